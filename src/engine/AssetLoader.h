@@ -1,0 +1,44 @@
+// Reads the game's assets from the assets folder: images (SVG or PNG, logical size from the file's
+// header) and sound clips (WAV, length from the header). Everything loaded stays cached for the run.
+// A missing or unreadable asset throws AssetError naming the file.
+#pragma once
+
+#include "engine/Audio.h"
+#include "engine/Image.h"
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class AssetError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class AssetLoader {
+public:
+    explicit AssetLoader(std::string root);
+    const std::string& root() const { return root_; }
+
+    /// The image at `path` under the assets folder, without extension ("art/menu/wheel"): .svg or .png.
+    const Image& image(const std::string& path);
+    SpritePtr sprite(const std::string& path) { return wholeSprite(image(path)); }
+    /// Every image in the folder `path` ("Numbers"), in the numeric order of their file names.
+    std::vector<SpritePtr> spritesIn(const std::string& path);
+    /// The WAV clip at `path` under the assets folder, without extension, carrying the id `id`.
+    SoundClip clip(const std::string& path, const std::string& id);
+    /// A file under the assets folder that must exist (fonts, settings); returns its full path.
+    std::string file(const std::string& relativePath) const;
+
+private:
+    std::string root_;
+    std::map<std::string, std::unique_ptr<Image>> images_;
+    std::map<std::string, float> clipLengths_;
+};
+
+/// Logical size of an SVG (its width and height attributes) or PNG (its header); throws AssetError.
+void readImageSize(const std::string& file, int& width, int& height);
+/// Length in seconds of a PCM WAV file; throws AssetError.
+float readWavLength(const std::string& file);

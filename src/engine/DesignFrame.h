@@ -1,0 +1,8 @@
+// The game's screen: an 800 x 1280 design frame, whatever the window's size. Screen points, the
+// screen's width and height as the game reads them, and the UI canvas's pixels are all in this frame.
+#pragma once
+
+namespace design {
+constexpr float kWidth = 800.0f;
+constexpr float kHeight = 1280.0f;
+} // namespace design

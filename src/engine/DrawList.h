@@ -1,0 +1,52 @@
+// What a frame shows, as plain data that any backend can draw: textured or plain quads and text runs.
+// World items are in world units and sorted by sorting layer, order and depth; screen items (the UI
+// canvas) are in canvas pixels from the top-left corner, y down, drawn over the world in list order.
+#pragma once
+
+#include "engine/Image.h"
+#include "engine/Math.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct DrawItem {
+    enum class Kind : std::uint8_t { Quad, Text };
+    Kind kind = Kind::Quad;
+    int layer = 0;
+    int order = 0;
+    float depth = 0.0f;       ///< world z: larger is farther, drawn first
+    Color color{1.0f};        ///< unclamped as stored; backends clamp to 0-1
+
+    // Quad: corners bottom-left, bottom-right, top-right, top-left of the image rectangle.
+    const Image* image = nullptr; ///< nullptr: a plain colour quad
+    PixelRect source;             ///< image pixels from the bottom-left corner
+    std::array<Vec2, 4> corners{};
+
+    // Text: laid out in text pixels (x right, y down from the block's top-left), placed by
+    // origin + x * axisX + y * axisY.
+    std::string text;
+    float fontPixels = 32.0f;
+    float wrapWidth = 0.0f;   ///< text pixels; 0 = no wrapping
+    Vec2 anchor{0.5f, 0.5f};  ///< the point of the text block (fractions, y down) placed at `origin`
+    float alignment = 0.5f;   ///< line alignment inside the block: 0 left, 0.5 centre, 1 right
+    Vec2 origin{0.0f};
+    Vec2 axisX{0.01f, 0.0f};
+    Vec2 axisY{0.0f, -0.01f};
+    bool bold = true;
+};
+
+struct DrawList {
+    std::vector<DrawItem> world;
+    std::vector<DrawItem> screen;
+    void clear() {
+        world.clear();
+        screen.clear();
+    }
+    /// Sorts the world items: layer, then order, then depth (far first); stable otherwise.
+    void sortWorld();
+};
+
+/// A hash of everything a list shows, for drawing only when something changed.
+std::uint64_t hashDrawList(const DrawList& list);

@@ -1,0 +1,244 @@
+// The engine: owns the scene objects, runs frames in a fixed order, loads scenes from the scene list,
+// schedules routines and delayed calls, picks, and reaches the platform's services.
+//
+// One frame (runFrame), always in this order:
+//   1. take the frame's input; input hooks run (the UI reads the pointer here)
+//   2. start() of every component that has not started and is active and enabled
+//   3. update() of every active, enabled component, in creation order
+//   4. delayed calls that are due; then routines whose wait is over, in the order they were started
+//   5. animate hooks run (animation controllers, particles)
+//   6. trigger contacts that began this frame
+//   7. objects marked for destruction are destroyed
+//   8. a requested scene load: every object not kept on loads goes, the new scene is built (awake)
+//   9. stored preferences are saved if anything was written; the frame's events are ready to drain
+// Time: frame n lasts dt and its time is n * dt (kept in double). A wait of s seconds begun in frame f
+// ends in the first later frame n with time(n) >= time(f) + s (tolerance 1e-9 s).
+#pragma once
+
+#include "engine/AssetLoader.h"
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/DrawList.h"
+#include "engine/HitArea.h"
+#include "engine/Input.h"
+#include "engine/Platform.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Random.h"
+#include "engine/Renderer.h"
+#include "engine/SceneList.h"
+#include "engine/SceneObject.h"
+#include "engine/Trace.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// A recipe for an object (and its children) that code copies at run time, as a scene defines it.
+struct Template {
+    std::function<SceneObject&(Engine&)> build;
+    explicit operator bool() const { return static_cast<bool>(build); }
+};
+
+/// The services an engine runs against; the backend owns them and they outlive the engine.
+struct EngineServices {
+    Platform* platform = nullptr;
+    AudioOutput* audio = nullptr;
+    PreferenceStore* preferences = nullptr;
+    AssetLoader* assets = nullptr;
+};
+
+struct EngineConfig {
+    double frameSeconds = 1.0 / 60.0;
+    std::uint64_t seed = 0;
+    std::string language = "en";
+    std::string appIdentifier = "game.brainwheel";
+    /// Milliseconds of a clock that code seeds generators from; empty: the run's time offset by the seed.
+    std::function<std::int64_t()> clock;
+};
+
+enum class FramePhase { Input, Animate };
+
+/// The preference store as the game uses it: every write is recorded in the trace.
+class Preferences {
+public:
+    explicit Preferences(Engine& engine) : engine_(engine) {}
+    bool hasKey(const std::string& key) const;
+    int getInt(const std::string& key, int fallback = 0) const;
+    float getFloat(const std::string& key, float fallback = 0.0f) const;
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+    void deleteKey(const std::string& key);
+
+private:
+    Engine& engine_;
+};
+
+class Engine {
+public:
+    Engine(EngineConfig config, EngineServices services, SceneList scenes);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // --- running
+    /// Builds scene 0; its components start in the first frame.
+    void boot();
+    void runFrame(const InputFrame& input);
+    /// Destroys every object, the kept ones too (a restart or the end of the game).
+    void destroyAll();
+
+    // --- time
+    long long frame() const { return frame_; }
+    double time() const { return static_cast<double>(frame_) * config_.frameSeconds; }
+    float deltaTime() const { return static_cast<float>(config_.frameSeconds); }
+    double frameSeconds() const { return config_.frameSeconds; }
+
+    // --- objects
+    SceneObject& createObject(std::string name = "object", SceneObject* parent = nullptr);
+    /// A copy of `recipe` at a world position, under `parent`; its components awake once it is whole.
+    SceneObject& instantiate(const Template& recipe, Vec3 worldPosition, SceneObject* parent = nullptr);
+    /// Roots in hierarchy order: the kept ones first, then the scene's, each in creation order.
+    std::vector<SceneObject*> roots() const;
+    /// Every object depth-first in hierarchy order.
+    std::vector<SceneObject*> allObjects() const;
+    /// A path ("RateUs/3") names one object exactly; a bare name the first active object of that name.
+    SceneObject* find(std::string_view nameOrPath) const;
+    std::vector<SceneObject*> findWithTag(std::string_view tag) const;
+    std::size_t objectCount() const { return objects_.size(); }
+
+    // --- scenes
+    const SceneList& scenes() const { return scenes_; }
+    /// Requests a load at the end of the frame; false (with a log line) if the scene is not in the list.
+    bool loadScene(int index);
+    bool loadScene(std::string_view name);
+    int sceneIndex() const { return sceneIndex_; }
+    const std::string& sceneName() const { return sceneName_; }
+    int sortingLayerIndex(const std::string& layer) const;
+    /// Builds a scene on its own, without awake, to check its content loads (assets present).
+    static void checkScene(const SceneEntry& entry, EngineServices services);
+
+    // --- input and picking
+    const InputFrame& input() const { return input_; }
+    Camera* mainCamera() const;
+    Vec3 screenToWorld(Vec3 screenPoint) const;
+    Vec3 worldToScreen(Vec3 worldPoint) const;
+    /// The nearest enabled hit area of an active object on the ray, within `maxDistance`.
+    std::optional<PickHit> raycast(const Ray& ray, float maxDistance) const;
+    /// raycast from the main camera through a screen point.
+    std::optional<PickHit> pick(Vec2 screenPoint, float maxDistance) const;
+
+    // --- services
+    Random& random() { return random_; }
+    AssetLoader& assets() { return *services_.assets; }
+    Preferences& prefs() { return prefs_; }
+    PreferenceStore& preferenceStore() { return *services_.preferences; }
+    Platform& platform() { return *services_.platform; }
+    const EngineConfig& config() const { return config_; }
+    /// Milliseconds of the clock that seeds generators (see EngineConfig::clock).
+    std::int64_t clockTicks() const;
+    void setClock(std::function<std::int64_t()> clock) { config_.clock = std::move(clock); }
+
+    void log(const std::string& line);
+    void logError(const std::string& line);
+    /// Plays a clip once from the main camera's position.
+    void playAtCamera(const SoundClip& clip, float volume = 1.0f);
+    void openUrl(const std::string& url);
+    void quit();
+    bool quitRequested() const { return quitRequested_; }
+
+    // --- events
+    void record(nlohmann::ordered_json body);
+    /// The events since the last drain, in order.
+    std::vector<TraceEvent> drainEvents() { return std::exchange(events_, {}); }
+    const std::vector<TraceEvent>& pendingEvents() const { return events_; }
+
+    // --- drawing
+    void collectDrawList(DrawList& list) const;
+    /// Screen-space drawing (the UI canvas) registers here; called after the world renderers.
+    void addScreenCollector(Component* owner, std::function<void(DrawList&)> collect);
+
+    // --- hooks for engine systems (UI input, animation, particles); dropped with their owner
+    void addFrameHook(FramePhase phase, Component* owner, std::function<void()> hook);
+
+    // --- dump
+    nlohmann::ordered_json dump() const;
+
+    // --- used by components and objects
+    void startRoutine(Component& owner, Routine routine);
+    void scheduleCall(Component& owner, std::function<void()> call, float delaySeconds);
+    void registerComponent(Component& component);
+    void markDestroyed(SceneObject& object);
+    void activeChanged(SceneObject& object);
+    /// Runs `step`, logging an exception thrown by it with the object's and component's names.
+    void guarded(const Component* component, const char* what, const std::function<void()>& step);
+
+private:
+    struct RoutineEntry {
+        Component* owner;
+        Routine::Handle handle;
+    };
+    struct DelayedCall {
+        Component* owner;
+        std::function<void()> call;
+        long long madeInFrame;
+        double due;
+    };
+    struct Hook {
+        FramePhase phase;
+        Component* owner;
+        std::function<void()> run;
+    };
+    struct ScreenCollector {
+        Component* owner;
+        std::function<void(DrawList&)> collect;
+    };
+
+    void resume(RoutineEntry& entry);
+    void runStarts();
+    void runUpdates();
+    void runDelayedCalls();
+    void runRoutines();
+    void runHooks(FramePhase phase);
+    void runTriggerContacts();
+    void destroyMarked();
+    void performSceneLoad();
+    void saveTouchedPreferences();
+    void buildScene(const SceneEntry& entry);
+    void awakePending();
+    void destroyNow(std::vector<SceneObject*> doomed);
+    void forgetComponent(Component* component);
+    void collectObjectDraws(const SceneObject& object, DrawList& list) const;
+    void dumpObject(const SceneObject& object, nlohmann::ordered_json& objects) const;
+
+    EngineConfig config_;
+    EngineServices services_;
+    SceneList scenes_;
+    Preferences prefs_;
+    Random random_;
+    long long frame_ = 0;
+    InputFrame input_;
+
+    std::vector<std::unique_ptr<SceneObject>> objects_; ///< roots and children, creation order
+    std::vector<Component*> components_;                ///< creation order
+    std::vector<Component*> awaitingAwake_;
+    std::vector<Component*> awaitingStart_;
+    std::vector<HitArea*> hitAreas_;
+    std::vector<Camera*> cameras_;
+    std::vector<Renderer*> renderers_;
+    std::vector<RoutineEntry> routines_;
+    std::vector<DelayedCall> delayedCalls_;
+    std::vector<Hook> hooks_;
+    std::vector<ScreenCollector> screenCollectors_;
+    std::vector<std::pair<HitArea*, HitArea*>> contacts_;
+    int buildDepth_ = 0;
+    bool destroyPending_ = false;
+    std::optional<int> requestedScene_;
+    int sceneIndex_ = -1;
+    std::string sceneName_;
+    bool quitRequested_ = false;
+    bool saveFailureReported_ = false;
+    std::vector<TraceEvent> events_;
+};

@@ -1,0 +1,21 @@
+// The platform services the game asks for, besides drawing, sound and storage. The headless backend
+// uses this base as it is; the SDL backend overrides what it can really do.
+#pragma once
+
+#include <iostream>
+#include <string>
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    /// Opens a link (a store page) outside the game.
+    virtual void openUrl(const std::string& /*url*/) {}
+    /// Keeps the screen from sleeping while the game runs.
+    virtual void keepScreenOn() {}
+    /// Lets go of loaded art and sounds that nothing holds any more.
+    virtual void releaseUnusedAssets() {}
+    /// The platform log: diagnostics nobody reads in play.
+    virtual void writeLog(const std::string& /*line*/) {}
+    /// Faults worth a developer's attention (a hook that threw, a failed save).
+    virtual void writeError(const std::string& line) { std::cerr << line << '\n'; }
+};

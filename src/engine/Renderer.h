@@ -1,0 +1,22 @@
+// Base of everything drawn in the world: a sorting layer (by name, from the scene list's fixed list)
+// and an order within it.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/DrawList.h"
+
+#include <string>
+
+class Renderer : public Component {
+public:
+    std::string sortingLayer = "Default";
+    int sortingOrder = 0;
+
+    /// Adds what this renderer shows to the frame's list (only called while active and enabled).
+    virtual void collect(DrawList& list) const = 0;
+
+protected:
+    /// The item every renderer starts from: layer, order and depth filled in.
+    DrawItem baseItem() const;
+    void describeLayer(nlohmann::ordered_json& section) const;
+};

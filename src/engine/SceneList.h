@@ -1,0 +1,31 @@
+// The fixed list of scenes: each has an index, one or more names, and a builder that creates its
+// objects. Also the fixed list of sorting layers that renderers name.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Engine;
+
+struct SceneEntry {
+    int index = 0;
+    std::vector<std::string> names; ///< the first is the scene's name
+    std::function<void(Engine&)> build;
+};
+
+class SceneList {
+public:
+    void add(SceneEntry entry);
+    const SceneEntry* byIndex(int index) const;
+    const SceneEntry* byName(std::string_view name) const;
+    const std::vector<SceneEntry>& entries() const { return entries_; }
+    bool empty() const { return entries_.empty(); }
+
+    /// Sorting layers, back to front.
+    std::vector<std::string> sortingLayers{"Background", "Default", "Foreground", "Effects", "Fade"};
+
+private:
+    std::vector<SceneEntry> entries_;
+};

@@ -1,0 +1,68 @@
+#include "game/common/GameSettings.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace {
+
+using nlohmann::json;
+
+[[noreturn]] void fail(const std::string& file, const std::string& field, const std::string& problem) {
+    throw SettingsError("settings file " + file + ": field \"" + field + "\": " + problem);
+}
+
+const json& field(const json& root, const std::string& file, const std::string& name) {
+    auto found = root.find(name);
+    if (found == root.end()) fail(file, name, "missing");
+    return *found;
+}
+
+std::string text(const json& root, const std::string& file, const std::string& name, bool mayBeEmpty = false) {
+    const json& value = field(root, file, name);
+    if (!value.is_string()) fail(file, name, "expected a text");
+    std::string result = value.get<std::string>();
+    if (!mayBeEmpty && result.empty()) fail(file, name, "must not be empty");
+    if (result.find_first_of(" \t\r\n\"'<>") != std::string::npos) fail(file, name, "must not contain spaces or quotes");
+    return result;
+}
+
+int whole(const json& root, const std::string& file, const std::string& name, int min, int max,
+          const std::string& prefix = "") {
+    auto found = root.find(name);
+    if (found == root.end()) fail(file, prefix + name, "missing");
+    const json& value = *found;
+    if (!value.is_number_integer()) fail(file, prefix + name, "expected a whole number");
+    long long number = value.get<long long>();
+    if (number < min || number > max)
+        fail(file, prefix + name, "must be between " + std::to_string(min) + " and " + std::to_string(max));
+    return static_cast<int>(number);
+}
+
+} // namespace
+
+GameSettings loadGameSettings(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) throw SettingsError("settings file " + file + ": cannot be read");
+    json root;
+    try {
+        root = json::parse(in);
+    } catch (const json::parse_error& error) {
+        throw SettingsError("settings file " + file + ": not valid JSON (" + error.what() + ")");
+    }
+    if (!root.is_object()) throw SettingsError("settings file " + file + ": expected a JSON object");
+    GameSettings settings;
+    settings.appStoreId = text(root, file, "appStoreId");
+    settings.publisherName = text(root, file, "publisherName");
+    settings.promotedAppId = text(root, file, "promotedAppId");
+    settings.developerId = text(root, file, "developerId");
+    settings.storeWebHost = text(root, file, "storeWebHost");
+    if (settings.storeWebHost.rfind("https://", 0) != 0) fail(file, "storeWebHost", "must start with https://");
+    settings.rateKey = text(root, file, "rateKey");
+    settings.rateShowCount = whole(root, file, "rateShowCount", 1, 1000);
+    const json& window = field(root, file, "window");
+    if (!window.is_object()) fail(file, "window", "expected an object with width and height");
+    settings.windowWidth = whole(window, file, "width", 100, 8192, "window.");
+    settings.windowHeight = whole(window, file, "height", 100, 8192, "window.");
+    return settings;
+}

@@ -1,0 +1,52 @@
+// The SDL2 backend: a window showing the design frame letterboxed, drawing the engine's draw list,
+// SDL_mixer sound, mouse/touch/back-key input and the platform services. The app drives it a frame at
+// a time; it draws and presents only when what is shown has changed.
+#pragma once
+
+#include "engine/Audio.h"
+#include "engine/DrawList.h"
+#include "engine/Input.h"
+#include "engine/Platform.h"
+
+#include <memory>
+#include <string>
+
+struct WindowOptions {
+    int width = 450;
+    int height = 720;
+    std::string renderer;          ///< "gpu", "software", or empty to choose by the machine
+    std::string assetsRoot;        ///< where fonts are found (assets/fonts)
+    std::string storeWebBase;      ///< the store's web address, for market:// links without a handler
+    std::string title = "Brain Wheel";
+};
+
+class SdlBackend {
+public:
+    SdlBackend();
+    ~SdlBackend();
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    /// Opens the window, renderer and audio; false with `error` set when no window can be had.
+    bool open(const WindowOptions& options, std::string& error);
+
+    Platform& platform();
+    AudioOutput& audio();
+    /// The system's preferred language ("en", "ru", "zh", ...).
+    std::string systemLanguage() const;
+    /// SDL's per-user folder for the game's files (ends with a separator).
+    std::string preferenceFolder() const;
+
+    /// Reads the window's events into one frame of input; false once the window was closed.
+    bool pollInput(InputFrame& input);
+    /// Draws the list if it differs from what is on screen (or `force`), then presents it.
+    void present(const DrawList& list, bool force = false);
+    /// Saves the last drawn frame as PNG; false with `error` set on failure.
+    bool saveScreenshot(const std::string& file, std::string& error);
+    /// Waits until the next frame is due (or input arrives).
+    void waitForNextFrame(double frameSeconds);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};

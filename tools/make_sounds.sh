@@ -1,0 +1,222 @@
+#!/usr/bin/env bash
+# Regenerates every committed sound clip of Brain Wheel under assets/sounds/:
+#   effect/0..12.wav   short effects, synthesised with sox
+#   phrase/0..7.wav    voice phrases, spoken by espeak-ng and polished with sox
+#   name/0..5.wav      the spoken game names, by wheel position
+#   menu_name.wav      the menu's own name clip
+# Output is plain RIFF/WAVE PCM: 16-bit signed, mono, 22050 Hz, 44-byte header
+# (the game reads a clip's length from that header).
+# Needs: espeak-ng, sox. Usage: tools/make_sounds.sh [output-dir]
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+OUT=${1:-$ROOT/assets/sounds}
+RATE=22050
+
+# The game's voice: American English, female variant 3, a little brighter and
+# a touch slower than espeak's default so that children follow it easily.
+VOICE=en-us+f3
+SPEED=150        # words per minute (espeak default 175)
+PITCH=62         # 0-99 (default 50)
+RANGE=high       # SSML pitch range: livelier intonation than the flat default
+AMP=120          # espeak amplitude; sox normalises afterwards anyway
+GAP=1            # extra pause between words, in 10 ms units
+
+for tool in espeak-ng sox; do
+  command -v "$tool" >/dev/null || { echo "make_sounds: $tool is not installed" >&2; exit 1; }
+done
+
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+mkdir -p "$OUT/effect" "$OUT/phrase" "$OUT/name"
+
+# -R: repeatable noise; -D: no dither, so that a rerun gives the same bytes.
+SOX=(sox -R -D)
+# Working files are 32-bit float so that mixing never clips before the final gain.
+WORK=(-t wav -r "$RATE" -c 1 -e floating-point -b 32)
+FINAL=(-r "$RATE" -c 1 -e signed-integer -b 16)
+
+# tone FILE DURATION SYNTH-ARGS... -- EFFECTS...
+# A synthesised tone into a working file; everything after "--" are sox effects.
+tone() {
+  local file=$1 dur=$2; shift 2
+  local synth=() fx=()
+  while [[ $# -gt 0 && $1 != -- ]]; do synth+=("$1"); shift; done
+  [[ $# -gt 0 ]] && shift
+  fx=("$@")
+  # Synthesis is full scale; take it down first so filters have headroom.
+  "${SOX[@]}" -n "${WORK[@]}" "$TMP/$file" synth "$dur" "${synth[@]}" gain -10 "${fx[@]}"
+}
+
+# bell FILE FREQ DURATION [GAIN-dB]: a sine with a soft octave and fifth overtone
+# and an exponential-like decay; the building block of chimes and arpeggios.
+bell() {
+  local file=$1 f=$2 dur=$3 gain=${4:-0}
+  local spec ratio level ring part=()
+  # partial ratio, level (dB) and share of the duration it rings: higher
+  # partials die away sooner, as on a struck bar
+  for spec in "1 0 1" "2 -12 0.6" "3 -20 0.35"; do
+    read -r ratio level ring <<<"$spec"
+    # a partial above the Nyquist limit would fold back as a sour tone
+    awk "BEGIN{exit !($f*$ratio < $RATE*0.45)}" || continue
+    local len
+    len=$(awk "BEGIN{print $dur*$ring}")
+    tone "$file.$ratio" "$len" sine "$(awk "BEGIN{print $f*$ratio}")" -- \
+      fade q 0.008 fade l 0 "$len" "$(awk "BEGIN{print $len*0.97}")" gain "$level"
+    part+=("$TMP/$file.$ratio")
+  done
+  local combine=()
+  [[ ${#part[@]} -gt 1 ]] && combine=(-m)
+  "${SOX[@]}" "${combine[@]}" "${part[@]}" "${WORK[@]}" "$TMP/$file" gain "$gain"
+}
+
+# delayed FILE SECONDS: the working file shifted later by SECONDS of silence.
+delayed() { "${SOX[@]}" "$TMP/$1" "${WORK[@]}" "$TMP/$1.d" pad "$2" 0; mv "$TMP/$1.d" "$TMP/$1"; }
+
+# mix OUT IN...: sum working files (they may differ in length).
+mix() {
+  local out=$1; shift
+  local ins=()
+  for f in "$@"; do ins+=("$TMP/$f"); done
+  if [[ ${#ins[@]} -eq 1 ]]; then cp "${ins[0]}" "$TMP/$out"; else "${SOX[@]}" -m "${ins[@]}" "${WORK[@]}" "$TMP/$out"; fi
+}
+
+# finish WORKFILE TARGET PEAK-dB: normalise to the peak, end with a short fade
+# against clicks, and write the final 16-bit clip.
+finish() {
+  local in=$1 target=$2 peak=$3
+  "${SOX[@]}" "$TMP/$in" "${FINAL[@]}" "$target" norm "$peak" fade t 0.002 0 0.01
+}
+
+# ---------------------------------------------------------------- effects
+E=$OUT/effect
+
+# 0: a soft tick, a tiny high blip with a breath of noise.
+tone e0a 0.05 sine 2400 -- fade l 0.001 0.05 0.048
+tone e0b 0.02 pinknoise -- highpass 3000 fade q 0.001 0.02 0.019 gain -8
+mix e0 e0a e0b
+finish e0 "$E/0.wav" -8
+
+# 1: the wheel turn, an airy whoosh that swells and passes.
+tone e1a 0.65 pinknoise -- bandpass 900 1.2q fade h 0.32 0.65 0.3 flanger 0 3 0 60 1.2 sine 25 lin
+tone e1b 0.65 sine 220-520 -- fade h 0.3 0.65 0.33 gain -18
+mix e1 e1a e1b
+finish e1 "$E/1.wav" -4
+
+# 2: back / close, a short falling two-step blip.
+tone e2a 0.07 triangle 880 -- fade q 0.003 0.07 0.03
+tone e2b 0.09 triangle 587 -- fade q 0.003 0.09 0.07
+"${SOX[@]}" "$TMP/e2a" "$TMP/e2b" "${WORK[@]}" "$TMP/e2" lowpass 4000
+finish e2 "$E/2.wav" -4
+
+# 3: a task starts, a bright rising arpeggio C6 E6 G6 C7.
+bell e3n0 1046.5 0.30; bell e3n1 1318.5 0.30; bell e3n2 1568.0 0.30; bell e3n3 2093.0 0.42
+delayed e3n1 0.07; delayed e3n2 0.14; delayed e3n3 0.21
+mix e3 e3n0 e3n1 e3n2 e3n3
+finish e3 "$E/3.wav" -3
+
+# 4: a wrong answer, a low, slightly beating buzz that droops.
+tone e4a 0.38 sawtooth 150-118 -- lowpass 900 fade q 0.01 0.38 0.16
+tone e4b 0.38 square 155-121 -- lowpass 700 fade q 0.01 0.38 0.16 gain -6
+mix e4 e4a e4b
+finish e4 "$E/4.wav" -4
+
+# 5: numbers get covered, a soft swish of high noise.
+tone e5 0.28 whitenoise -- highpass 2500 lowpass 9000 fade h 0.09 0.28 0.17
+finish e5 "$E/5.wav" -8
+
+# 6: a tile slides, a woody tock.
+tone e6a 0.09 sine 760-520 -- fade l 0.001 0.09 0.085
+tone e6b 0.015 pinknoise -- bandpass 2000 2q fade q 0.001 0.015 0.012 gain -4
+tone e6c 0.09 sine 1520-1040 -- fade l 0.001 0.09 0.088 gain -14
+mix e6 e6a e6b e6c
+finish e6 "$E/6.wav" -4
+
+# 7: a soft pop, a quick upward bubble.
+tone e7 0.09 sine 260-980 -- fade q 0.002 0.09 0.07
+finish e7 "$E/7.wav" -6
+
+# 8: the menu opens, a warm "ta-daa" swell: G4 pickup then a C major chord.
+tone e8p1 0.13 triangle 392 -- fade q 0.005 0.13 0.05
+tone e8p2 0.13 sine 784 -- fade q 0.005 0.13 0.05 gain -10
+for n in 261.6 329.6 392.0 523.3; do
+  tone "e8c$n" 0.64 triangle "$n" -- fade q 0.08 0.64 0.34 gain -4
+done
+mix e8c e8c261.6 e8c329.6 e8c392.0 e8c523.3
+tone e8s 0.64 sine 1046.5 -- tremolo 7 40 fade q 0.12 0.64 0.3 gain -14
+mix e8chord e8c e8s
+delayed e8chord 0.13
+mix e8 e8p1 e8p2 e8chord
+finish e8 "$E/8.wav" -3
+
+# 9: the fade-in, a sparkle of high bell pings that settle.
+sparks=()
+i=0
+for spec in "0.00 2637" "0.06 3520" "0.11 3136" "0.17 4186" "0.24 3951" "0.31 4699" "0.39 5274"; do
+  read -r at f <<<"$spec"
+  bell "e9s$i" "$f" 0.30 -6
+  delayed "e9s$i" "$at"
+  sparks+=("e9s$i")
+  i=$((i + 1))
+done
+mix e9m "${sparks[@]}"
+"${SOX[@]}" "$TMP/e9m" "${WORK[@]}" "$TMP/e9" echo 0.8 0.7 60 0.25 trim 0 0.72 fade q 0 0.72 0.2
+finish e9 "$E/9.wav" -5
+
+# 10: a crisp button click.
+tone e10a 0.05 triangle 2000 -- fade l 0.001 0.05 0.048
+tone e10b 0.05 sine 4000 -- fade l 0.001 0.05 0.049 gain -8
+tone e10c 0.012 whitenoise -- highpass 4000 fade q 0.001 0.012 0.011 gain -4
+mix e10 e10a e10b e10c
+finish e10 "$E/10.wav" -5
+
+# 11: a right answer, a clear two-note chime E6 then B6.
+bell e11a 1318.5 0.45; bell e11b 1975.5 0.50
+delayed e11b 0.09
+mix e11 e11a e11b
+finish e11 "$E/11.wav" -3
+
+# 12: a UI tap, round and soft, lower than the button click.
+tone e12a 0.06 sine 660-520 -- fade l 0.002 0.06 0.055
+tone e12b 0.06 sine 1320-1040 -- fade l 0.002 0.06 0.058 gain -12
+mix e12 e12a e12b
+finish e12 "$E/12.wav" -5
+
+# ---------------------------------------------------------------- voices
+
+# speak TARGET TEXT [SPEED] [PITCH]: say TEXT, trim the silence around it and
+# shorten espeak's long pause after a sentence to 0.22 s, clear the rumble,
+# warm it slightly and normalise.
+speak() {
+  local target=$1 text=$2 speed=${3:-$SPEED} pitch=${4:-$PITCH}
+  espeak-ng -m -v "$VOICE" -s "$speed" -p "$pitch" -a "$AMP" -g "$GAP" -w "$TMP/raw.wav" \
+    "<speak><prosody range=\"$RANGE\">$text</prosody></speak>"
+  "${SOX[@]}" "$TMP/raw.wav" "${WORK[@]}" "$TMP/voice" \
+    silence -l 1 0.01 0.3% -1 0.22 0.3% reverse silence 1 0.01 0.3% reverse \
+    gain -6 highpass 90 bass +2 200 treble -1 6000 \
+    pad 0.02 0.06
+  "${SOX[@]}" "$TMP/voice" "${FINAL[@]}" "$target" norm -1 fade t 0.01 0 0.04
+}
+
+P=$OUT/phrase
+speak "$P/0.wav" "Fifteen! Put the numbers in order."
+speak "$P/1.wav" "Well done! You solved it!"
+speak "$P/2.wav" "Memories! Repeat the pictures."
+speak "$P/3.wav" "Numbers! Open them in order."
+speak "$P/4.wav" "Circles! Touch the lit circles."
+speak "$P/5.wav" "Pairs! Find the matching cards."
+speak "$P/6.wav" "Great! You found them all!"
+speak "$P/7.wav" "Oh no! Time is up."
+
+# Names by wheel position, said a little slower and higher, like a presenter.
+N=$OUT/name
+speak "$N/0.wav" "Pairs!" 115 70
+speak "$N/1.wav" "Memories!" 125 70
+speak "$N/2.wav" "Numbers!" 125 70
+speak "$N/3.wav" "Circles!" 125 70
+speak "$N/4.wav" "Fifteen!" 125 70
+speak "$N/5.wav" "Picture puzzle!" 135 70
+
+speak "$OUT/menu_name.wav" "Brain Wheel!" 130 78
+
+echo "make_sounds: wrote clips under $OUT"
