@@ -1,0 +1,134 @@
+#include "support/SceneFixture.h"
+
+#include <cmath>
+
+#ifndef TEST_ASSETS
+#define TEST_ASSETS "assets"
+#endif
+
+SceneFixture::SceneFixture(std::function<void(Engine&)> build, std::uint64_t seed) : assets_(TEST_ASSETS) {
+    SceneList scenes;
+    scenes.add({0, {"Test"}, build ? build : [](Engine&) {}});
+    EngineConfig config;
+    config.seed = seed;
+    engine_ = std::make_unique<Engine>(config, EngineServices{&platform_, &audio_, &store_, &assets_}, scenes);
+    engine_->boot();
+    drain();
+}
+
+SceneFixture::SceneFixture(SceneList scenes, std::uint64_t seed, bool bootNow) : assets_(TEST_ASSETS) {
+    EngineConfig config;
+    config.seed = seed;
+    engine_ = std::make_unique<Engine>(config, EngineServices{&platform_, &audio_, &store_, &assets_},
+                                       std::move(scenes));
+    if (bootNow) engine_->boot();
+    drain();
+}
+
+SceneFixture::~SceneFixture() = default;
+
+void SceneFixture::drain() {
+    for (auto& event : engine_->drainEvents()) events_.push_back(std::move(event));
+}
+
+void SceneFixture::runWith(InputFrame input) {
+    input.pointerHeld = held_;
+    engine_->runFrame(input);
+    drain();
+}
+
+void SceneFixture::frames(int count) {
+    for (int i = 0; i < count; ++i) runWith(InputFrame{false, false, held_, pointer_, false});
+}
+
+void SceneFixture::wait(double seconds) {
+    int count = static_cast<int>(std::ceil(seconds / engine_->frameSeconds() - 1e-6));
+    frames(count);
+}
+
+bool SceneFixture::runUntil(const std::function<bool()>& done, double maxSeconds) {
+    int limit = static_cast<int>(std::ceil(maxSeconds / engine_->frameSeconds()));
+    for (int i = 0; i < limit; ++i) {
+        if (done()) return true;
+        frames(1);
+    }
+    return done();
+}
+
+void SceneFixture::down(float x, float y) {
+    Vec3 screen = engine_->worldToScreen({x, y, 0.0f});
+    pointer_ = {screen.x, screen.y};
+    held_ = true;
+    runWith(InputFrame{true, false, true, pointer_, false});
+}
+
+void SceneFixture::up(float x, float y) {
+    Vec3 screen = engine_->worldToScreen({x, y, 0.0f});
+    pointer_ = {screen.x, screen.y};
+    held_ = false;
+    runWith(InputFrame{false, true, false, pointer_, false});
+}
+
+void SceneFixture::move(float x, float y) {
+    Vec3 screen = engine_->worldToScreen({x, y, 0.0f});
+    pointer_ = {screen.x, screen.y};
+    runWith(InputFrame{false, false, held_, pointer_, false});
+}
+
+void SceneFixture::click(float x, float y) {
+    Vec3 screen = engine_->worldToScreen({x, y, 0.0f});
+    pointer_ = {screen.x, screen.y};
+    held_ = false;
+    runWith(InputFrame{true, true, false, pointer_, false});
+}
+
+void SceneFixture::tap(float x, float y) {
+    down(x, y);
+    up(x, y);
+}
+
+void SceneFixture::back() { runWith(InputFrame{false, false, held_, pointer_, true}); }
+
+std::vector<std::string> SceneFixture::logLines() const {
+    std::vector<std::string> lines;
+    for (const auto& event : events_)
+        if (event.type() == "log") lines.push_back(event.body.value("text", ""));
+    return lines;
+}
+
+std::vector<std::string> SceneFixture::sounds() const {
+    std::vector<std::string> clips;
+    for (const auto& event : events_)
+        if (event.type() == "sound") clips.push_back(event.body.value("clip", ""));
+    return clips;
+}
+
+std::vector<std::string> SceneFixture::urls() const {
+    std::vector<std::string> links;
+    for (const auto& event : events_)
+        if (event.type() == "url") links.push_back(event.body.value("url", ""));
+    return links;
+}
+
+std::vector<int> SceneFixture::sceneLoads() const {
+    std::vector<int> loads;
+    for (const auto& event : events_)
+        if (event.type() == "scene") loads.push_back(event.body.value("index", -1));
+    return loads;
+}
+
+bool SceneFixture::hasLog(const std::string& line) const {
+    for (const auto& text : logLines())
+        if (text == line) return true;
+    return false;
+}
+
+long long SceneFixture::frameOf(const std::string& type, const std::string& text) const {
+    for (const auto& event : events_) {
+        if (event.type() != type) continue;
+        for (const char* field : {"text", "clip", "url", "name", "key"})
+            if (event.body.contains(field) && event.body[field].is_string() && event.body[field] == text)
+                return event.frame;
+    }
+    return -1;
+}

@@ -1,0 +1,69 @@
+// The in-process headless fixture for scene tests: an engine on the headless backend with a memory
+// preference store; build a scene, run frames or seconds, press and release at world points, and read
+// what a player would have seen or heard (log lines, sounds, links, scene loads, stored values).
+#pragma once
+
+#include "engine/Engine.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class SceneFixture {
+public:
+    /// An engine whose scene 0 is built by `build` (more scenes can be added with addScene).
+    explicit SceneFixture(std::function<void(Engine&)> build = {}, std::uint64_t seed = 1);
+    /// An engine on a full scene list (the game's own, for example); boots scene 0 unless told not to.
+    SceneFixture(SceneList scenes, std::uint64_t seed, bool bootNow = true);
+    virtual ~SceneFixture();
+
+    Engine& engine() { return *engine_; }
+    HeadlessPlatform& platform() { return platform_; }
+    PreferenceStore& store() { return store_; }
+    AssetLoader& assets() { return assets_; }
+
+    // --- running
+    void frames(int count = 1);
+    /// Runs frames for `seconds` of frame time (ceil(s / dt - 1e-6) frames).
+    void wait(double seconds);
+    /// Runs frames until `done` holds or `maxSeconds` pass; true if it held.
+    bool runUntil(const std::function<bool()>& done, double maxSeconds = 30.0);
+
+    // --- input, at world points; each runs one frame
+    void down(float x, float y);
+    void up(float x, float y);
+    void move(float x, float y);
+    void click(float x, float y);
+    /// down, then up: two frames.
+    void tap(float x, float y);
+    void back();
+
+    // --- what happened (every event since the fixture was made, or since clearEvents)
+    const std::vector<TraceEvent>& events() const { return events_; }
+    void clearEvents() { events_.clear(); }
+    std::vector<std::string> logLines() const;
+    /// Clip ids played, in order ("effect/10").
+    std::vector<std::string> sounds() const;
+    std::vector<std::string> urls() const;
+    /// Indices of scenes loaded, in order.
+    std::vector<int> sceneLoads() const;
+    bool quitRequested() const { return engine_->quitRequested(); }
+    bool hasLog(const std::string& line) const;
+    /// Frame at which the first event of `type` whose text field matches happened; -1 if none.
+    long long frameOf(const std::string& type, const std::string& text) const;
+
+private:
+    void runWith(InputFrame input);
+    void drain();
+
+    HeadlessPlatform platform_;
+    SilentAudio audio_;
+    PreferenceStore store_;
+    AssetLoader assets_;
+    std::unique_ptr<Engine> engine_;
+    std::vector<TraceEvent> events_;
+    Vec2 pointer_{0.0f};
+    bool held_ = false;
+};
