@@ -14,7 +14,7 @@ OUT=${1:-$ROOT/assets/sounds}
 RATE=22050
 
 # The game's voice: American English, female variant 3, a little brighter and
-# a touch slower than espeak's default so that children follow it easily.
+# a touch slower than espeak's default so that every player follows it easily.
 VOICE=en-us+f3
 SPEED=150        # words per minute (espeak default 175)
 PITCH=62         # 0-99 (default 50)
@@ -48,7 +48,7 @@ tone() {
   "${SOX[@]}" -n "${WORK[@]}" "$TMP/$file" synth "$dur" "${synth[@]}" gain -10 "${fx[@]}"
 }
 
-# bell FILE FREQ DURATION [GAIN-dB]: a sine with a soft octave and fifth overtone
+# bell FILE FREQ DURATION [GAIN-dB]: a sine with a soft octave and twelfth overtone
 # and an exponential-like decay; the building block of chimes and arpeggios.
 bell() {
   local file=$1 f=$2 dur=$3 gain=${4:-0}
