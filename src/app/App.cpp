@@ -1,5 +1,190 @@
 #include "app/App.h"
 
+#include "app/CommandLine.h"
+#include "app/FrameDriver.h"
+#include "app/Monkey.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "engine/JsonPreferenceStore.h"
+#include "game/common/GameSettings.h"
+#include "game/scenes/SceneTable.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/SdlBackend.h"
+
+#include <charconv>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#ifndef BRAINWHEEL_VERSION
+#define BRAINWHEEL_VERSION "0"
+#endif
+
+namespace fs = std::filesystem;
+
 namespace app {
-int main(int, char**) { return 1; }
+namespace {
+
+/// The assets folder beside the binary (the build copies it there), else ./assets.
+std::string findAssets(const char* argv0) {
+    std::error_code error;
+    fs::path exe = fs::canonical("/proc/self/exe", error);
+    if (error) exe = fs::absolute(argv0, error);
+    fs::path beside = exe.parent_path() / "assets";
+    if (fs::is_directory(beside, error)) return beside.string();
+    return "assets";
+}
+
+std::int64_t wallClockMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+/// The scene given to --scene, by index or name; false if the list has no such scene.
+bool requestScene(Engine& engine, const std::string& scene) {
+    long long index = 0;
+    auto parsed = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+    if (parsed.ec == std::errc() && parsed.ptr == scene.data() + scene.size())
+        return engine.loadScene(static_cast<int>(index));
+    return engine.loadScene(scene);
+}
+
+int fail(const std::string& message, int code = 1) {
+    std::cerr << "brainwheel: " << message << '\n';
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char** argv) { return run(argc, argv, SceneSource{makeSceneList, resetRunState}); }
+
+int run(int argc, char** argv, const SceneSource& source) {
+    std::string error;
+    std::optional<Options> parsed = parseCommandLine(argc, argv, error);
+    if (!parsed) {
+        std::cerr << "brainwheel: " << error << "\n" << usageText();
+        return 2;
+    }
+    const Options& options = *parsed;
+    if (options.help) {
+        std::cout << "Brain Wheel " << BRAINWHEEL_VERSION << ": five brain-training games on a wheel.\n"
+                  << usageText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "brainwheel " << BRAINWHEEL_VERSION << '\n';
+        return 0;
+    }
+
+    const std::string assetsRoot = findAssets(argv[0]);
+    GameSettings settings;
+    try {
+        settings = loadGameSettings(options.settings.empty() ? assetsRoot + "/settings.json" : options.settings);
+    } catch (const SettingsError& bad) {
+        return fail(bad.what());
+    }
+
+    std::vector<ScriptCommand> script;
+    if (!options.script.empty()) {
+        std::ifstream in(options.script);
+        if (!in) return fail("cannot read the script " + options.script, 2);
+        std::stringstream source;
+        source << in.rdbuf();
+        std::optional<std::vector<ScriptCommand>> commands = parseScript(source.str(), error);
+        if (!commands) {
+            std::cerr << error << '\n';
+            return 2;
+        }
+        script = std::move(*commands);
+    }
+
+    SceneList scenes = source.makeScenes(settings);
+    if (scenes.empty()) return fail("no game scenes are built into this version yet; nothing to show");
+
+    // Services: a window (with sound and the system's services) unless headless.
+    std::unique_ptr<SdlBackend> window;
+    HeadlessPlatform headlessPlatform;
+    SilentAudio silence;
+    Platform* platform = &headlessPlatform;
+    AudioOutput* audio = &silence;
+    std::string language = options.lang.empty() ? "en" : options.lang;
+    if (!options.headless) {
+        window = std::make_unique<SdlBackend>();
+        WindowOptions windowOptions;
+        windowOptions.width = options.windowWidth ? options.windowWidth : settings.windowWidth;
+        windowOptions.height = options.windowHeight ? options.windowHeight : settings.windowHeight;
+        windowOptions.renderer = options.renderer;
+        windowOptions.assetsRoot = assetsRoot;
+        windowOptions.storeWebHost = settings.storeWebHost;
+        if (!window->open(windowOptions, error)) return fail(error);
+        platform = &window->platform();
+        audio = &window->audio();
+        if (options.lang.empty()) language = window->systemLanguage();
+    }
+
+    // Preferences: the file given, the player's own file in a window, memory only in headless runs.
+    std::string prefsFile = options.prefs;
+    if (prefsFile.empty() && window) prefsFile = window->preferenceFolder() + "prefs.json";
+    std::unique_ptr<PreferenceStore> store;
+    if (prefsFile.empty())
+        store = std::make_unique<PreferenceStore>();
+    else
+        store = std::make_unique<JsonPreferenceStore>(prefsFile, [platform](const std::string& line) {
+            platform->writeError(line);
+        });
+
+    AssetLoader assets(assetsRoot);
+    EngineServices services{platform, audio, store.get(), &assets};
+    for (const SceneEntry& entry : scenes.entries()) {
+        try {
+            Engine::checkScene(entry, services);
+        } catch (const std::exception& missing) {
+            return fail(missing.what());
+        }
+    }
+
+    EngineConfig config;
+    config.frameSeconds = options.dt;
+    config.language = language;
+    config.appIdentifier = settings.appStoreId;
+    if (options.seed) {
+        config.seed = *options.seed;
+    } else if (window && options.script.empty()) {
+        config.seed = static_cast<std::uint64_t>(wallClockMilliseconds());
+        config.clock = wallClockMilliseconds;
+    }
+
+    if (options.monkeyEvents) {
+        MonkeyReport report = runMonkey(
+            *options.monkeyEvents, config.seed,
+            [&] { return std::make_unique<Engine>(config, services, scenes); }, source.resetRunState);
+        std::cout << "monkey: " << report.events << " events, " << report.frames << " frames, " << report.sceneLoads
+                  << " scene loads, " << report.restarts << " restarts, seed " << config.seed << '\n';
+        return 0;
+    }
+
+    std::ofstream traceFile;
+    if (!options.trace.empty()) {
+        traceFile.open(options.trace);
+        if (!traceFile) return fail("cannot write the trace " + options.trace);
+    }
+    Engine engine(config, services, scenes);
+    FrameDriver driver(engine, traceFile.is_open() ? &traceFile : nullptr, window.get());
+    driver.boot();
+    if (!options.scene.empty() && !requestScene(engine, options.scene))
+        return fail("no scene \"" + options.scene + "\" in the scene list", 2);
+
+    if (!options.script.empty()) return runScript(driver, script);
+
+    // Play until the game quits or the window closes.
+    for (;;) {
+        InputFrame input;
+        if (!window->pollInput(input)) break;
+        if (!driver.step(input)) break;
+    }
+    return 0;
+}
+
 } // namespace app

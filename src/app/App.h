@@ -3,12 +3,21 @@
 #pragma once
 
 #include "engine/SceneList.h"
+#include "game/common/GameSettings.h"
 
 #include <functional>
 
 namespace app {
 
+/// Where a run's scenes come from: the game's own list, or a test program's.
+struct SceneSource {
+    std::function<SceneList(const GameSettings&)> makeScenes;
+    std::function<void()> resetRunState;
+};
+
 /// main() of the game, with its own scene list.
 int main(int argc, char** argv);
+/// The whole command line run on the given scenes (test programs bring their own).
+int run(int argc, char** argv, const SceneSource& source);
 
 } // namespace app

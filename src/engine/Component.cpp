@@ -13,7 +13,9 @@ std::string Component::typeName() const {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                     std::free);
-    return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
+    std::string name = status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
+    std::size_t scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
 Engine& Component::engine() const { return object_->engine(); }

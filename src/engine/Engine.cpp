@@ -394,7 +394,6 @@ std::vector<SceneObject*> Engine::allObjects() const {
 SceneObject* Engine::find(std::string_view nameOrPath) const {
     bool isPath = nameOrPath.find('/') != std::string_view::npos;
     for (SceneObject* object : allObjects()) {
-        if (object->destroyed_) continue;
         if (isPath ? object->path() == nameOrPath : (object->name == nameOrPath && object->activeInHierarchy()))
             return object;
     }

@@ -16,7 +16,7 @@ struct WindowOptions {
     int height = 720;
     std::string renderer;          ///< "gpu", "software", or empty to choose by the machine
     std::string assetsRoot;        ///< where fonts are found (assets/fonts)
-    std::string storeWebBase;      ///< the store's web address, for market:// links without a handler
+    std::string storeWebHost;      ///< the store's web site, for market:// links without a handler
     std::string title = "Brain Wheel";
 };
 

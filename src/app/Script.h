@@ -1,0 +1,21 @@
+// Automation scripts: one command a line, '#' starts a comment. The whole script is parsed before
+// anything runs; a line that cannot be parsed stops the start with "script:LINE: message".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ScriptCommand {
+    enum class Kind { Frames, Wait, Down, Up, Move, Click, Tap, Press, Slide, Back, Load, Dump, Shot };
+    Kind kind = Kind::Frames;
+    int line = 0;
+    long long count = 0;   ///< frames
+    double seconds = 0.0;  ///< wait
+    float x = 0, y = 0;    ///< pointer commands, world point
+    float value = 0;       ///< slide
+    std::string text;      ///< press/slide name, load target, dump/shot file
+};
+
+/// Parses a whole script; on the first bad line returns nullopt with `error` = "script:LINE: message".
+std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source, std::string& error);
