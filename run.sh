@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what the game needs (Debian packages), builds it and starts it in a window.
+# Arguments go to the game (for example: ./run.sh --window 600x960).
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/install_deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build --target brainwheel
+exec ./build/brainwheel "$@"
