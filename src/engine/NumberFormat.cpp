@@ -12,12 +12,27 @@ std::string formatFloat(float value) {
     return std::string(buffer, result.ptr);
 }
 
+namespace {
+// Appending piece by piece (rather than "(" + a + ...) also keeps g++ 12 from a false -Wrestrict alarm.
+std::string joinComponents(const float* components, int count) {
+    std::string text(1, '(');
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) text.append(", ");
+        text.append(formatFloat(components[i]));
+    }
+    text.push_back(')');
+    return text;
+}
+} // namespace
+
 std::string formatVector(Vec2 value) {
-    return "(" + formatFloat(value.x) + ", " + formatFloat(value.y) + ")";
+    const float components[] = {value.x, value.y};
+    return joinComponents(components, 2);
 }
 
 std::string formatVector(Vec3 value) {
-    return "(" + formatFloat(value.x) + ", " + formatFloat(value.y) + ", " + formatFloat(value.z) + ")";
+    const float components[] = {value.x, value.y, value.z};
+    return joinComponents(components, 3);
 }
 
 double exactSeconds(float value) {

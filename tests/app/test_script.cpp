@@ -1,0 +1,77 @@
+// Script parsing and the command line: bad input stops the start with a message naming the line.
+#include "app/CommandLine.h"
+#include "app/Script.h"
+
+#include <gtest/gtest.h>
+
+TEST(Script, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
+    std::string error;
+    auto commands = parseScript("# menu tour\nframes 3\n\nwait 1.5  # seconds\ndown 1 -2\ntap 0.5 0.5\n"
+                                "press RateUs/3\nslide SizeSlider 4.5\nback\nload Main\ndump out.json\nshot a.png\n",
+                                error);
+    ASSERT_TRUE(commands) << error;
+    ASSERT_EQ(commands->size(), 10u);
+    EXPECT_EQ((*commands)[0].count, 3);
+    EXPECT_EQ((*commands)[1].seconds, 1.5);
+    EXPECT_EQ((*commands)[1].line, 4);
+    EXPECT_EQ((*commands)[2].y, -2.0f);
+    EXPECT_EQ((*commands)[4].text, "RateUs/3");
+    EXPECT_EQ((*commands)[5].value, 4.5f);
+    EXPECT_EQ((*commands)[7].text, "Main");
+}
+
+TEST(Script, ABadLineStopsTheStartNamingTheLine) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    for (Case c : {Case{"frames 2\njump 3\n", "script:2: unknown command \"jump\""},
+                   Case{"frames\n", "script:1: expected \"frames N\""},
+                   Case{"frames -1\n", "script:1: frames takes a whole number of 0 or more, not \"-1\""},
+                   Case{"frames 2.5\n", "script:1: frames takes a whole number of 0 or more, not \"2.5\""},
+                   Case{"wait soon\n", "script:1: wait takes seconds of 0 or more, not \"soon\""},
+                   Case{"\n\ntap 1\n", "script:3: expected \"tap X Y\""},
+                   Case{"down 1 y\n", "script:1: down takes two numbers, not \"1 y\""},
+                   Case{"slide Speed x\n", "script:1: slide takes a number, not \"x\""},
+                   Case{"back now\n", "script:1: expected \"back\""}}) {
+        std::string error;
+        EXPECT_FALSE(parseScript(c.script, error)) << c.script;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+namespace {
+std::optional<Options> parse(std::vector<std::string> args, std::string& error) {
+    std::vector<char*> argv{const_cast<char*>("brainwheel")};
+    for (auto& arg : args) argv.push_back(arg.data());
+    return parseCommandLine(static_cast<int>(argv.size()), argv.data(), error);
+}
+} // namespace
+
+TEST(CommandLine, ReadsRunsAndRejectsBadArguments) {
+    std::string error;
+    auto run = parse({"--headless", "--script", "s.txt", "--seed", "7", "--dt", "0.05", "--scene", "Main"}, error);
+    ASSERT_TRUE(run) << error;
+    EXPECT_TRUE(run->headless);
+    EXPECT_EQ(*run->seed, 7u);
+    EXPECT_EQ(run->dt, 0.05);
+    auto window = parse({"--window", "600x960", "--renderer", "software"}, error);
+    ASSERT_TRUE(window) << error;
+    EXPECT_EQ(window->windowWidth, 600);
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"--window", "big"}, "--window takes WIDTHxHEIGHT between 100 and 8192, not \"big\""},
+             {{"--renderer", "vulkan"}, "--renderer takes gpu or software, not \"vulkan\""},
+             {{"--dt", "0"}, "--dt takes seconds above 0 and at most 1, not \"0\""},
+             {{"--headless", "--monkey", "100"}, "--monkey needs --seed N"},
+             {{"--monkey", "100", "--seed", "1"}, "--monkey runs headless: add --headless"},
+             {{"--headless"}, "--headless needs --script FILE or --monkey EVENTS"},
+             {{"--seed"}, "--seed needs a value"},
+             {{"--fast"}, "unknown argument \"--fast\""}}) {
+        EXPECT_FALSE(parse(c.args, error));
+        EXPECT_EQ(error, c.error);
+    }
+}

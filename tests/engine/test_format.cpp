@@ -1,0 +1,46 @@
+// The game's text of numbers, and the dump's shape.
+#include "engine/NumberFormat.h"
+#include "engine/SpriteView.h"
+#include "support/SceneFixture.h"
+
+#include <gtest/gtest.h>
+
+TEST(Format, FloatsAreWrittenAsTheShortestTextThatReadsBack) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    for (Case c : {Case{0.6f, "0.6"}, Case{71.99999f, "71.99999"}, Case{36.0f, "36"}, Case{12.0f, "12"},
+                   Case{-1.0f, "-1"}, Case{0.1f + 0.2f, "0.3"}, Case{1.0f / 3.0f, "0.33333334"}})
+        EXPECT_EQ(formatFloat(c.value), c.text) << c.value;
+    EXPECT_EQ(formatVector(Vec2(1.0f, 2.5f)), "(1, 2.5)");
+    EXPECT_EQ(formatVector(Vec3(0.0f, -0.5f, 6.9f)), "(0, -0.5, 6.9)");
+    EXPECT_EQ(jsonNumber(0.6f).dump(), "0.6");
+    EXPECT_EQ(jsonNumber(36.0f).dump(), "36");
+    EXPECT_EQ(jsonNumber(255.0f).dump(), "255");
+    EXPECT_EQ(jsonNumber(1.0 / 60.0).dump(), "0.016666666666666666");
+}
+
+TEST(Format, DumpListsObjectsDepthFirstKeptRootsFirst) {
+    SceneFixture fixture([](Engine& engine) {
+        SceneObject& board = engine.createObject("board");
+        SceneObject& tile = engine.createObject("tile", &board);
+        tile.setLocalPosition({1, 2, 0});
+        tile.setLocalEuler({0, 0, -90});
+        auto& view = tile.addComponent<SpriteView>();
+        view.color = {1, 1, 1, 255};
+        tile.addComponent<BoxHitArea>().setEnabled(false);
+        engine.createObject("keeper").keepOnSceneLoad();
+    });
+    nlohmann::ordered_json dump = fixture.engine().dump();
+    EXPECT_EQ(dump["scene"]["name"], "Test");
+    ASSERT_EQ(dump["objects"].size(), 3u);
+    EXPECT_EQ(dump["objects"][0]["path"], "keeper");
+    const auto& tile = dump["objects"][2];
+    EXPECT_EQ(tile["path"], "board/tile");
+    EXPECT_EQ(tile["position"].dump(), "[1,2,0]");
+    EXPECT_EQ(tile["rotation"].dump(), "270");
+    EXPECT_EQ(tile["sprite"]["color"].dump(), "[1,1,1,255]");
+    EXPECT_EQ(tile["sprite"]["layer"], "Default");
+    EXPECT_EQ(tile["hit"].dump(), R"({"kind":"box","enabled":false,"trigger":false})");
+}
