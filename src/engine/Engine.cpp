@@ -226,13 +226,16 @@ void Engine::runTriggerContacts() {
 
 void Engine::saveTouchedPreferences() {
     PreferenceStore& store = preferenceStore();
-    if (!store.dirty()) return;
+    if (!store.dirty() || time() < nextSaveAttempt_) return;
     if (store.save()) {
         if (saveFailureReported_) log("preferences: saved again");
         saveFailureReported_ = false;
-    } else if (!saveFailureReported_) {
-        saveFailureReported_ = true;
-        logError("preferences: could not save; the game keeps the values and tries again");
+    } else {
+        nextSaveAttempt_ = time() + 1.0; // a failing disk is retried once a second, not every frame
+        if (!saveFailureReported_) {
+            saveFailureReported_ = true;
+            logError("preferences: could not save; the game keeps the values and tries again");
+        }
     }
 }
 
@@ -558,6 +561,11 @@ void Engine::collectDrawList(DrawList& list) const {
     for (Renderer* renderer : renderers_)
         if (renderer->awoken_ && !renderer->destroyed_ && renderer->isActiveAndEnabled()) renderer->collect(list);
     list.sortWorld();
+    if (const Camera* camera = mainCamera()) {
+        list.cameraCentre = Vec2(camera->object().position());
+        list.cameraHalfHeight = camera->orthographicSize;
+        list.cameraHalfWidth = camera->orthographicSize * camera->aspect;
+    }
     for (const auto& collector : screenCollectors_)
         if (collector.owner && collector.owner->isActiveAndEnabled()) collector.collect(list);
 }

@@ -240,5 +240,6 @@ private:
     std::string sceneName_;
     bool quitRequested_ = false;
     bool saveFailureReported_ = false;
+    double nextSaveAttempt_ = 0.0;
     std::vector<TraceEvent> events_;
 };
