@@ -67,7 +67,7 @@ public:
         }
         case Kind::Dump: {
             std::ofstream out(c.text);
-            out << engine_.dump().dump(1) << '\n';
+            out << engine_.dump().dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
             if (!out) throw ScriptFailure{"cannot write \"" + c.text + "\""};
             return true;
         }

@@ -7,5 +7,5 @@ std::string TraceEvent::toLine() const {
     line["frame"] = frame;
     line["t"] = jsonNumber(time);
     for (const auto& [key, value] : body.items()) line[key] = value;
-    return line.dump();
+    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

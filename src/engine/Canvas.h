@@ -1,0 +1,65 @@
+// The screen UI: a Canvas on a root object, and under it objects with a Panel (their rectangle) and
+// graphics (TextLabel, UiImage) and controls (Button, Slider). The canvas is the 800 x 1280 design frame
+// in pixels, drawn over the world in hierarchy order (later objects on top). It reads the pointer at the
+// start of each frame, on its own: the world's ray picks see the same touch whatever the UI did with it.
+// A press goes to the topmost control under the pointer; an image (catchesPresses) stops it too.
+// Inactive objects and objects flattened to a zero width or height scale draw nothing and take no presses.
+//
+// A scene builder, for example:
+//
+//   SceneObject& ui = engine.createObject("UI");
+//   ui.addComponent<Canvas>();
+//
+//   SceneObject& start = engine.createObject("Start", &ui);
+//   Panel& panel = start.addComponent<Panel>();
+//   panel.setAnchor({0.5f, 0.0f});          // bottom centre of the canvas
+//   panel.anchoredPosition = {0.0f, 160.0f}; // 160 px up from there
+//   panel.size = {320.0f, 120.0f};
+//   start.addComponent<UiImage>().sprite = engine.assets().sprite("art/ui/button_start");
+//   Button& button = start.addComponent<Button>();
+//   button.onClick.bind([game] { game->f_StartGame(); });
+//
+//   SceneObject& caption = engine.createObject("Text", &start);
+//   caption.addComponent<Panel>().stretch();  // fills the button
+//   TextLabel& label = caption.addComponent<TextLabel>();
+//   label.text = "Start";
+//   label.fontSize = 48.0f;
+//
+// Geometry (anchors, pivot, y-up positions) is described in Panel.h.
+#pragma once
+
+#include "engine/DesignFrame.h"
+#include "engine/DrawList.h"
+#include "engine/Panel.h"
+#include "engine/UiPart.h"
+
+class UiControl;
+
+class Canvas final : public UiPart {
+public:
+    Canvas() : UiPart(kCanvas) {}
+
+    /// The canvas's size in pixels: the design frame.
+    Vec2 pixelSize() const { return {design::kWidth, design::kHeight}; }
+    /// The canvas that `object` is drawn on (its own or its nearest ancestor's), or nullptr.
+    static Canvas* of(const SceneObject& object);
+
+    /// The control a press at a canvas point (pixels from the top-left, y down) would go to, if any.
+    UiControl* controlAt(Vec2 canvasPoint) const;
+    /// Appends every shown graphic to `list.screen`, in hierarchy order.
+    void collect(DrawList& list) const;
+    /// Forgets the press in progress: its control sees no release.
+    void cancelPress();
+
+    void awake() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    void readPointer();
+    void hold(UiControl* control);
+    /// Calls each(object, frame, parts) for every shown object below `object`, in hierarchy order.
+    template <class Visit> void visit(const SceneObject& object, const UiFrame& frame, Visit& each) const;
+
+    UiControl* held_ = nullptr; ///< the control pressed and not yet released
+};
