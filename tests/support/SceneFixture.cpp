@@ -16,9 +16,11 @@ SceneFixture::SceneFixture(std::function<void(Engine&)> build, std::uint64_t see
     drain();
 }
 
-SceneFixture::SceneFixture(SceneList scenes, std::uint64_t seed, bool bootNow) : assets_(TEST_ASSETS) {
+SceneFixture::SceneFixture(SceneList scenes, std::uint64_t seed, bool bootNow, double frameSeconds)
+    : assets_(TEST_ASSETS) {
     EngineConfig config;
     config.seed = seed;
+    config.frameSeconds = frameSeconds;
     engine_ = std::make_unique<Engine>(config, EngineServices{&platform_, &audio_, &store_, &assets_},
                                        std::move(scenes));
     if (bootNow) engine_->boot();

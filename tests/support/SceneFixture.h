@@ -16,7 +16,7 @@ public:
     /// An engine whose scene 0 is built by `build` (more scenes can be added with addScene).
     explicit SceneFixture(std::function<void(Engine&)> build = {}, std::uint64_t seed = 1);
     /// An engine on a full scene list (the game's own, for example); boots scene 0 unless told not to.
-    SceneFixture(SceneList scenes, std::uint64_t seed, bool bootNow = true);
+    SceneFixture(SceneList scenes, std::uint64_t seed, bool bootNow = true, double frameSeconds = 1.0 / 60.0);
     virtual ~SceneFixture();
 
     Engine& engine() { return *engine_; }

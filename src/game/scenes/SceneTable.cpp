@@ -1,8 +1,28 @@
 #include "game/scenes/SceneTable.h"
 
-SceneList makeSceneList(const GameSettings& /*settings*/) {
+#include "game/common/C_Zatemnenie.h"
+#include "game/fifteen/C_Game.h"
+#include "game/fifteen/C_Split.h"
+#include "game/fifteen/FifteenNumber.h"
+#include "game/menu/C_StartMain.h"
+#include "game/scenes/IntroScene.h"
+#include "game/scenes/MainMenuScene.h"
+#include "game/scenes/NumberFifteenScene.h"
+#include "game/scenes/PictureFifteenScene.h"
+
+SceneList makeSceneList(const GameSettings& settings) {
     SceneList scenes;
+    scenes.add({0, {"Intro"}, buildIntroScene});
+    scenes.add({1, {"Main", "main"}, [settings](Engine& e) { buildMainMenuScene(e, settings); }});
+    scenes.add({5, {"15"}, buildNumberFifteenScene});
+    scenes.add({7, {"Picture"}, buildPictureFifteenScene});
     return scenes;
 }
 
-void resetRunState() {}
+void resetRunState() {
+    C_StartMain::m_ActiveGeme = 0;
+    C_Zatemnenie::darkEnd = false;
+    C_Split::resetSettings();
+    Assets::scripts::Fifteen::FifteenNumber::resetRunState();
+    Assets::scripts::Fifteen::C_Game::resetRunState();
+}

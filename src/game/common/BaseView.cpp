@@ -1,0 +1,14 @@
+#include "game/common/BaseView.h"
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+
+void BaseView::start() {
+    engine().platform().releaseUnusedAssets();
+    engine().platform().keepScreenOn();
+    if (auto* camera = getComponent<Camera>()) {
+        camera->orthographicSize = OrthographicSize;
+        // The design frame's own shape, never the window's: the backend letterboxes the frame.
+        camera->aspect = CameraWidth / CameraHeight;
+    }
+}

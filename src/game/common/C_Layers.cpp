@@ -1,0 +1,12 @@
+#include "game/common/C_Layers.h"
+
+#include "engine/MeshView.h"
+#include "engine/SceneObject.h"
+
+void C_Layers::start() {
+    auto* mesh = getComponent<MeshView>();
+    if (!mesh) return;
+    mesh->sortingOrder = order;
+    mesh->sortingLayer = layer;
+    mesh->materialColor = Color(1.0f, 1.0f, 1.0f, 0.0f);
+}

@@ -1,0 +1,11 @@
+#include "game/common/C_TExtLayers.h"
+
+#include "engine/SceneObject.h"
+#include "engine/WorldText.h"
+
+void C_TExtLayers::start() {
+    auto* text = getComponent<WorldText>();
+    if (!text) return;
+    text->sortingOrder = order;
+    text->sortingLayer = layer;
+}

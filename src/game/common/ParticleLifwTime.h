@@ -1,0 +1,11 @@
+// Removes its object once the particle effect on it has played its duration (read once, before the
+// first frame).
+#pragma once
+
+#include "engine/Component.h"
+
+class ParticleLifwTime final : public Component {
+public:
+    void start() override;
+    void Kill();
+};

@@ -1,0 +1,49 @@
+#include "game/fifteen/C_Game.h"
+
+#include "engine/Engine.h"
+#include "engine/SpriteView.h"
+#include "game/fifteen/C_Split.h"
+
+namespace Assets::scripts::Fifteen {
+
+int C_Game::n = 4;
+int C_Game::m = 4;
+int C_Game::nm = 0;
+
+void C_Game::resetRunState() {
+    n = 4;
+    m = 4;
+    nm = 0;
+}
+
+void C_Game::start() {
+    nm = n * m;
+    a_sr.assign(nm, nullptr);
+    m_toWin.assign(nm, Vec3(0.0f));
+    m_toStart.assign(nm, Vec3(0.0f));
+    C_Split::slice(engine(), sp, n, m, a_sr, m_toWin, m_toStart, true);
+    Emty();
+    m_empty->color = Color(0.0f, 0.0f, 0.0f, 255.0f);
+}
+
+void C_Game::update() {
+    if (_go) f_Click();
+}
+
+void C_Game::f_Escape() {
+    engine().loadScene("Main");
+}
+
+void C_Game::f_MoveEnded(bool won) {
+    engine().log(won ? "True" : "False");
+}
+
+bool C_Game::f_Win() {
+    if (!f_AllHome()) return false;
+    m_empty->color = Color(255.0f);
+    _go = false;
+    MoveToCenter();
+    return true;
+}
+
+} // namespace Assets::scripts::Fifteen

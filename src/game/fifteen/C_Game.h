@@ -1,0 +1,30 @@
+// The picture fifteen game: as the scene starts, the picture `sp` is cut into 4 x 4 tiles laid over it
+// and shuffled; the top-right piece is the empty tile, drawn black. Slides bring the picture back; at
+// the win the black piece shows its part of the picture and touches and keys are read no more.
+#pragma once
+
+#include "engine/Image.h"
+#include "game/fifteen/FifteenBoard.h"
+
+namespace Assets::scripts::Fifteen {
+
+class C_Game final : public FifteenBoard {
+  public:
+    static int n;  ///< columns
+    static int m;  ///< rows
+    static int nm; ///< cells, set as the scene starts
+    static void resetRunState();
+
+    const Image* sp = nullptr; ///< the picture to cut
+    bool _go = true;           ///< input read this visit; off after the win
+
+    void start() override;
+    void update() override;
+    bool f_Win() override;
+
+  protected:
+    void f_Escape() override;
+    void f_MoveEnded(bool won) override;
+};
+
+} // namespace Assets::scripts::Fifteen

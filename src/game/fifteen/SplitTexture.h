@@ -1,0 +1,38 @@
+// Cuts a picture into square tile sprites centred on the picture and makes one tile object per piece,
+// over a full-view copy of the picture itself.
+#pragma once
+
+#include "engine/Image.h"
+#include "engine/Math.h"
+
+#include <functional>
+#include <vector>
+
+class Engine;
+class SceneObject;
+
+namespace Assets::scripts::All {
+
+class SplitTexture final {
+  public:
+    /// Called with each new tile, when given.
+    using ModifiGameObj = std::function<void(SceneObject&)>;
+
+    /// Share of the reference width and height that the grid of cut tiles may take.
+    static constexpr float border = 0.9f;
+
+    explicit SplitTexture(Engine& engine) : engine_(engine) {}
+
+    /// Cuts `texture` into nm.x columns and nm.y rows of tiles named "part0", "part1", ... in column
+    /// order (row 0 at the bottom), all under one board object that carries the cover scale.
+    /// Throws std::invalid_argument naming "texture" when the texture is missing; nothing is made then.
+    std::vector<SceneObject*> Texture2DSplit(const Image* texture, Vec2 nm, const ModifiGameObj& gmo);
+
+    /// A new root tile: the sprite, a box hit area fitted to it, the tile component, the tag "Image_Puzzle".
+    static SceneObject& ObjInit(Engine& engine, SpritePtr sprite);
+
+  private:
+    Engine& engine_;
+};
+
+} // namespace Assets::scripts::All

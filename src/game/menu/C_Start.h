@@ -1,0 +1,16 @@
+// The intro's timer: shows the intro for three seconds, then loads the main menu (scene 1).
+#pragma once
+
+#include "engine/AnimationEvents.h"
+#include "engine/Component.h"
+
+class C_Start final : public Component, public AnimationEventReceiver {
+public:
+    void registerAnimationEvents(AnimationEvents& events) override;
+
+    void start() override;
+
+    Routine c_Start();
+    /// Skips the wait: loads the main menu at once.
+    void f_Next();
+};

@@ -1,0 +1,63 @@
+#include "game/scenes/FifteenSceneParts.h"
+
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/SpriteView.h"
+#include "engine/TextLabel.h"
+#include "engine/UiImage.h"
+#include "game/common/buttonScale.h"
+
+namespace fifteen_scene {
+
+namespace {
+const Color kInk{0.169f, 0.176f, 0.259f, 1.0f}; // #2B2D42
+
+/// A panel whose centre stands at `centre` (canvas pixels, y down).
+void place(SceneObject& object, Vec2 centre, Vec2 size) {
+    auto& panel = object.addComponent<Panel>();
+    panel.setAnchor({0.0f, 1.0f}); // the canvas's top-left corner; positions run up, so y goes negative
+    panel.anchoredPosition = {centre.x, -centre.y};
+    panel.size = size;
+}
+} // namespace
+
+SceneObject& buildBackdrop(Engine& engine, const std::string& art) {
+    SceneObject& backdrop = engine.createObject("Background");
+    auto& view = backdrop.addComponent<SpriteView>();
+    view.sprite = engine.assets().sprite(art);
+    view.sortingLayer = "Background";
+    return backdrop;
+}
+
+TextLabel& addLabel(Engine& engine, SceneObject& canvas, const std::string& name, Vec2 centre, Vec2 size,
+                    const std::string& chip, const std::string& text, float fontSize, bool bold) {
+    SceneObject& object = engine.createObject(name, &canvas);
+    place(object, centre, size);
+    if (!chip.empty()) {
+        auto& image = object.addComponent<UiImage>();
+        image.sprite = engine.assets().sprite(chip);
+        image.catchesPresses = false;
+    }
+    auto& label = object.addComponent<TextLabel>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.bold = bold;
+    label.color = kInk;
+    return label;
+}
+
+SceneObject& addButton(Engine& engine, SceneObject& canvas, const std::string& name, Vec2 centre, Vec2 size,
+                       const std::string& art, std::function<void()> onClick) {
+    SceneObject& object = engine.createObject(name, &canvas);
+    place(object, centre, size);
+    object.addComponent<UiImage>().sprite = engine.assets().sprite(art);
+    auto& feedback = object.addComponent<buttonScale>();
+    auto& button = object.addComponent<Button>();
+    button.onPress.bind([&feedback] { feedback.f_ButtonDown(); });
+    button.onRelease.bind([&feedback] { feedback.f_buttonUp(); });
+    if (onClick) button.onClick.bind(std::move(onClick));
+    return object;
+}
+
+} // namespace fifteen_scene

@@ -1,0 +1,104 @@
+#include "game/scenes/IntroScene.h"
+
+#include "engine/AnimationController.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/ParticleEffect.h"
+#include "engine/SpriteView.h"
+#include "game/common/C_Zatemnenie.h"
+#include "game/common/ParticleLifwTime.h"
+#include "game/common/ParticleWork.h"
+#include "game/menu/C_Start.h"
+#include "game/scenes/MainCameraBuilder.h"
+#include "game/scenes/SoundPlayerBuilder.h"
+
+namespace {
+const Vec3 kLogoCentre{0.0f, 0.8f, 0.0f}; // the backdrop's sunburst
+constexpr float kFadeSpeed = 2.5f;        // the first picture shows in 0.4 s
+
+SpriteView& addSprite(Engine& engine, SceneObject& object, const std::string& art, const std::string& layer,
+                      int order) {
+    auto& view = object.addComponent<SpriteView>();
+    view.sprite = engine.assets().sprite(art);
+    view.sortingLayer = layer;
+    view.sortingOrder = order;
+    return view;
+}
+
+/// Confetti in the palette's colours, thrown once when the logo lands, then removed.
+SceneObject& buildConfetti(Engine& engine) {
+    SceneObject& confetti = engine.createObject("Confetti");
+    confetti.setLocalPosition(kLogoCentre);
+    auto& effect = confetti.addComponent<ParticleEffect>();
+    effect.burst = 70;
+    effect.setDuration(1.6f);
+    effect.lifetime = {0.9f, 1.6f};
+    effect.speed = {2.5f, 5.5f};
+    effect.size = {0.1f, 0.18f};
+    effect.radius = 1.2f;
+    effect.gravity = {0.0f, -4.0f, 0.0f};
+    effect.startColor = Color(1.0f, 0.79f, 0.24f, 1.0f); // Sun
+    effect.endColor = Color(0.94f, 0.31f, 0.43f, 0.0f);  // to Berry, fading out
+    effect.endSize = 0.6f;
+    effect.sortingLayer = "Effects";
+    confetti.addComponent<ParticleLifwTime>();
+    confetti.setActive(false);
+    return confetti;
+}
+
+/// The logo grows in with a little overshoot; as it lands the confetti is switched on.
+void animateLogo(SceneObject& logo, SceneObject& confetti) {
+    AnimationClip show;
+    show.scale("", {{0.0f, Vec3(0.35f, 0.35f, 1.0f)}, {0.45f, Vec3(1.22f, 1.22f, 1.0f)}, {0.6f, Vec3(1.15f, 1.15f, 1.0f)}})
+        .alpha("", {{0.0f, 0.0f}, {0.3f, 1.0f}})
+        .event(0.45f, "ParticleAction");
+    logo.addComponent<ParticleWork>().particle1 = &confetti;
+    logo.addComponent<AnimationController>().addState("Show", std::move(show));
+}
+
+/// A black overlay that lightens as the intro starts; its box keeps touches off until then.
+void buildFade(Engine& engine) {
+    SceneObject& fade = engine.createObject("Fade");
+    fade.setLocalScale({50.0f, 80.0f, 1.0f}); // the 16 px square over the whole 8 x 12.8 view
+    auto& overlay = addSprite(engine, fade, "art/ui/fade", "Fade", 0);
+    overlay.color = Color(1.0f, 1.0f, 1.0f, 1.0f);
+    auto& blocker = fade.addComponent<BoxHitArea>();
+    blocker.fitToSprite();
+    auto& darkness = fade.addComponent<C_Zatemnenie>();
+    darkness.msr_spriterend = &overlay;
+    darkness.alfa = kFadeSpeed;
+    darkness.ms_BoxColl = &blocker;
+    AnimationClip lighten;
+    lighten.event(0.0f, "f_StarScene", 0.0f);
+    fade.addComponent<AnimationController>().addState("Lighten", std::move(lighten));
+}
+
+/// Anywhere on the screen: a tap goes on to the menu at once.
+void buildSkip(Engine& engine, C_Start& intro) {
+    SceneObject& ui = engine.createObject("UI");
+    ui.addComponent<Canvas>();
+    SceneObject& skip = engine.createObject("Skip", &ui);
+    skip.addComponent<Panel>().stretch();
+    skip.addComponent<Button>().onClick.bind([&intro] { intro.f_Next(); });
+}
+} // namespace
+
+void buildIntroScene(Engine& engine) {
+    buildSoundPlayer(engine);
+    buildMainCamera(engine);
+
+    SceneObject& background = engine.createObject("Background");
+    addSprite(engine, background, "art/intro/background", "Background", 0);
+
+    SceneObject& logo = engine.createObject("Logo");
+    logo.setLocalPosition(kLogoCentre);
+    addSprite(engine, logo, "art/intro/logo", "Default", 0).color = Color(1.0f, 1.0f, 1.0f, 0.0f);
+    animateLogo(logo, buildConfetti(engine));
+
+    SceneObject& intro = engine.createObject("Intro");
+    C_Start& start = intro.addComponent<C_Start>();
+
+    buildFade(engine);
+    buildSkip(engine, start);
+}

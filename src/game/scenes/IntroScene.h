@@ -1,0 +1,7 @@
+// Scene 0, the intro: the game's logo over its backdrop for three seconds (a tap skips it), then the
+// main menu. It also builds what lives for the whole run: the sound player.
+#pragma once
+
+class Engine;
+
+void buildIntroScene(Engine& engine);

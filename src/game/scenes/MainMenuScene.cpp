@@ -1,0 +1,260 @@
+#include "game/scenes/MainMenuScene.h"
+
+#include "engine/Engine.h"
+#include "engine/MeshView.h"
+#include "engine/NumberFormat.h"
+#include "engine/SpriteView.h"
+#include "engine/WorldText.h"
+#include "game/common/C_Layers.h"
+#include "game/common/C_TExtLayers.h"
+#include "game/menu/C_ButtonType.h"
+#include "game/menu/C_Circle.h"
+#include "game/menu/C_Enums.h"
+#include "game/menu/C_FadeFollow.h"
+#include "game/menu/C_StartMain.h"
+#include "game/scenes/MainCameraBuilder.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// The scene each wheel position opens: 0 pairs, 1 memories, 2 numbers, 3 circles, 4 number fifteen,
+// 5 picture fifteen (the order of the spoken names).
+constexpr std::array<int, 6> kWheelScenes{2, 3, 6, 4, 5, 7};
+constexpr int kButtonMenuScene = 8;
+constexpr int kPromoEntry = 42;
+
+// The wheel: centred on the screen's left edge and shown at 0.7, so that the front panel, slid out to
+// (6.9, 0.04) in the wheel's frame, ends just inside the right edge, and the panels above and below it
+// (at +-60 degrees, slid in) show on the wheel's rim.
+const Vec3 kWheelCentre{-4.0f, 0.2f, 0.0f};
+constexpr float kWheelScale = 0.7f;
+constexpr float kWheelRadius = 3.9f; ///< the disc, wheel units
+const Vec3 kFrontPosition{6.9f, 0.04f, 0.0f};
+const Vec3 kInPosition{3.15f, 0.04f, 0.0f};
+constexpr float kStep = 60.0f;
+
+// Where the opening animation's elements start; they end where C_StartMain moves them.
+const Vec3 kMascotStart{0.65f, -9.0f, 0.0f};
+const Vec3 kStandStart{-2.9f, 0.0f, 0.0f}; // arrives at the centre within the first second
+const Vec3 kOrnamentLeftStart{-3.0f, 7.5f, 0.0f};
+const Vec3 kOrnamentRightStart{3.0f, 7.5f, 0.0f};
+
+const Color kHidden{1.0f, 1.0f, 1.0f, 0.0f};
+const Color kLeaderHidden{0.0f, 0.91f, 1.0f, 0.0f};
+
+/// The pairs game's stored total points.
+const std::string kPairsPointsKey = "AllPoints";
+
+SpriteView& addSprite(Engine& engine, SceneObject& object, const std::string& art, int order,
+                      const std::string& layer = "Default") {
+    auto& view = object.addComponent<SpriteView>();
+    view.sprite = engine.assets().sprite(art);
+    view.sortingLayer = layer;
+    view.sortingOrder = order;
+    return view;
+}
+
+/// The same picture with another pivot (the point that sits at the object's origin).
+SpritePtr pivoted(SpritePtr sprite, Vec2 pivot) {
+    auto copy = std::make_shared<Sprite>(*sprite);
+    copy->pivot = pivot;
+    return copy;
+}
+
+SceneObject& placed(Engine& engine, const std::string& name, Vec3 position, SceneObject* parent = nullptr) {
+    SceneObject& object = engine.createObject(name, parent);
+    object.setLocalPosition(position);
+    return object;
+}
+
+/// Panel k: its badge, its card (unfolding to the right of the badge) and its name on the card.
+SceneObject& buildPanel(Engine& engine, C_Circle& wheel, SceneObject& arm, int k, bool front) {
+    SceneObject& panel = placed(engine, std::to_string(kWheelScenes[k]), front ? kFrontPosition : kInPosition, &arm);
+    panel.tag = "Levels";
+    addSprite(engine, panel, "art/menu/badge/" + std::to_string(k), 5);
+    auto& hit = panel.addComponent<BoxHitArea>();
+    hit.center = {1.7f, 0.0f, 0.0f}; // badge and card
+    hit.size = {5.4f, 1.9f, 0.2f};
+    hit.setEnabled(front);
+
+    SceneObject& card = placed(engine, "Fon", {-0.2f, 0.0f, 0.0f}, &panel);
+    auto& cardView = card.addComponent<SpriteView>();
+    cardView.sprite = pivoted(engine.assets().sprite("art/menu/fon/" + std::to_string(k)), {0.0f, 0.5f});
+    cardView.sortingOrder = 3;
+    card.setLocalScale({front ? 1.0f : 0.0f, 1.0f, 1.0f});
+    // The rail hangs off the card's folding edge, so it reaches back to the rim as the card unfolds;
+    // drawn under the disc, it shows only between the rim and the badge.
+    SceneObject& rail = placed(engine, "Rail", {-0.55f, 0.0f, 0.0f}, &card);
+    auto& railView = rail.addComponent<SpriteView>();
+    railView.sprite = pivoted(engine.assets().sprite("art/menu/rail"), {1.0f, 0.5f});
+    railView.sortingOrder = 0;
+
+    SceneObject& name = placed(engine, "Name", {2.62f, 0.0f, 0.0f}, &panel);
+    auto& nameView = addSprite(engine, name, "art/menu/name/" + std::to_string(k), 6);
+    nameView.color = front ? Color(1.0f) : kHidden;
+
+    wheel.ml_GamesPanel.push_back(&panel);
+    wheel.ml_Fon.push_back(&card);
+    wheel.ml_Name.push_back(&nameView);
+    return panel;
+}
+
+/// The wheel on its stand; panel C_StartMain::m_ActiveGeme is in front, the wheel turned to show it.
+SceneObject& buildWheel(Engine& engine, SceneObject& stand) {
+    const int front = C_StartMain::m_ActiveGeme;
+    SceneObject& wheel = placed(engine, "Wheel", kWheelCentre, &stand);
+    wheel.tag = "circle";
+    wheel.setLocalScale(Vec3(kWheelScale)); // all three: a sphere scales by the largest
+    wheel.setLocalEuler({0.0f, 0.0f, kStep * static_cast<float>(front)});
+    addSprite(engine, wheel, "art/menu/wheel", 1);
+    wheel.addComponent<SphereHitArea>().radius = kWheelRadius;
+    auto& circle = wheel.addComponent<C_Circle>();
+    circle.m_Circle = &wheel;
+    for (int k = 0; k < static_cast<int>(kWheelScenes.size()); ++k) {
+        // Each panel on an arm of its own, turned back by 60 k: with the wheel at 60 k it points right.
+        SceneObject& arm = engine.createObject("Arm" + std::to_string(k), &wheel);
+        arm.setLocalEuler({0.0f, 0.0f, -kStep * static_cast<float>(k)});
+        buildPanel(engine, circle, arm, k, k == front);
+    }
+    return wheel;
+}
+
+SceneObject& buildButton(Engine& engine, SceneObject& group, C_Enums::ButtonType kind, const std::string& name,
+                         const std::string& art, float y) {
+    SceneObject& button = placed(engine, name, {0.0f, y, 0.0f}, &group);
+    button.tag = "but";
+    addSprite(engine, button, art, 9);
+    button.addComponent<BoxHitArea>().fitToSprite();
+    button.addComponent<C_ButtonType>().me_ButtonType = kind;
+    return button;
+}
+
+/// The leader, site and rate buttons in a column on the right, grown in by the opening animation.
+SceneObject& buildButtons(Engine& engine) {
+    SceneObject& group = placed(engine, "Buttons", {3.15f, -4.25f, 0.0f});
+    group.setLocalScale(Vec3(0.0f));
+    using Kind = C_Enums::ButtonType;
+    buildButton(engine, group, Kind::leaderbord, "leaderbord", "art/menu/button_leader", 1.25f);
+    buildButton(engine, group, Kind::site, "site", "art/menu/button_site", 0.0f);
+    buildButton(engine, group, Kind::rate, "rate", "art/menu/button_rate", -1.25f);
+    return group;
+}
+
+/// A game entry outside the wheel: the button menu (8) or the cross-promoted app (42).
+void buildEntry(Engine& engine, int index, const std::string& art, Vec3 position) {
+    SceneObject& entry = placed(engine, std::to_string(index), position);
+    entry.tag = "Levels";
+    entry.setLocalScale({0.9f, 0.9f, 1.0f});
+    addSprite(engine, entry, art, 9);
+    entry.addComponent<BoxHitArea>().fitToSprite();
+}
+
+std::string recordText(const std::string& game, float value, const std::string& unit) {
+    return game + ": " + (value > 0.0f ? formatFloat(value) + unit : std::string("no game yet"));
+}
+
+/// The leader panel: the mascot's speech bubble with the player's records, hidden until the leader
+/// button is released.
+void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
+    SceneObject& bubble = placed(engine, "LeaderPanel", {0.3f, -2.45f, 0.0f});
+    auto& back = addSprite(engine, bubble, "art/menu/leader_panel", 12, "Foreground");
+    back.color = kHidden;
+
+    float fifteen = static_cast<float>(C_StartMain::f_GetKey(engine, "time"));
+    float pairs = C_StartMain::f_GetKeyF(engine, kPairsPointsKey);
+    struct Line {
+        std::string text;
+        float y;
+        float fontPixels;
+    };
+    const std::array<Line, 3> lines{{{"MY RECORDS", 0.55f, 36.0f},
+                                     {recordText("Fifteen", fifteen, " s"), 0.18f, 30.0f},
+                                     {recordText("Pairs", pairs, " points"), -0.16f, 30.0f}}};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SceneObject& entry = placed(engine, "Record" + std::to_string(i), {0.0f, lines[i].y, 0.0f}, &bubble);
+        auto& text = entry.addComponent<WorldText>();
+        text.text = lines[i].text;
+        text.fontPixels = lines[i].fontPixels;
+        text.color = kLeaderHidden;
+        auto& layers = entry.addComponent<C_TExtLayers>();
+        layers.layer = "Foreground";
+        layers.order = 13;
+        auto& hit = entry.addComponent<BoxHitArea>();
+        hit.size = {static_cast<float>(text.text.size()) * text.fontPixels * 0.0062f, text.fontPixels / 100.0f, 0.2f};
+        hit.setEnabled(false);
+        menu.ml_AchivButton.push_back(&text);
+    }
+    auto& follow = bubble.addComponent<C_FadeFollow>();
+    follow.m_Source = menu.ml_AchivButton.front();
+    follow.msr_Target = &back;
+}
+
+} // namespace
+
+void buildMainMenuScene(Engine& engine, const GameSettings& settings) {
+    buildMainCamera(engine);
+
+    SceneObject& controller = engine.createObject("MainMenu");
+    auto& menu = controller.addComponent<C_StartMain>();
+    menu.manCurve = AnimationCurve::easeInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    menu.m_PromoLink = settings.promotedAppLink();
+    menu.m_SiteLink = settings.publisherSearchLink();
+    menu.m_RateLink = settings.rateLink();
+
+    SceneObject& background = engine.createObject("Background");
+    addSprite(engine, background, "art/menu/background", 0, "Background");
+
+    SceneObject& mascot = placed(engine, "Mascot", kMascotStart);
+    addSprite(engine, mascot, "art/menu/mascot", 7);
+
+    SceneObject& stand = placed(engine, "WheelStand", kStandStart);
+    SceneObject& halo = placed(engine, "Halo", kWheelCentre, &stand);
+    halo.setLocalScale({kWheelScale, kWheelScale, 1.0f});
+    addSprite(engine, halo, "art/menu/wheel_halo", 0).color = kHidden;
+    SceneObject& wheel = buildWheel(engine, stand);
+
+    SceneObject& ornamentLeft = placed(engine, "OrnamentLeft", kOrnamentLeftStart);
+    addSprite(engine, ornamentLeft, "art/menu/ornament_left", 8);
+    SceneObject& ornamentRight = placed(engine, "OrnamentRight", kOrnamentRightStart);
+    addSprite(engine, ornamentRight, "art/menu/ornament_right", 8);
+
+    // The light bars unfold from the middle, one to each side (the left one by a negative x scale).
+    SpritePtr bar = pivoted(engine.assets().sprite("art/menu/light_bar"), {0.0f, 0.5f});
+    SceneObject& barRight = placed(engine, "LightBarRight", {0.0f, 4.62f, 0.0f});
+    SceneObject& barLeft = placed(engine, "LightBarLeft", {0.0f, 4.62f, 0.0f});
+    for (SceneObject* each : {&barRight, &barLeft}) {
+        auto& view = each->addComponent<SpriteView>();
+        view.sprite = bar;
+        view.sortingOrder = 8;
+        each->setLocalScale({0.0f, 1.0f, 0.0f});
+    }
+
+    SceneObject& subtitle = placed(engine, "Subtitle", {0.0f, 4.08f, 0.0f});
+    addSprite(engine, subtitle, "art/menu/subtitle", 8).color = kHidden;
+
+    SceneObject& buttons = buildButtons(engine);
+
+    // The title is a mesh: C_Layers puts it on its layer and makes it transparent until it fades in.
+    SceneObject& title = placed(engine, "Title", {0.0f, 5.5f, 0.0f});
+    auto& mesh = title.addComponent<MeshView>();
+    mesh.texture = engine.assets().sprite("art/menu/title");
+    mesh.fitToTexture();
+    mesh.materialColor = kHidden; // already unseen in the frame the scene is built in
+    auto& titleLayers = title.addComponent<C_Layers>();
+    titleLayers.layer = "Foreground";
+    titleLayers.order = 10;
+
+    SceneObject& hint = placed(engine, "Hint", {1.75f, -1.15f, 0.0f});
+    addSprite(engine, hint, "art/menu/hint", 8).color = kHidden;
+
+    buildEntry(engine, kButtonMenuScene, "art/menu/entry_all_games", {-2.95f, -3.65f, 0.0f});
+    buildEntry(engine, kPromoEntry, "art/menu/entry_more_games", {-2.95f, -5.3f, 0.0f});
+
+    buildLeaderPanel(engine, menu);
+
+    menu.ml_Menu = {&mascot,   &stand,    &ornamentLeft, &ornamentRight, &background, &barRight, &barLeft,
+                    &subtitle, &buttons,  &halo,         &title,         &hint,       &wheel};
+}

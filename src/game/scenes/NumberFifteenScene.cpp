@@ -1,0 +1,62 @@
+#include "game/scenes/NumberFifteenScene.h"
+
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/TextLabel.h"
+#include "game/fifteen/FifteenNumber.h"
+#include "game/scenes/FifteenSceneParts.h"
+#include "game/scenes/MainCameraBuilder.h"
+
+using Assets::scripts::Fifteen::FifteenNumber;
+using namespace fifteen_scene;
+
+namespace {
+// Canvas pixels (y down). The board covers x 133..667, y 240..773: four rows above the screen's middle.
+const Vec2 kBackCentre{90.0f, 90.0f};
+const Vec2 kTitleCentre{400.0f, 90.0f};
+const Vec2 kTimeCentre{400.0f, 185.0f};
+const Vec2 kWinCentre{400.0f, 380.0f}; // where the board was
+const Vec2 kTimeCountCentre{400.0f, 530.0f};
+const Vec2 kLastTimeCentre{400.0f, 635.0f};
+const Vec2 kInfoCentre{400.0f, 860.0f};
+const Vec2 kStartCentre{400.0f, 990.0f};
+} // namespace
+
+void buildNumberFifteenScene(Engine& engine) {
+    // The faces are only loaded when a board is dealt: check them with the scene, so that a missing
+    // face stops the app's start with its name rather than a game without a board.
+    const std::size_t faces = engine.assets().spritesIn("Numbers").size();
+    if (faces < static_cast<std::size_t>(FifteenNumber::n * FifteenNumber::m))
+        throw AssetError("missing number faces: assets/Numbers holds " + std::to_string(faces) + " of 16");
+
+    buildMainCamera(engine);
+    buildBackdrop(engine, "art/fifteen/background");
+
+    SceneObject& gameObject = engine.createObject("Game");
+    FifteenNumber& game = gameObject.addComponent<FifteenNumber>();
+
+    SceneObject& ui = engine.createObject("UI");
+    ui.addComponent<Canvas>();
+    addLabel(engine, ui, "Title", kTitleCentre, {420.0f, 100.0f}, "", "FIFTEEN", 72.0f, true);
+    game.time = &addLabel(engine, ui, "Time", kTimeCentre, {320.0f, 80.0f}, "art/fifteen/time_chip",
+                          "TIME :0", 40.0f, true);
+    game.winText = &addLabel(engine, ui, "WinText", kWinCentre, {560.0f, 140.0f}, "art/fifteen/banner",
+                             "WELL DONE!", 64.0f, true);
+    game.winTextTimeCount = &addLabel(engine, ui, "TimeCount", kTimeCountCentre, {560.0f, 90.0f},
+                                      "art/fifteen/chip", "", 40.0f, true);
+    game.winTextLastTimeCount = &addLabel(engine, ui, "LastTimeCount", kLastTimeCentre, {560.0f, 90.0f},
+                                          "art/fifteen/chip", "", 40.0f, true);
+    game.info = &addLabel(engine, ui, "Info", kInfoCentre, {680.0f, 100.0f}, "",
+                          "Slide the numbers into order.\nTap START for a new board!", 34.0f, false);
+
+    SceneObject& start =
+        addButton(engine, ui, "Start", kStartCentre, {360.0f, 120.0f}, "art/ui/button_start", {});
+    start.getComponent<Button>()->onClick.bind([&game, &start] { game.f_Start(&start); });
+    addButton(engine, ui, "Back", kBackCentre, {120.0f, 120.0f}, "art/ui/button_back",
+              [&game] { game.Back(); });
+
+    // Waiting: only the invitation shows until the first board.
+    for (TextLabel* hidden : {game.time, game.winText, game.winTextTimeCount, game.winTextLastTimeCount})
+        hidden->object().setActive(false);
+}

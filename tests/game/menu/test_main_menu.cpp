@@ -1,0 +1,269 @@
+#include "engine/MeshView.h"
+#include "engine/WorldText.h"
+#include "game/menu/C_ButtonType.h"
+#include "game/menu/MenuFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using menu_test::MenuFixture;
+
+namespace {
+
+std::vector<std::string> soundsAndMarks(const SceneFixture& fixture) {
+    std::vector<std::string> seen;
+    for (const auto& event : fixture.events()) {
+        if (event.type() == "sound") seen.push_back(event.body.value("clip", ""));
+        if (event.type() == "log") {
+            std::string text = event.body.value("text", "");
+            if (text == "holo" || text == "next") seen.push_back(text);
+        }
+    }
+    return seen;
+}
+
+long long loadFrame(const SceneFixture& fixture) {
+    for (const auto& event : fixture.events())
+        if (event.type() == "scene") return event.frame;
+    return -1;
+}
+
+} // namespace
+
+TEST(MainMenu, OpensFromTheIntroAfterThreeSecondsWithItsAnimation) {
+    MenuFixture fixture;
+    fixture.wait(3.0);
+    EXPECT_EQ(fixture.sceneLoads(), std::vector<int>{0});
+    fixture.frames(1);
+    ASSERT_EQ(fixture.sceneLoads(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(fixture.frameOf("scene", "Main"), 180); // frame 180 is t = 3 s
+    fixture.frames(1);                                  // the menu's first frame starts the animation
+    EXPECT_FALSE(fixture.wheelTouchable());
+
+    fixture.runUntil([&] { return fixture.wheelTouchable(); }, 5.0);
+    // Effect 8 as the animation starts, effect 9 as its fade begins, the menu's name as it ends.
+    EXPECT_EQ(soundsAndMarks(fixture), (std::vector<std::string>{"effect/8", "holo", "next", "effect/9", "clip/Name"}));
+    long long nameFrame = fixture.frameOf("sound", "clip/Name");
+    EXPECT_EQ(fixture.engine().frame() - 1, nameFrame); // the wheel can be touched from then on
+    double opening = (nameFrame - fixture.frameOf("sound", "effect/8")) * fixture.engine().frameSeconds();
+    EXPECT_NEAR(opening, 3.2, 0.1); // 1 s slide, about 1.2 s unfolding, 1 s fade
+
+    // Everything has arrived: mascot, wheel, ornaments, light bars, title.
+    Engine& engine = fixture.engine();
+    auto near = [](Vec3 a, Vec3 b) { return glm::distance(a, b) < 1e-4f; };
+    EXPECT_TRUE(near(engine.find("Mascot")->position(), {0.65f, -4.5f, 0.0f}));
+    EXPECT_TRUE(near(engine.find("WheelStand")->position(), {0.0f, 0.0f, 0.0f}));
+    EXPECT_TRUE(near(engine.find("OrnamentLeft")->position(), {-3.0f, 5.55f, 0.0f}));
+    EXPECT_TRUE(near(engine.find("OrnamentRight")->position(), {3.0f, 5.55f, 0.0f}));
+    EXPECT_EQ(engine.find("LightBarRight")->localScale(), Vec3(17.6f, 1.0f, 0.0f));
+    EXPECT_EQ(engine.find("LightBarLeft")->localScale(), Vec3(-17.6f, 1.0f, 0.0f));
+    EXPECT_NEAR(engine.find("Title")->getComponent<MeshView>()->materialColor.a, 1.0f, 1e-3f);
+    EXPECT_NEAR(engine.find("Subtitle")->getComponent<SpriteView>()->color.a, 1.0f, 1e-3f);
+}
+
+TEST(MainMenu, TheBackKeyQuitsAtAnyMoment) {
+    struct Moment {
+        const char* what;
+        double afterLoad; // seconds after the menu loaded
+        bool turning;
+    };
+    for (Moment moment : {Moment{"in the opening animation", 0.5, false}, Moment{"at rest", 4.0, false},
+                          Moment{"during a turn", 4.0, true}}) {
+        MenuFixture fixture;
+        fixture.engine().loadScene(1);
+        fixture.frames(1);
+        fixture.wait(moment.afterLoad);
+        if (moment.turning) {
+            fixture.tap(menu_test::kOnTheWheel.x, menu_test::kOnTheWheel.y);
+            fixture.wait(1.0);
+            ASSERT_FALSE(fixture.wheelTouchable());
+        }
+        fixture.back();
+        EXPECT_TRUE(fixture.quitRequested()) << moment.what;
+    }
+}
+
+TEST(MainMenu, GameEntriesPlayTheClickTwiceAndLoadTheirSceneAMomentLater) {
+    struct Entry {
+        std::string name;
+        int scene;
+    };
+    for (const Entry& entry : {Entry{"2", 2}, Entry{"8", 8}}) {
+        MenuFixture fixture;
+        fixture.openMenu();
+        fixture.press(entry.name);
+        long long pressed = fixture.engine().frame() - 2;
+        EXPECT_EQ(fixture.sounds(), (std::vector<std::string>{"effect/10", "effect/10"})) << entry.name;
+        EXPECT_EQ(fixture.frameOf("sound", "effect/10"), pressed);
+        fixture.wait(0.5);
+        ASSERT_EQ(fixture.sceneLoads(), std::vector<int>{entry.scene}) << entry.name;
+        double delay = (loadFrame(fixture) - pressed) * fixture.engine().frameSeconds();
+        EXPECT_NEAR(delay, 0.3, 0.02) << entry.name;
+    }
+}
+
+TEST(MainMenu, TheCrossPromotionEntryOpensItsPageAndLoadsNothing) {
+    MenuFixture fixture;
+    fixture.openMenu();
+    fixture.press("42");
+    fixture.wait(1.0);
+    EXPECT_EQ(fixture.urls(), std::vector<std::string>{"market://details?id=game.test.other"});
+    EXPECT_TRUE(fixture.hasLog("Deb"));
+    EXPECT_EQ(fixture.sounds(), std::vector<std::string>{"effect/10"});
+    EXPECT_TRUE(fixture.sceneLoads().empty());
+}
+
+TEST(MainMenu, AnEntryWhoseSceneIsMissingLoadsNothingAndSaysSoOnce) {
+    MenuFixture fixture(0, false);
+    fixture.openMenu();
+    fixture.engine().find("8")->name = "9"; // no scene 9 in the list
+    fixture.press("9");
+    fixture.wait(1.0);
+    EXPECT_TRUE(fixture.sceneLoads().empty());
+    EXPECT_EQ(fixture.logLines(), std::vector<std::string>{"scene 9 is not in the scene list"});
+    EXPECT_EQ(fixture.engine().sceneIndex(), 1);
+}
+
+TEST(MainMenu, ButtonsActAtTheReleaseWhereverItIs) {
+    struct Case {
+        std::string button;
+        std::string url;
+    };
+    for (const Case& c : {Case{"site", "market://search?q=pub:Test+Maker"}, Case{"rate", "market://details?id=game.test.wheel"}}) {
+        MenuFixture fixture;
+        fixture.openMenu();
+        Vec3 at = fixture.engine().find(c.button)->getComponent<HitArea>()->worldCenter();
+        fixture.down(at.x, at.y);
+        EXPECT_EQ(fixture.sounds(), std::vector<std::string>{"effect/10"}) << c.button;
+        EXPECT_TRUE(fixture.urls().empty()) << c.button;
+        fixture.move(0.0f, 3.0f);
+        fixture.up(0.0f, 3.0f); // slid off the button: it still acts
+        EXPECT_EQ(fixture.urls(), std::vector<std::string>{c.url}) << c.button;
+        fixture.tap(0.0f, 3.0f); // a release with no button pressed does nothing
+        EXPECT_EQ(fixture.urls().size(), 1u) << c.button;
+    }
+}
+
+TEST(LeaderPanel, FadesInThenTakesTouchesAndFadesOutAtTheNextRelease) {
+    MenuFixture fixture;
+    fixture.openMenu();
+    auto entries = [&] {
+        std::vector<WorldText*> texts;
+        for (const char* name : {"Record0", "Record1", "Record2"})
+            texts.push_back(fixture.engine().find(name)->getComponent<WorldText>());
+        return texts;
+    };
+    auto alpha = [&] { return entries().front()->color.a; };
+    auto touchable = [&] {
+        bool all = true;
+        for (WorldText* text : entries()) all = all && text->object().getComponent<BoxHitArea>()->enabled();
+        return all;
+    };
+    EXPECT_FLOAT_EQ(alpha(), 0.0f);
+    EXPECT_FALSE(touchable());
+
+    fixture.press("leaderbord");
+    fixture.wait(0.5);
+    EXPECT_NEAR(alpha(), 0.5f, 0.06f); // the curve eases from 0 to 1 over the second
+    EXPECT_FALSE(touchable());
+    fixture.wait(0.6);
+    EXPECT_NEAR(alpha(), 1.0f, 1e-3f);
+    EXPECT_TRUE(touchable());
+    for (WorldText* text : entries()) EXPECT_EQ(text->color, Color(0.0f, 0.91f, 1.0f, text->color.a));
+    EXPECT_NEAR(fixture.engine().find("LeaderPanel")->getComponent<SpriteView>()->color.a, 1.0f, 1e-3f);
+
+    fixture.press("leaderbord");
+    EXPECT_FALSE(touchable()); // off at once, while it still shows
+    EXPECT_GT(alpha(), 0.9f);
+    fixture.wait(1.1);
+    EXPECT_NEAR(alpha(), 0.0f, 1e-3f);
+    EXPECT_FALSE(touchable());
+}
+
+TEST(LeaderPanel, ShowsTheStoredRecords) {
+    MenuFixture fixture;
+    fixture.store().setInt("time", 37);
+    fixture.openMenu();
+    EXPECT_EQ(fixture.engine().find("Record1")->getComponent<WorldText>()->text, "Fifteen: 37 s");
+}
+
+namespace {
+
+/// One menu button on its own, to count the frames of its press bounce.
+struct BounceFixture : SceneFixture {
+    explicit BounceFixture(Vec3 rest)
+        : SceneFixture([rest](Engine& engine) {
+              SceneObject& object = engine.createObject("button");
+              object.setLocalScale(rest);
+              object.addComponent<C_ButtonType>();
+          }) {
+        frames(1);
+    }
+    C_ButtonType& button() { return *engine().find("button")->getComponent<C_ButtonType>(); }
+    Vec3 scale() { return engine().find("button")->localScale(); }
+};
+
+} // namespace
+
+TEST(PressBounce, ShrinksForNineFramesAndIsBackAfterEighteen) {
+    BounceFixture fixture(Vec3(1.0f));
+    fixture.button().f_StartScale();
+    std::vector<float> xs;
+    for (int frame = 0; frame < 25; ++frame) {
+        fixture.frames(1);
+        xs.push_back(fixture.scale().x);
+    }
+    EXPECT_NEAR(xs[8], 0.91f, 1e-4f);  // the 9th frame
+    EXPECT_NEAR(xs[9], 0.92f, 1e-4f);  // turns in the 10th, growing by one step already
+    EXPECT_NEAR(xs[17], 1.0f, 1e-4f);  // back after the 18th
+    EXPECT_EQ(std::min_element(xs.begin(), xs.end()) - xs.begin(), 8);
+    for (int frame = 19; frame < 25; ++frame) EXPECT_EQ(xs[frame], xs[18]); // ended
+    EXPECT_GE(xs.back(), 1.0f);
+    EXPECT_LT(xs.back(), 1.0f + 0.0101f);
+    EXPECT_EQ(fixture.scale().z, 1.0f);
+}
+
+TEST(PressBounce, EndsAtOneWideWhateverTheRestScaleWas) {
+    struct Case {
+        Vec3 rest;
+        Vec3 after;
+    };
+    for (Case c : {Case{{1.5f, 1.5f, 1.0f}, {1.0f, 1.0f, 1.0f}}, Case{{1.0f, 2.0f, 1.0f}, {1.0f, 2.0f, 1.0f}},
+                   Case{{1.0f, 1.0f, 3.0f}, {1.0f, 1.0f, 1.0f}}}) {
+        BounceFixture fixture(c.rest);
+        fixture.button().f_StartScale();
+        fixture.frames(120);
+        Vec3 scale = fixture.scale();
+        EXPECT_NEAR(scale.x, c.after.x, 0.011f);
+        EXPECT_NEAR(scale.y, c.after.y, 0.011f);
+        EXPECT_EQ(scale.z, c.after.z);
+        EXPECT_NEAR(scale.y - scale.x, c.rest.y - c.rest.x, 1e-5f); // y moves by the same steps as x
+    }
+}
+
+TEST(PressBounce, ANewPressDuringTheBounceShrinksAgain) {
+    BounceFixture fixture(Vec3(1.0f));
+    EXPECT_EQ(fixture.button().f_StartScale(), C_Enums::ButtonType::Play1);
+    fixture.frames(12); // growing back, at about 0.94
+    float growing = fixture.scale().x;
+    fixture.button().f_StartScale();
+    fixture.frames(1);
+    EXPECT_LT(fixture.scale().x, growing);
+    fixture.frames(60);
+    EXPECT_NEAR(fixture.scale().x, 1.0f, 0.011f);
+}
+
+TEST(KeyHelpers, MissingKeysReadAsMinusOneAndWritesReturnTheirValue) {
+    SceneFixture fixture;
+    Engine& engine = fixture.engine();
+    EXPECT_EQ(C_StartMain::f_GetKey(engine, "never"), -1);
+    EXPECT_EQ(C_StartMain::f_GetKeyF(engine, "never"), -1.0f);
+    EXPECT_EQ(C_StartMain::f_SetKey(engine, "time", 37), 37);
+    EXPECT_EQ(C_StartMain::f_GetKey(engine, "time"), 37);
+    EXPECT_EQ(C_StartMain::f_SetKeyF(engine, "points", 2.5f), 2.5f);
+    EXPECT_EQ(C_StartMain::f_GetKeyF(engine, "points"), 2.5f);
+    EXPECT_EQ(C_StartMain::f_GetKey(engine, "points"), -1); // stored as a float, not an int
+    EXPECT_EQ(fixture.store().getInt("time"), 37);
+}

@@ -1,0 +1,473 @@
+#!/usr/bin/env python3
+"""Writes the main menu's art, assets/art/menu/*.svg, in the style of assets/README.md.
+
+The wheel and everything on it is drawn at the wheel's own scale (the menu shows
+the wheel at 0.7): the disc (wheel.svg), one badge, card and name picture per
+wheel position (badge/K.svg, fon/K.svg, name/K.svg; K = 0 pairs, 1 memories,
+2 numbers, 3 circles, 4 fifteen, 5 picture puzzle). Around it: the backdrop,
+the mascot, two top ornaments, the light bar, the title (drawn as a mesh), the
+subtitle, the wheel's halo, the hint, the leader/site/rate buttons, the two
+extra entries (all games, more games) and the leader panel's bubble.
+Texts are DejaVu Sans Bold outlines (see text_outline.py).
+Usage: tools/make_menu_art.py [output-dir]
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from text_outline import DEFAULT_FONT, Font, text_path  # noqa: E402
+
+INK = "#2B2D42"
+CLOUD = "#FFFFFF"
+MIST = "#E8EDF2"
+SKY = "#4FC3F7"
+SKY_LIGHT = "#A7E1FB"
+OCEAN = "#2F80ED"
+LEAF = "#5CCB5F"
+SUN = "#FFC93C"
+SUN_LIGHT = "#FFE49E"
+TANGERINE = "#FF8A3D"
+BERRY = "#F0506E"
+BERRY_LIGHT = "#F8A8B6"
+BERRY_DARK = "#B54661"
+GRAPE = "#8E6CEF"
+GRAPE_LIGHT = "#C6B6F7"
+
+# Wheel position k: the game's colour and its name as the spoken clip says it.
+GAMES = [
+    ("pairs", BERRY, ["Pairs"]),
+    ("memories", TANGERINE, ["Memories"]),
+    ("numbers", SUN, ["Numbers"]),
+    ("circles", LEAF, ["Circles"]),
+    ("fifteen", OCEAN, ["Fifteen"]),
+    ("picture", GRAPE, ["Picture", "puzzle"]),
+]
+
+FONT = Font(DEFAULT_FONT)
+
+
+def svg(width, height, body, comment):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="0 0 {width} {height}">\n  <!-- {comment} -->\n{body}</svg>\n')
+
+
+def text(words, size, x, y, fill=CLOUD, rim=12, shadow=True, anchor="middle"):
+    """A text as outlines: flat shadow, ink rim, fill (the README's text style)."""
+    d, width = text_path(FONT, words, size, x, y, anchor)
+    out = f'  <!-- "{words}" -->\n'
+    if shadow:
+        out += (f'  <path d="{d}" transform="translate(0 {max(4, size // 10)})" fill="{INK}" fill-opacity="0.25" '
+                f'stroke="{INK}" stroke-opacity="0.25" stroke-width="{rim}" stroke-linejoin="round"/>\n')
+    if rim:
+        out += f'  <path d="{d}" fill="none" stroke="{INK}" stroke-width="{rim}" stroke-linejoin="round"/>\n'
+    out += f'  <path d="{d}" fill="{fill}"/>\n'
+    return out
+
+
+def fitted_size(words, width, largest):
+    """The largest font size (at most `largest`) at which `words` fit in `width` pixels."""
+    _, at_100 = text_path(FONT, words, 100, 0, 0)
+    return min(largest, int(100 * width / at_100))
+
+
+def disc(cx, cy, r, fill, outline=6, shadow=8):
+    out = ""
+    if shadow:
+        out += f'  <circle cx="{cx}" cy="{cy + shadow}" r="{r}" fill="{INK}" fill-opacity="0.25"/>\n'
+    out += f'  <circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}" stroke="{INK}" stroke-width="{outline}"/>\n'
+    return out
+
+
+def star_points(cx, cy, outer, inner, points=5, turn=-90):
+    pts = []
+    for i in range(points * 2):
+        r = outer if i % 2 == 0 else inner
+        a = math.radians(turn + i * 180 / points)
+        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
+    return " ".join(pts)
+
+
+def sparkle(cx, cy, r, fill=CLOUD):
+    """A four-pointed twinkle."""
+    s = r * 0.28
+    return (f'  <path d="M {cx} {cy - r} Q {cx + s} {cy - s} {cx + r} {cy} Q {cx + s} {cy + s} {cx} {cy + r} '
+            f'Q {cx - s} {cy + s} {cx - r} {cy} Q {cx - s} {cy - s} {cx} {cy - r} Z" fill="{fill}"/>\n')
+
+
+def arc_segment(cx, cy, r_out, r_in, a0, a1):
+    """A ring segment between angles a0 and a1 (degrees, SVG's clockwise y-down frame)."""
+    p = lambda r, a: (cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a)))
+    x0, y0 = p(r_out, a0)
+    x1, y1 = p(r_out, a1)
+    x2, y2 = p(r_in, a1)
+    x3, y3 = p(r_in, a0)
+    return (f"M {x0:.1f} {y0:.1f} A {r_out} {r_out} 0 0 1 {x1:.1f} {y1:.1f} "
+            f"L {x2:.1f} {y2:.1f} A {r_in} {r_in} 0 0 0 {x3:.1f} {y3:.1f} Z")
+
+
+# ---------------------------------------------------------------- the wheel and its panels
+
+def wheel():
+    cx = cy = 400
+    # Segment k faces wheel position k: the panel of position k stands at angle -60k in the wheel's
+    # frame (anticlockwise, y up), which is +60k in the SVG's y-down frame.
+    body = f'  <circle cx="{cx}" cy="{cy + 8}" r="390" fill="{INK}" fill-opacity="0.25"/>\n'
+    body += f'  <circle cx="{cx}" cy="{cy}" r="390" fill="{INK}"/>\n'
+    body += f'  <g stroke="{INK}" stroke-width="6" stroke-linejoin="round">\n'
+    for k, (name, colour, _) in enumerate(GAMES):
+        body += f'    <path d="{arc_segment(cx, cy, 384, 232, 60 * k - 30, 60 * k + 30)}" fill="{colour}"/>\n'
+    body += "  </g>\n"
+    # a light band on the outer rim of every segment
+    body += f'  <g fill="{CLOUD}" fill-opacity="0.22">\n'
+    for k in range(6):
+        body += f'    <path d="{arc_segment(cx, cy, 372, 340, 60 * k - 26, 60 * k + 26)}"/>\n'
+    body += "  </g>\n"
+    # studs between the segments
+    for k in range(6):
+        a = math.radians(60 * k + 30)
+        body += (f'  <circle cx="{cx + 308 * math.cos(a):.1f}" cy="{cy + 308 * math.sin(a):.1f}" r="14" '
+                 f'fill="{CLOUD}" stroke="{INK}" stroke-width="4"/>\n')
+    # the inner disc with a faint ring and the hub
+    body += f'  <circle cx="{cx}" cy="{cy}" r="232" fill="{CLOUD}" stroke="{INK}" stroke-width="6"/>\n'
+    body += f'  <circle cx="{cx}" cy="{cy}" r="196" fill="none" stroke="{SKY_LIGHT}" stroke-width="10"/>\n'
+    for k in range(6):
+        a = math.radians(60 * k)
+        body += (f'  <line x1="{cx + 60 * math.cos(a):.1f}" y1="{cy + 60 * math.sin(a):.1f}" '
+                 f'x2="{cx + 180 * math.cos(a):.1f}" y2="{cy + 180 * math.sin(a):.1f}" stroke="{MIST}" '
+                 f'stroke-width="16" stroke-linecap="round"/>\n')
+    body += f'  <circle cx="{cx}" cy="{cy}" r="62" fill="{SUN}" stroke="{INK}" stroke-width="6"/>\n'
+    body += f'  <circle cx="{cx}" cy="{cy}" r="24" fill="{CLOUD}" stroke="{INK}" stroke-width="4"/>\n'
+    return svg(800, 800, body, "the game wheel: six segments, one per wheel position (0 at the right, "
+               "then clockwise on screen), a white inner disc and a golden hub")
+
+
+def halo():
+    body = ""
+    for r, opacity in ((430, 0.10), (400, 0.14), (370, 0.18)):
+        body += f'  <circle cx="440" cy="440" r="{r}" fill="{CLOUD}" fill-opacity="{opacity}"/>\n'
+    return svg(880, 880, body, "soft light rings behind the wheel (flat, no blur)")
+
+
+def badge_icon(k, cx, cy, colour):
+    """The game's icon on the badge's white face (about 100 px across)."""
+    if k == 0:  # pairs: two cards, each with a heart
+        out = ""
+        for dx, turn, fill in ((-18, -12, BERRY_LIGHT), (18, 12, BERRY)):
+            out += (f'  <g transform="rotate({turn} {cx + dx} {cy})">\n'
+                    f'    <rect x="{cx + dx - 24}" y="{cy - 34}" width="48" height="68" rx="10" fill="{fill}" '
+                    f'stroke="{INK}" stroke-width="4"/>\n'
+                    f'    <path d="M {cx + dx} {cy + 12} C {cx + dx - 20} {cy - 2} {cx + dx - 12} {cy - 20} '
+                    f'{cx + dx} {cy - 9} C {cx + dx + 12} {cy - 20} {cx + dx + 20} {cy - 2} {cx + dx} {cy + 12} Z" '
+                    f'fill="{CLOUD}" stroke="{INK}" stroke-width="3"/>\n  </g>\n')
+        return out
+    if k == 1:  # memories: a light bulb
+        return (f'  <path d="M {cx} {cy - 40} C {cx + 30} {cy - 40} {cx + 36} {cy - 10} {cx + 22} {cy + 8} '
+                f'C {cx + 14} {cy + 18} {cx + 14} {cy + 22} {cx + 14} {cy + 26} L {cx - 14} {cy + 26} '
+                f'C {cx - 14} {cy + 22} {cx - 14} {cy + 18} {cx - 22} {cy + 8} C {cx - 36} {cy - 10} '
+                f'{cx - 30} {cy - 40} {cx} {cy - 40} Z" fill="{SUN}" stroke="{INK}" stroke-width="4" '
+                f'stroke-linejoin="round"/>\n'
+                f'  <rect x="{cx - 14}" y="{cy + 26}" width="28" height="14" rx="4" fill="{MIST}" '
+                f'stroke="{INK}" stroke-width="4"/>\n'
+                f'  <path d="M {cx - 10} {cy - 24} Q {cx - 20} {cy - 14} {cx - 16} {cy - 2}" fill="none" '
+                f'stroke="{CLOUD}" stroke-width="6" stroke-linecap="round"/>\n')
+    if k == 2:  # numbers: "123"
+        return text("123", 44, cx, cy + 16, fill=colour, rim=10, shadow=False)
+    if k == 3:  # circles: three circles, one lit
+        out = ""
+        for dx, dy, fill in ((-22, 14, MIST), (22, 14, LEAF), (0, -24, MIST)):
+            out += f'  <circle cx="{cx + dx}" cy="{cy + dy}" r="18" fill="{fill}" stroke="{INK}" stroke-width="4"/>\n'
+        return out
+    if k == 4:  # fifteen: a small board with one gap
+        out = ""
+        for row in range(3):
+            for col in range(3):
+                if row == 2 and col == 2:
+                    continue
+                x = cx - 39 + col * 27
+                y = cy - 39 + row * 27
+                out += (f'  <rect x="{x}" y="{y}" width="24" height="24" rx="5" fill="{OCEAN}" '
+                        f'stroke="{INK}" stroke-width="3"/>\n')
+        return out
+    # picture puzzle: a framed landscape with a sun and a missing corner piece
+    return (f'  <rect x="{cx - 38}" y="{cy - 32}" width="76" height="64" rx="8" fill="{SKY_LIGHT}" '
+            f'stroke="{INK}" stroke-width="4"/>\n'
+            f'  <path d="M {cx - 36} {cy + 22} L {cx - 12} {cy - 6} L {cx + 4} {cy + 10} L {cx + 14} {cy} '
+            f'L {cx + 36} {cy + 22} L {cx + 36} {cy + 30} L {cx - 36} {cy + 30} Z" fill="{LEAF}"/>\n'
+            f'  <circle cx="{cx + 18}" cy="{cy - 14}" r="9" fill="{SUN}" stroke="{INK}" stroke-width="3"/>\n'
+            f'  <rect x="{cx - 38}" y="{cy - 32}" width="76" height="64" rx="8" fill="none" '
+            f'stroke="{INK}" stroke-width="4"/>\n'
+            f'  <rect x="{cx + 2}" y="{cy + 2}" width="36" height="30" fill="{GRAPE}" stroke="{INK}" '
+            f'stroke-width="4" stroke-linejoin="round"/>\n')
+
+
+def badge(k):
+    name, colour, _ = GAMES[k]
+    body = disc(100, 100, 90, colour)
+    body += f'  <circle cx="100" cy="100" r="66" fill="{CLOUD}" stroke="{INK}" stroke-width="4"/>\n'
+    body += badge_icon(k, 100, 100, colour)
+    return svg(200, 208, body, f"wheel badge of position {k} ({name}): the game's disc with its icon")
+
+
+CARD_W, CARD_H = 450, 170
+
+
+def fon(k):
+    name, colour, _ = GAMES[k]
+    w, h = CARD_W - 12, CARD_H - 18
+    r = round(h * 0.2)
+    body = (f'  <rect x="6" y="14" width="{w}" height="{h}" rx="{r}" fill="{INK}" fill-opacity="0.25"/>\n'
+            f'  <rect x="6" y="6" width="{w}" height="{h}" rx="{r}" fill="{colour}" stroke="{INK}" '
+            f'stroke-width="6"/>\n'
+            f'  <path d="M {6 + r} 16 L {w - r} 16 Q {w - 4} 16 {w - 4} {16 + r} L {w - 4} 46 '
+            f'Q {w / 2} 34 16 56 L 16 {16 + r} Q 16 16 {6 + r} 16 Z" fill="{CLOUD}" fill-opacity="0.22"/>\n')
+    return svg(CARD_W, CARD_H, body, f"card of wheel position {k} ({name}): unfolds from the badge to the right")
+
+
+def rail():
+    """The rail from the wheel's rim to a slid-out badge; it unfolds with the card."""
+    w, h = 280, 48
+    body = (f'  <rect x="4" y="14" width="{w - 8}" height="28" rx="14" fill="{INK}" fill-opacity="0.25"/>\n'
+            f'  <rect x="4" y="8" width="{w - 8}" height="28" rx="14" fill="{MIST}" stroke="{INK}" stroke-width="5"/>\n'
+            f'  <rect x="16" y="14" width="{w - 32}" height="6" rx="3" fill="{CLOUD}" fill-opacity="0.8"/>\n')
+    for x in (70, 150, 230):
+        body += f'  <circle cx="{x}" cy="22" r="6" fill="{SKY_LIGHT}" stroke="{INK}" stroke-width="3"/>\n'
+    return svg(w, h, body, "rail between the wheel's rim and the front badge")
+
+
+def name_picture(k):
+    name, _, lines = GAMES[k]
+    w, h = 310, 130
+    body = ""
+    if len(lines) == 1:
+        size = fitted_size(lines[0], w - 24, 64)
+        body += text(lines[0], size, w / 2, h / 2 + size * 0.36)
+    else:
+        size = min(fitted_size(line, w - 24, 50) for line in lines)
+        body += text(lines[0], size, w / 2, h / 2 - 6)
+        body += text(lines[1], size, w / 2, h / 2 + size - 2)
+    return svg(w, h, body, f"name of wheel position {k} ({name}), as its spoken name says it")
+
+
+# ---------------------------------------------------------------- around the wheel
+
+def background():
+    body = (f'  <defs>\n    <linearGradient id="sky" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="1280">\n'
+            f'      <stop offset="0" stop-color="{GRAPE}"/>\n      <stop offset="0.45" stop-color="{OCEAN}"/>\n'
+            f'      <stop offset="1" stop-color="{SKY}"/>\n    </linearGradient>\n  </defs>\n'
+            f'  <rect x="0" y="0" width="800" height="1280" fill="url(#sky)"/>\n')
+    # rays from the wheel's hub at the left edge (design point 0, 620)
+    body += f'  <g fill="{CLOUD}" fill-opacity="0.07">\n'
+    for i in range(-5, 6, 2):
+        a0, a1 = math.radians(i * 9 - 4), math.radians(i * 9 + 4)
+        body += (f'    <path d="M 0 620 L {1600 * math.cos(a0):.0f} {620 + 1600 * math.sin(a0):.0f} '
+                 f'L {1600 * math.cos(a1):.0f} {620 + 1600 * math.sin(a1):.0f} Z"/>\n')
+    body += "  </g>\n"
+    # a calm header band and a soft floor
+    body += (f'  <rect x="0" y="0" width="800" height="300" fill="{INK}" fill-opacity="0.12"/>\n'
+             f'  <path d="M 0 1040 Q 400 960 800 1040 L 800 1280 L 0 1280 Z" fill="{CLOUD}" fill-opacity="0.14"/>\n')
+    confetti = [(120, 380, SUN), (700, 360, BERRY), (560, 980, LEAF), (90, 1230, TANGERINE),
+                (740, 1240, GRAPE_LIGHT), (460, 760, SKY_LIGHT), (760, 860, SUN)]
+    for x, y, colour in confetti:
+        body += f'  <circle cx="{x}" cy="{y}" r="9" fill="{colour}" stroke="{INK}" stroke-width="3"/>\n'
+    for x, y, r in ((250, 330, 16), (660, 700, 14), (380, 1180, 12)):
+        body += sparkle(x, y, r)
+    return svg(800, 1280, body, "main menu backdrop: Grape-Ocean-Sky sky, rays from the wheel's hub at the "
+               "left edge, a header band, confetti")
+
+
+def mascot():
+    """The brain of the logo, standing and waving: the player's companion under the wheel."""
+    cx, cy = 130, 118
+    bumps = [(-38, -16, 24), (-12, -34, 25), (18, -33, 25), (43, -14, 23), (42, 16, 22),
+             (18, 32, 22), (-16, 33, 22), (-42, 14, 23), (0, 0, 40)]
+    scale = 1.5
+    body = f'  <ellipse cx="{cx}" cy="244" rx="70" ry="10" fill="{INK}" fill-opacity="0.25"/>\n'
+    # legs and arms (behind the brain)
+    body += (f'  <g stroke="{INK}" stroke-width="10" stroke-linecap="round" fill="none">\n'
+             f'    <path d="M {cx - 24} 180 L {cx - 30} 232"/>\n    <path d="M {cx + 24} 180 L {cx + 30} 232"/>\n'
+             f'    <path d="M {cx - 90} 128 Q {cx - 108} 116 {cx - 110} 84"/>\n'
+             f'    <path d="M {cx + 90} 134 Q {cx + 104} 150 {cx + 107} 176"/>\n  </g>\n'
+             f'  <ellipse cx="{cx - 34}" cy="236" rx="20" ry="10" fill="{TANGERINE}" stroke="{INK}" stroke-width="4"/>\n'
+             f'  <ellipse cx="{cx + 34}" cy="236" rx="20" ry="10" fill="{TANGERINE}" stroke="{INK}" stroke-width="4"/>\n'
+             f'  <circle cx="{cx - 110}" cy="78" r="13" fill="{CLOUD}" stroke="{INK}" stroke-width="4"/>\n'
+             f'  <circle cx="{cx + 107}" cy="182" r="13" fill="{CLOUD}" stroke="{INK}" stroke-width="4"/>\n')
+    ring = lambda fill, stroke: "".join(
+        f'    <circle cx="{cx + dx * scale:.1f}" cy="{cy + dy * scale:.1f}" r="{r * scale:.1f}"/>\n'
+        for dx, dy, r in bumps)
+    body += f'  <g fill="{INK}" stroke="{INK}" stroke-width="12">\n{ring(INK, INK)}  </g>\n'
+    body += f'  <g fill="{BERRY_LIGHT}">\n{ring(BERRY_LIGHT, None)}  </g>\n'
+    body += (f'  <g fill="none" stroke="{BERRY_DARK}" stroke-width="5" stroke-linecap="round">\n'
+             f'    <path d="M {cx + 3} {cy - 81} Q {cx - 6} {cy - 57} {cx + 6} {cy - 39}"/>\n'
+             f'    <path d="M {cx - 66} {cy - 39} Q {cx - 45} {cy - 48} {cx - 36} {cy - 30}"/>\n'
+             f'    <path d="M {cx + 45} {cy - 63} Q {cx + 39} {cy - 45} {cx + 57} {cy - 36}"/>\n'
+             f'    <path d="M {cx + 72} {cy + 3} Q {cx + 57} {cy + 9} {cx + 60} {cy + 30}"/>\n  </g>\n')
+    body += (f'  <circle cx="{cx - 22}" cy="{cy - 2}" r="9" fill="{INK}"/>\n'
+             f'  <circle cx="{cx + 22}" cy="{cy - 2}" r="9" fill="{INK}"/>\n'
+             f'  <circle cx="{cx - 19}" cy="{cy - 5}" r="3" fill="{CLOUD}"/>\n'
+             f'  <circle cx="{cx + 25}" cy="{cy - 5}" r="3" fill="{CLOUD}"/>\n'
+             f'  <circle cx="{cx - 40}" cy="{cy + 20}" r="9" fill="{BERRY}" fill-opacity="0.6"/>\n'
+             f'  <circle cx="{cx + 40}" cy="{cy + 20}" r="9" fill="{BERRY}" fill-opacity="0.6"/>\n'
+             f'  <path d="M {cx - 20} {cy + 20} Q {cx} {cy + 44} {cx + 20} {cy + 20} Z" fill="{INK}" '
+             f'stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>\n'
+             f'  <path d="M {cx - 9} {cy + 31} Q {cx} {cy + 38} {cx + 9} {cy + 31}" fill="none" stroke="{BERRY}" '
+             f'stroke-width="5" stroke-linecap="round"/>\n')
+    return svg(260, 260, body, "the mascot: the logo's brain with arms and legs, waving")
+
+
+def ornament(mirrored):
+    """A golden star rosette on a Grape disc with twinkles (the right one mirrored)."""
+    body = disc(70, 66, 54, GRAPE)
+    body += f'  <circle cx="70" cy="66" r="40" fill="{GRAPE_LIGHT}" stroke="{INK}" stroke-width="4"/>\n'
+    body += (f'  <polygon points="{star_points(70, 68, 32, 14)}" fill="{SUN}" stroke="{INK}" stroke-width="4" '
+             f'stroke-linejoin="round"/>\n')
+    sx = 124 if not mirrored else 16
+    body += sparkle(sx, 18, 14, SUN_LIGHT)
+    body += sparkle(140 - sx, 122, 9, CLOUD)
+    side = "right" if mirrored else "left"
+    return svg(140, 140, body, f"top {side} ornament: a gold star rosette on a Grape disc")
+
+
+def light_bar():
+    """One slice of the light bar; the menu stretches it 17.6 times to the side it unfolds to."""
+    body = (f'  <rect x="0" y="0" width="20" height="18" fill="{SUN}" fill-opacity="0.35"/>\n'
+            f'  <rect x="0" y="4" width="20" height="10" fill="{SUN}"/>\n'
+            f'  <rect x="0" y="7" width="20" height="4" fill="{CLOUD}"/>\n')
+    return svg(20, 18, body, "a slice of the golden light bar, stretched sideways when it unfolds")
+
+
+def title():
+    gap, w = 18, 480
+    size = fitted_size("Brain Wheel", w - gap - 50, 84)
+    _, brain = text_path(FONT, "Brain", size, 0, 0)
+    _, wheel_width = text_path(FONT, "Wheel", size, 0, 0)
+    left = (w - (brain + gap + wheel_width)) / 2
+    body = text("Brain", size, left, 96, fill=SUN, rim=14, anchor="start")
+    body += text("Wheel", size, left + brain + gap, 96, fill=CLOUD, rim=14, anchor="start")
+    return svg(w, 130, body, "the menu's title \"Brain Wheel\" (drawn as a mesh that fades in)")
+
+
+def subtitle():
+    body = text("Train your brain!", 40, 200, 48, rim=10)
+    return svg(400, 70, body, "subtitle under the light bars")
+
+
+def hint():
+    _, words = text_path(FONT, "Tap the wheel", 30, 0, 0)
+    w, h = round(84 + words + 26), 76
+    body = (f'  <rect x="6" y="14" width="{w - 12}" height="{h - 20}" rx="28" fill="{INK}" fill-opacity="0.25"/>\n'
+            f'  <rect x="6" y="6" width="{w - 12}" height="{h - 20}" rx="28" fill="{CLOUD}" stroke="{INK}" '
+            f'stroke-width="6"/>\n'
+            f'  <path d="M 26 34 L 50 16 L 50 26 L 70 26 L 70 42 L 50 42 L 50 52 Z" fill="{SUN}" stroke="{INK}" '
+            f'stroke-width="4" stroke-linejoin="round"/>\n')
+    d, _ = text_path(FONT, "Tap the wheel", 30, 84, 45)
+    body += f'  <!-- "Tap the wheel" -->\n  <path d="{d}" fill="{INK}"/>\n'
+    return svg(w, h, body, "hint: an arrow pointing to the wheel, \"Tap the wheel\"")
+
+
+def round_button(colour, icon, what):
+    body = disc(60, 56, 50, colour)
+    body += (f'  <path d="M 28 40 Q 36 20 60 16 Q 84 20 92 40 Q 60 28 28 40 Z" fill="{CLOUD}" '
+             f'fill-opacity="0.22"/>\n')
+    return svg(120, 124, body + icon, what)
+
+
+def leader_button():
+    icon = (f'  <path d="M 40 30 L 80 30 L 78 54 Q 74 72 60 74 Q 46 72 42 54 Z" fill="{SUN}" stroke="{INK}" '
+            f'stroke-width="4" stroke-linejoin="round"/>\n'
+            f'  <path d="M 41 36 Q 26 36 30 48 Q 34 58 44 60" fill="none" stroke="{INK}" stroke-width="4" '
+            f'stroke-linecap="round"/>\n'
+            f'  <path d="M 79 36 Q 94 36 90 48 Q 86 58 76 60" fill="none" stroke="{INK}" stroke-width="4" '
+            f'stroke-linecap="round"/>\n'
+            f'  <rect x="54" y="74" width="12" height="8" fill="{SUN}" stroke="{INK}" stroke-width="4"/>\n'
+            f'  <rect x="42" y="82" width="36" height="10" rx="4" fill="{SUN}" stroke="{INK}" stroke-width="4"/>\n')
+    return round_button(GRAPE, icon, "leader button: a gold cup on a Grape disc")
+
+
+def site_button():
+    icon = ""
+    for i, fill in enumerate((SUN, BERRY, LEAF, CLOUD)):
+        x = 36 + (i % 2) * 26
+        y = 30 + (i // 2) * 26
+        icon += f'  <rect x="{x}" y="{y}" width="22" height="22" rx="5" fill="{fill}" stroke="{INK}" stroke-width="4"/>\n'
+    return round_button(OCEAN, icon, "site button: four app tiles on an Ocean disc (the publisher's games)")
+
+
+def rate_button():
+    icon = (f'  <polygon points="{star_points(60, 58, 32, 14)}" fill="{SUN}" stroke="{INK}" stroke-width="4" '
+            f'stroke-linejoin="round"/>\n')
+    return round_button(BERRY, icon, "rate button: a gold star on a Berry disc")
+
+
+ENTRY_CAPTIONS = ("All games", "More games")
+
+
+def entry(colour, icon, caption, what):
+    w, h = 170, 180
+    body = (f'  <rect x="25" y="18" width="120" height="112" rx="24" fill="{INK}" fill-opacity="0.25"/>\n'
+            f'  <rect x="25" y="10" width="120" height="112" rx="24" fill="{colour}" stroke="{INK}" '
+            f'stroke-width="6"/>\n'
+            f'  <path d="M 37 32 Q 37 20 49 20 L 121 20 Q 133 20 133 32 L 133 40 Q 85 32 37 46 Z" fill="{CLOUD}" '
+            f'fill-opacity="0.22"/>\n')
+    body += icon
+    size = min(fitted_size(words, w - 16, 30) for words in ENTRY_CAPTIONS)
+    body += text(caption, size, w / 2, 166, rim=8, shadow=False)
+    return svg(w, h, body, what)
+
+
+def all_games_entry():
+    icon = ""
+    for i, fill in enumerate((BERRY, SUN, OCEAN)):
+        y = 38 + i * 26
+        icon += (f'  <circle cx="52" cy="{y + 8}" r="9" fill="{fill}" stroke="{INK}" stroke-width="3"/>\n'
+                 f'  <rect x="68" y="{y}" width="56" height="16" rx="8" fill="{CLOUD}" stroke="{INK}" stroke-width="3"/>\n')
+    return entry(LEAF, icon, "All games", "entry to the button menu: a list of games on a Leaf tile")
+
+
+def more_games_entry():
+    icon = (f'  <rect x="47" y="52" width="76" height="54" rx="8" fill="{BERRY}" stroke="{INK}" stroke-width="4"/>\n'
+            f'  <rect x="41" y="38" width="88" height="20" rx="6" fill="{BERRY_LIGHT}" stroke="{INK}" stroke-width="4"/>\n'
+            f'  <rect x="78" y="38" width="14" height="68" fill="{SUN}" stroke="{INK}" stroke-width="4"/>\n'
+            f'  <path d="M 85 38 Q 66 14 58 28 Q 54 38 85 38 Q 104 14 112 28 Q 116 38 85 38 Z" fill="{SUN}" '
+            f'stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>\n')
+    return entry(TANGERINE, icon, "More games", "cross-promotion entry: a gift on a Tangerine tile")
+
+
+def leader_bubble():
+    w, h = 440, 190
+    body = (f'  <path d="M 40 14 L 400 14 Q 432 14 432 46 L 432 122 Q 432 154 400 154 L 300 154 L 318 184 '
+            f'L 262 154 L 40 154 Q 8 154 8 122 L 8 46 Q 8 14 40 14 Z" transform="translate(0 6)" fill="{INK}" '
+            f'fill-opacity="0.25"/>\n'
+            f'  <path d="M 40 8 L 400 8 Q 432 8 432 40 L 432 116 Q 432 148 400 148 L 300 148 L 318 178 '
+            f'L 262 148 L 40 148 Q 8 148 8 116 L 8 40 Q 8 8 40 8 Z" fill="{INK}" fill-opacity="0.85" '
+            f'stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>\n'
+            f'  <rect x="24" y="24" width="392" height="108" rx="22" fill="none" stroke="{SKY}" '
+            f'stroke-opacity="0.5" stroke-width="4"/>\n')
+    return svg(w, h, body, "leader panel: a dark speech bubble of the mascot, for the cyan record texts")
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "art", "menu")
+    files = {
+        "wheel": wheel(), "wheel_halo": halo(), "background": background(), "mascot": mascot(),
+        "ornament_left": ornament(False), "ornament_right": ornament(True), "light_bar": light_bar(),
+        "title": title(), "subtitle": subtitle(), "hint": hint(),
+        "button_leader": leader_button(), "button_site": site_button(), "button_rate": rate_button(),
+        "entry_all_games": all_games_entry(), "entry_more_games": more_games_entry(),
+        "leader_panel": leader_bubble(), "rail": rail(),
+    }
+    for k in range(6):
+        files[f"badge/{k}"] = badge(k)
+        files[f"fon/{k}"] = fon(k)
+        files[f"name/{k}"] = name_picture(k)
+    for name, content in files.items():
+        path = os.path.join(out, name + ".svg")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write(content)
+    print(f"make_menu_art: wrote {len(files)} files under {out}")
+
+
+if __name__ == "__main__":
+    main()
