@@ -44,8 +44,17 @@ void hashItem(Hasher& h, const DrawItem& item) {
 }
 } // namespace
 
+std::uint64_t hashDrawItem(const DrawItem& item) {
+    Hasher h;
+    hashItem(h, item);
+    return h.value;
+}
+
 std::uint64_t hashDrawList(const DrawList& list) {
     Hasher h;
+    h.add(list.cameraCentre);
+    h.add(list.cameraHalfWidth);
+    h.add(list.cameraHalfHeight);
     for (const auto& item : list.world) hashItem(h, item);
     h.add(list.world.size());
     for (const auto& item : list.screen) hashItem(h, item);

@@ -40,9 +40,16 @@ struct DrawItem {
 struct DrawList {
     std::vector<DrawItem> world;
     std::vector<DrawItem> screen;
+    /// The main camera's view: world units from its centre to the frame's edges (defaults: no camera).
+    Vec2 cameraCentre{0.0f, 0.0f};
+    float cameraHalfWidth = 4.0f;
+    float cameraHalfHeight = 6.4f;
     void clear() {
         world.clear();
         screen.clear();
+        cameraCentre = Vec2(0.0f, 0.0f);
+        cameraHalfWidth = 4.0f;
+        cameraHalfHeight = 6.4f;
     }
     /// Sorts the world items: layer, then order, then depth (far first); stable otherwise.
     void sortWorld();
@@ -50,3 +57,5 @@ struct DrawList {
 
 /// A hash of everything a list shows, for drawing only when something changed.
 std::uint64_t hashDrawList(const DrawList& list);
+/// A hash of what one item shows (backends compare items to keep unchanged layers).
+std::uint64_t hashDrawItem(const DrawItem& item);
