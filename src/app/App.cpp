@@ -27,13 +27,14 @@ namespace fs = std::filesystem;
 namespace app {
 namespace {
 
-/// The assets folder beside the binary (the build copies it there), else ./assets.
+/// The assets folder beside the binary or a folder above it (the build copies it there), else ./assets.
 std::string findAssets(const char* argv0) {
     std::error_code error;
     fs::path exe = fs::canonical("/proc/self/exe", error);
     if (error) exe = fs::absolute(argv0, error);
-    fs::path beside = exe.parent_path() / "assets";
-    if (fs::is_directory(beside, error)) return beside.string();
+    fs::path folder = exe.parent_path();
+    for (int up = 0; up < 3 && !folder.empty(); ++up, folder = folder.parent_path())
+        if (fs::is_regular_file(folder / "assets" / "settings.json", error)) return (folder / "assets").string();
     return "assets";
 }
 
