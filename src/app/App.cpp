@@ -119,6 +119,7 @@ int run(int argc, char** argv, const SceneSource& source) {
         windowOptions.renderer = options.renderer;
         windowOptions.assetsRoot = assetsRoot;
         windowOptions.storeWebHost = settings.storeWebHost;
+        windowOptions.appIdentifier = settings.appStoreId;
         if (!window->open(windowOptions, error)) return fail(error);
         platform = &window->platform();
         audio = &window->audio();

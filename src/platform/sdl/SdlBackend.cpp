@@ -1,24 +1,275 @@
 #include "platform/sdl/SdlBackend.h"
 
+#include "platform/sdl/FrameDrawer.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/RendererChoice.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlText.h"
+#include "platform/sdl/SdlTextures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double nowSeconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+/// The window's size in points: as asked, but shrunk (keeping its shape) to fit the display.
+void fitToDisplay(int& width, int& height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    double shrink =
+        std::min({1.0, usable.w / static_cast<double>(width), usable.h / static_cast<double>(height)});
+    width = std::max(1, static_cast<int>(width * shrink));
+    height = std::max(1, static_cast<int>(height * shrink));
+}
+
+} // namespace
+
 struct SdlBackend::State {
-    Platform platform;
-    SilentAudio audio;
+    WindowOptions options;
+    SdlPlatform platform;
+    SdlAudio audio;
+    bool videoStarted = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<TextRenderer> texts;
+    std::unique_ptr<FrameDrawer> drawer;
+    InputReader input;
+    bool closed = false;
+
+    int outputWidth = 0;
+    int outputHeight = 0;
+    Letterbox box;
+    bool windowChanged = true; ///< redraw even if the list is the same
+    bool shown = false;        ///< something has been presented
+    long long framesShown = 0;
+    std::uint64_t shownHash = 0; ///< of the list on screen
+    DrawList shownList;          ///< for screenshots
+
+    bool paced = false;
+    double frameDue = 0.0; ///< when the current frame's slot ends
+
+    mutable std::string preferenceFolder;
+
+    ~State() {
+        drawer.reset();
+        texts.reset();
+        textures.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (videoStarted) {
+            IMG_Quit();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+
+    void log(const std::string& line) { platform.writeLog(line); }
+
+    void refreshOutput() {
+        int w = 0, h = 0;
+        if (renderer && SDL_GetRendererOutputSize(renderer, &w, &h) == 0 &&
+            (w != outputWidth || h != outputHeight)) {
+            outputWidth = w;
+            outputHeight = h;
+            box = fitDesignFrame(w, h);
+            windowChanged = true;
+        }
+    }
+
+    void releaseUnused() {
+        if (textures) textures->releaseUnused();
+        if (texts) texts->releaseUnused();
+        if (drawer) drawer->dropCache();
+        audio.releaseIdle();
+        windowChanged = true; // the kept layers went with them
+    }
 };
 
 SdlBackend::SdlBackend() : state_(std::make_unique<State>()) {}
-SdlBackend::~SdlBackend() = default;
-bool SdlBackend::open(const WindowOptions&, std::string& error) {
-    error = "the window backend is not built yet";
-    return false;
+
+SdlBackend::~SdlBackend() {
+    // Sound closes before SDL itself goes.
+    state_.reset();
+    SDL_Quit();
 }
-Platform& SdlBackend::platform() { return state_->platform; }
-AudioOutput& SdlBackend::audio() { return state_->audio; }
-std::string SdlBackend::systemLanguage() const { return "en"; }
-std::string SdlBackend::preferenceFolder() const { return ""; }
-bool SdlBackend::pollInput(InputFrame&) { return false; }
-void SdlBackend::present(const DrawList&, bool) {}
-bool SdlBackend::saveScreenshot(const std::string&, std::string& error) {
-    error = "no window";
-    return false;
+
+bool SdlBackend::open(const WindowOptions& options, std::string& error) {
+    State& s = *state_;
+    s.options = options;
+    s.platform.setStoreWebHost(options.storeWebHost);
+    s.platform.setAssetReleaser([&s] { s.releaseUnused(); });
+    const std::string fonts = options.assetsRoot + "/fonts";
+    if (!TextRenderer::fontsPresent(fonts, error)) return false; // said before any window shows
+
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    s.videoStarted = true;
+
+    bool probe = false;
+    RendererKind kind = preferredRenderer(options.renderer, probe);
+    int width = options.width > 0 ? options.width : 450;
+    int height = options.height > 0 ? options.height : 720;
+    fitToDisplay(width, height);
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (kind == RendererKind::Gpu) flags |= SDL_WINDOW_OPENGL;
+    s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                height, flags);
+    if (!s.window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(s.window, 100, 160);
+
+    s.renderer = createRenderer(s.window, kind, error);
+    if (s.renderer && probe && drawsThroughSoftwareGl(s.renderer)) {
+        // A GPU device, but the GL here is a software one: SDL's own software renderer is faster and lighter.
+        SDL_DestroyRenderer(s.renderer);
+        s.renderer = createRenderer(s.window, RendererKind::Software, error);
+    }
+    if (!s.renderer) return false;
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+
+    auto log = [&s](const std::string& line) { s.log(line); };
+    s.textures = std::make_unique<TextureCache>(s.renderer, log);
+    s.texts = std::make_unique<TextRenderer>(s.renderer, log);
+    if (!s.texts->open(fonts, error)) return false;
+    s.drawer = std::make_unique<FrameDrawer>(s.renderer, *s.textures, *s.texts);
+    s.refreshOutput();
+
+    s.audio.open(log);
+    s.platform.keepScreenOn();
+    s.log("window " + std::to_string(width) + "x" + std::to_string(height) + ", renderer " + rendererName());
+    return true;
 }
-void SdlBackend::waitForNextFrame(double) {}
+
+Platform& SdlBackend::platform() {
+    return state_->platform;
+}
+AudioOutput& SdlBackend::audio() {
+    return state_->audio;
+}
+std::string SdlBackend::systemLanguage() const {
+    return systemLanguageCode();
+}
+
+std::string SdlBackend::preferenceFolder() const {
+    State& s = *state_;
+    if (s.preferenceFolder.empty()) {
+        if (char* path = SDL_GetPrefPath("", s.options.appIdentifier.c_str())) {
+            s.preferenceFolder = path;
+            SDL_free(path);
+        } else {
+            s.platform.writeError(std::string("no folder for the game's files: ") + SDL_GetError());
+        }
+    }
+    return s.preferenceFolder;
+}
+
+std::string SdlBackend::rendererName() const {
+    SDL_RendererInfo info{};
+    if (!state_->renderer || SDL_GetRendererInfo(state_->renderer, &info) != 0 || !info.name) return "none";
+    return info.name;
+}
+
+long long SdlBackend::framesShown() const {
+    return state_->framesShown;
+}
+
+void SdlBackend::setLayerCaching(bool on) {
+    if (state_->drawer) state_->drawer->setLayerCaching(on);
+}
+
+bool SdlBackend::pollInput(InputFrame& input) {
+    State& s = *state_;
+    input = InputFrame{};
+    if (s.closed || !s.window) return false;
+    s.refreshOutput();
+    InputReader::Result result = s.input.read(
+        s.window, s.box, {static_cast<float>(s.outputWidth), static_cast<float>(s.outputHeight)}, input);
+    if (result.texturesLost) {
+        s.textures->clear();
+        s.texts->clear();
+        s.drawer->dropCache();
+    }
+    if (result.windowChanged) s.windowChanged = true;
+    if (result.quit) s.closed = true;
+    return !s.closed;
+}
+
+void SdlBackend::present(const DrawList& list, bool force) {
+    State& s = *state_;
+    if (!s.renderer) return;
+    s.refreshOutput();
+    if (s.box.scale <= 0.0f) return; // minimised: drawn when it shows again
+    std::uint64_t hash = hashDrawList(list);
+    if (!force && !s.windowChanged && s.shown && hash == s.shownHash) return;
+    s.drawer->draw(list, s.outputWidth, s.outputHeight);
+    SDL_RenderPresent(s.renderer);
+    s.audio.start(); // once the first frame is up
+    ++s.framesShown;
+    s.shown = true;
+    s.shownHash = hash;
+    s.shownList = list;
+    s.windowChanged = false;
+}
+
+bool SdlBackend::saveScreenshot(const std::string& file, std::string& error) {
+    State& s = *state_;
+    if (!s.renderer) {
+        error = "no window";
+        return false;
+    }
+    if (!s.shown) {
+        error = "nothing has been drawn yet";
+        return false;
+    }
+    // Drawn again into the back buffer (a GL back buffer is undefined once presented) and read from there.
+    s.drawer->draw(s.shownList, s.outputWidth, s.outputHeight);
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, s.outputWidth, s.outputHeight, 24, SDL_PIXELFORMAT_RGB24);
+    if (!shot) {
+        error = std::string("cannot save ") + file + ": " + SDL_GetError();
+        return false;
+    }
+    bool saved =
+        SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, file.c_str()) == 0;
+    if (!saved) error = std::string("cannot save ") + file + ": " + SDL_GetError();
+    SDL_FreeSurface(shot);
+    return saved;
+}
+
+void SdlBackend::waitForNextFrame(double frameSeconds) {
+    State& s = *state_;
+    double now = nowSeconds();
+    if (!s.paced || now > s.frameDue + 4.0 * frameSeconds) {
+        // The first frame, or far behind (a stall): count frames from now rather than catch up in a burst.
+        s.paced = true;
+        s.frameDue = now;
+    }
+    double earliest = s.frameDue; // a frame may start early for input, but not before its slot opens
+    s.frameDue += frameSeconds;
+    if (now < earliest) SDL_Delay(static_cast<Uint32>((earliest - now) * 1000.0));
+    for (;;) {
+        now = nowSeconds();
+        double left = s.frameDue - now;
+        if (left <= 0.0005) return;
+        int milliseconds = std::max(1, static_cast<int>(left * 1000.0));
+        if (SDL_WaitEventTimeout(nullptr, milliseconds) == 1) return; // input: run the frame now
+    }
+}

@@ -14,14 +14,15 @@
 struct WindowOptions {
     int width = 450;
     int height = 720;
-    std::string renderer;          ///< "gpu", "software", or empty to choose by the machine
-    std::string assetsRoot;        ///< where fonts are found (assets/fonts)
-    std::string storeWebHost;      ///< the store's web site, for market:// links without a handler
+    std::string renderer;     ///< "gpu", "software", or empty to choose by the machine
+    std::string assetsRoot;   ///< where fonts are found (assets/fonts)
+    std::string storeWebHost; ///< the store's web site, for market:// links without a handler
+    std::string appIdentifier = "game.brainwheel"; ///< names the preference folder
     std::string title = "Brain Wheel";
 };
 
 class SdlBackend {
-public:
+  public:
     SdlBackend();
     ~SdlBackend();
     SdlBackend(const SdlBackend&) = delete;
@@ -43,10 +44,17 @@ public:
     void present(const DrawList& list, bool force = false);
     /// Saves the last drawn frame as PNG; false with `error` set on failure.
     bool saveScreenshot(const std::string& file, std::string& error);
-    /// Waits until the next frame is due (or input arrives).
+    /// Waits until the next frame is due (or input arrives, but never more than a frame early).
     void waitForNextFrame(double frameSeconds);
 
-private:
+    /// How many frames have been drawn and presented (frames at rest are not).
+    long long framesShown() const;
+    /// The renderer in use ("software", "opengl", ...), for logs and benchmarks.
+    std::string rendererName() const;
+    /// Keeping unchanged bottom layers in a texture between frames (on by default; benchmarks switch it).
+    void setLayerCaching(bool on);
+
+  private:
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -1,0 +1,111 @@
+// What a screen at rest costs: the game loop as the app runs it (input, a frame, the draw list, present
+// only on change, wait for the next frame) over a still scene of a backdrop, 300 sprites and 50 texts.
+// Prints the share of one core used, over the whole process (SDL's and Mesa's threads included).
+//   bench_idle [--renderer gpu|software] [--seconds S] [--sprites N] [--texts N] [--assets DIR]
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/SpriteView.h"
+#include "engine/WorldText.h"
+#include "platform/sdl/SdlBackend.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+int spriteCount = 300;
+int textCount = 50;
+
+void buildStillScene(Engine& engine) {
+    SceneObject& camera = engine.createObject("Main Camera");
+    camera.tag = "MainCamera";
+    camera.setLocalPosition({0.0f, 0.0f, -10.0f});
+    camera.addComponent<Camera>();
+    auto& back = engine.createObject("Backdrop").addComponent<SpriteView>();
+    back.sprite = engine.assets().sprite("art/intro/background");
+    back.sortingLayer = "Background";
+    std::vector<SpritePtr> numbers = engine.assets().spritesIn("Numbers");
+    for (int i = 0; i < spriteCount; ++i) {
+        SceneObject& tile = engine.createObject("tile" + std::to_string(i));
+        tile.setLocalPosition(
+            {-3.5f + static_cast<float>(i % 15) * 0.5f, -6.0f + static_cast<float>(i / 15) * 0.6f, 0.0f});
+        tile.setLocalScale(Vec3(0.45f));
+        tile.addComponent<SpriteView>().sprite = numbers[static_cast<std::size_t>(i) % numbers.size()];
+    }
+    for (int i = 0; i < textCount; ++i) {
+        SceneObject& label = engine.createObject("label" + std::to_string(i));
+        label.setLocalPosition(
+            {-2.0f + static_cast<float>(i % 2) * 4.0f, -6.0f + static_cast<float>(i / 2) * 0.5f, 0.0f});
+        auto& text = label.addComponent<WorldText>();
+        text.text = "Level " + std::to_string(i);
+        text.fontPixels = 30.0f;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    WindowOptions options;
+    options.assetsRoot = "assets";
+    double seconds = 5.0;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        std::string flag = argv[i], value = argv[i + 1];
+        if (flag == "--renderer") options.renderer = value;
+        if (flag == "--seconds") seconds = std::stod(value);
+        if (flag == "--assets") options.assetsRoot = value;
+        if (flag == "--sprites") spriteCount = std::stoi(value);
+        if (flag == "--texts") textCount = std::stoi(value);
+    }
+    SdlBackend window;
+    std::string error;
+    if (!window.open(options, error)) {
+        std::fprintf(stderr, "bench_idle: %s\n", error.c_str());
+        return 1;
+    }
+    PreferenceStore store;
+    AssetLoader assets(options.assetsRoot);
+    SceneList scenes;
+    scenes.add(SceneEntry{0, {"still"}, buildStillScene});
+    Engine engine(EngineConfig{}, EngineServices{&window.platform(), &window.audio(), &store, &assets},
+                  scenes);
+    engine.boot();
+
+    DrawList list;
+    auto step = [&] {
+        InputFrame input;
+        if (!window.pollInput(input)) return false;
+        engine.runFrame(input);
+        engine.collectDrawList(list);
+        window.present(list);
+        window.waitForNextFrame(engine.frameSeconds());
+        return true;
+    };
+    for (int i = 0; i < 30; ++i)
+        step(); // the first frames draw; then the scene is at rest
+
+    long long shownBefore = window.framesShown();
+    long long framesBefore = engine.frame();
+    double cpuBefore = cpuSeconds();
+    auto begin = std::chrono::steady_clock::now();
+    while (std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() < seconds &&
+           step()) {
+    }
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    double cpu = cpuSeconds() - cpuBefore;
+    std::printf("%d sprites, %d texts, renderer %s: %lld frames in %.2f s (%.1f per second), %lld presented, "
+                "CPU %.2f %% of one core\n",
+                spriteCount, textCount, window.rendererName().c_str(), engine.frame() - framesBefore, wall,
+                static_cast<double>(engine.frame() - framesBefore) / wall, window.framesShown() - shownBefore,
+                100.0 * cpu / wall);
+    return 0;
+}

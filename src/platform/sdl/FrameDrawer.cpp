@@ -1,0 +1,290 @@
+#include "platform/sdl/FrameDrawer.h"
+
+#include "platform/sdl/SdlText.h"
+#include "platform/sdl/SdlTextures.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// Drawing a kept texture costs about one opaque copy of the window; redrawing items costs their blended
+/// area plus a fixed overhead each. Keep items only when that saves at least half a window's worth.
+constexpr float kItemOverheadPixels = 1500.0f;
+constexpr float kCachePaysAt = 1.5f; // windows' worth of pixels
+
+SDL_Color toColor(const Color& c) {
+    auto channel = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+SDL_Vertex vertex(Vec2 position, SDL_Color color, float u, float v) {
+    return SDL_Vertex{SDL_FPoint{position.x, position.y}, color, SDL_FPoint{u, v}};
+}
+
+const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+float polygonArea(const Vec2 (&p)[4]) {
+    float twice = 0.0f;
+    for (int i = 0; i < 4; ++i)
+        twice += p[i].x * p[(i + 1) % 4].y - p[(i + 1) % 4].x * p[i].y;
+    return std::fabs(twice) * 0.5f;
+}
+
+std::size_t itemCount(const DrawList& list) {
+    return list.world.size() + list.screen.size();
+}
+
+const DrawItem& itemAt(const DrawList& list, std::size_t index) {
+    return index < list.world.size() ? list.world[index] : list.screen[index - list.world.size()];
+}
+
+} // namespace
+
+FrameDrawer::FrameDrawer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts)
+    : renderer_(renderer), textures_(textures), texts_(texts) {
+    // Keeping layers pays where drawing is done by the CPU pixel by pixel. With Mesa's software GL, once a
+    // target texture had been drawn into, every later frame took two to three times as long, and a real
+    // GPU draws the whole list faster than the bookkeeping: GL renderers draw everything every time.
+    SDL_RendererInfo info{};
+    caching_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+FrameDrawer::~FrameDrawer() {
+    if (cache_) SDL_DestroyTexture(cache_);
+}
+
+void FrameDrawer::setLayerCaching(bool on) {
+    caching_ = on;
+    if (!on) dropCache();
+}
+
+void FrameDrawer::dropCache() {
+    // The texture itself is kept for the next layers until the window's size changes.
+    cachedHashes_.clear();
+    cachedCount_ = 0;
+}
+
+void FrameDrawer::fitCacheTexture(int width, int height) {
+    if (!cache_) return;
+    int w = 0, h = 0;
+    SDL_QueryTexture(cache_, nullptr, nullptr, &w, &h);
+    if (w == width && h == height) return;
+    SDL_DestroyTexture(cache_);
+    cache_ = nullptr;
+}
+
+void FrameDrawer::draw(const DrawList& list, int outputWidth, int outputHeight) {
+    Frame frame;
+    frame.box = fitDesignFrame(outputWidth, outputHeight);
+    CameraView view{list.cameraCentre, {list.cameraHalfWidth, list.cameraHalfHeight}};
+    frame.world = PixelMapping::world(view, frame.box);
+    frame.canvas = PixelMapping::canvas(frame.box);
+    textures_.setDensity(frame.box.scale);
+    textures_.beginFrame();
+    texts_.beginFrame();
+
+    // What the kept texture depends on besides the items: the window's size and the camera.
+    FrameKey key{outputWidth, outputHeight, view.centre, view.halfSize};
+    if (!(key == frameKey_)) {
+        dropCache();
+        fitCacheTexture(outputWidth, outputHeight);
+        previous_.clear();
+        previousStable_ = 0;
+        frameKey_ = key;
+    }
+
+    std::size_t count = itemCount(list);
+    hashes_.resize(count);
+    for (std::size_t i = 0; i < count; ++i)
+        hashes_[i] = hashDrawItem(itemAt(list, i));
+    std::size_t stable = 0;
+    while (stable < count && stable < previous_.size() && hashes_[stable] == previous_[stable])
+        ++stable;
+    // Items that have not changed over the last three frames are the candidates to keep.
+    std::size_t settled = std::min(stable, previousStable_);
+
+    if (cachedCount_ > 0 &&
+        (cachedCount_ > count || !std::equal(cachedHashes_.begin(), cachedHashes_.end(), hashes_.begin())))
+        dropCache();
+
+    if (caching_ && settled > cachedCount_) {
+        float saved = 0.0f;
+        for (std::size_t i = cachedCount_; i < settled; ++i) {
+            const DrawItem& item = itemAt(list, i);
+            saved += cost(item, i < list.world.size() ? frame.world : frame.canvas);
+        }
+        float windowPixels = static_cast<float>(outputWidth) * static_cast<float>(outputHeight);
+        if (cachedCount_ > 0 || saved > kCachePaysAt * windowPixels)
+            buildCache(list, frame, settled, outputWidth, outputHeight);
+    }
+
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (cachedCount_ > 0) {
+        SDL_RenderCopy(renderer_, cache_, nullptr, nullptr);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    drawRange(list, frame, cachedCount_, count);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+
+    previous_.swap(hashes_);
+    previousStable_ = stable;
+    texts_.endFrame();
+}
+
+bool FrameDrawer::buildCache(const DrawList& list, const Frame& frame, std::size_t upTo, int width,
+                             int height) {
+    std::size_t from = cachedCount_;
+    if (!cache_) {
+        from = 0;
+        // In the window's own format, so showing it is a plain copy.
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) format = SDL_GetWindowPixelFormat(window);
+        if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+        cache_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!cache_)
+            cache_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
+                                       height);
+        if (!cache_) {
+            caching_ = false; // this renderer has no render targets: draw everything every time
+            return false;
+        }
+        SDL_SetTextureBlendMode(cache_, SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(renderer_, cache_) != 0) {
+        dropCache();
+        caching_ = false;
+        return false;
+    }
+    if (from == 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    drawRange(list, frame, from, upTo);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    cachedHashes_.assign(hashes_.begin(), hashes_.begin() + static_cast<std::ptrdiff_t>(upTo));
+    cachedCount_ = upTo;
+    return true;
+}
+
+void FrameDrawer::drawRange(const DrawList& list, const Frame& frame, std::size_t from, std::size_t to) {
+    if (from >= to) return;
+    // Nothing spills into the bars: the world may reach past the design frame.
+    SDL_Rect clip{static_cast<int>(std::lround(frame.box.x)), static_cast<int>(std::lround(frame.box.y)),
+                  static_cast<int>(std::lround(frame.box.width)),
+                  static_cast<int>(std::lround(frame.box.height))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (std::size_t i = from; i < to; ++i)
+        drawItem(itemAt(list, i), i < list.world.size() ? frame.world : frame.canvas);
+}
+
+void FrameDrawer::drawItem(const DrawItem& item, const PixelMapping& map) {
+    if (!(item.color.a > 0.0f)) return; // fully transparent (or NaN): nothing shows
+    if (item.kind == DrawItem::Kind::Text)
+        drawText(item, map);
+    else
+        drawQuad(item, map);
+}
+
+void FrameDrawer::drawQuad(const DrawItem& item, const PixelMapping& map) {
+    TextureCache::Loaded texture;
+    float u0 = 0.0f, u1 = 1.0f, vTop = 0.0f, vBottom = 1.0f;
+    if (item.image) {
+        texture = textures_.texture(*item.image);
+        if (!texture.texture) return;
+        // Sprite rectangles count from the image's bottom-left in logical pixels; texture rows from the
+        // top, and the image may sit anywhere in its texture (an atlas).
+        float w = static_cast<float>(std::max(1, item.image->width));
+        float h = static_cast<float>(std::max(1, item.image->height));
+        float tw = static_cast<float>(texture.textureWidth), th = static_cast<float>(texture.textureHeight);
+        auto u = [&](float x) { return (texture.area.x + x / w * texture.area.w) / tw; };
+        auto v = [&](float y) { return (texture.area.y + (1.0f - y / h) * texture.area.h) / th; };
+        u0 = u(item.source.x);
+        u1 = u(item.source.x + item.source.width);
+        vTop = v(item.source.y + item.source.height);
+        vBottom = v(item.source.y);
+    }
+    SDL_Color color = toColor(item.color);
+    const Vec2 p[4] = {map.point(item.corners[0]), map.point(item.corners[1]), map.point(item.corners[2]),
+                       map.point(item.corners[3])};
+    if (drawUpright(p, texture, u0, u1, vTop, vBottom, color)) return;
+    const SDL_Vertex corners[4] = {vertex(p[0], color, u0, vBottom), vertex(p[1], color, u1, vBottom),
+                                   vertex(p[2], color, u1, vTop), vertex(p[3], color, u0, vTop)};
+    SDL_RenderGeometry(renderer_, texture.texture, corners, 4, kQuadIndices, 6);
+}
+
+bool FrameDrawer::drawUpright(const Vec2 (&p)[4], const TextureCache::Loaded& texture, float u0, float u1,
+                              float vTop, float vBottom, SDL_Color color) {
+    // An unturned rectangle (maybe mirrored) is a plain copy: much faster than triangles in software.
+    constexpr float kSlack = 0.01f;
+    bool upright = std::fabs(p[0].y - p[1].y) < kSlack && std::fabs(p[3].y - p[2].y) < kSlack &&
+                   std::fabs(p[0].x - p[3].x) < kSlack && std::fabs(p[1].x - p[2].x) < kSlack;
+    if (!upright) return false;
+    SDL_FRect target{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), std::fabs(p[1].x - p[0].x),
+                     std::fabs(p[0].y - p[3].y)};
+    if (target.w <= 0.0f || target.h <= 0.0f) return true; // edge-on: nothing shows
+    if (!texture.texture) {
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &target);
+        return true;
+    }
+    float left = std::min(u0, u1) * texture.textureWidth, right = std::max(u0, u1) * texture.textureWidth;
+    float top = std::min(vTop, vBottom) * texture.textureHeight;
+    float bottom = std::max(vTop, vBottom) * texture.textureHeight;
+    SDL_Rect source{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), 0, 0};
+    source.w = static_cast<int>(std::lround(right)) - source.x;
+    source.h = static_cast<int>(std::lround(bottom)) - source.y;
+    if (source.w <= 0 || source.h <= 0) return true;
+    int flip = SDL_FLIP_NONE;
+    if ((p[1].x < p[0].x) != (u1 < u0)) flip |= SDL_FLIP_HORIZONTAL;
+    if ((p[3].y > p[0].y) != (vTop > vBottom)) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(texture.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture.texture, color.a);
+    if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, texture.texture, &source, &target);
+    else
+        SDL_RenderCopyExF(renderer_, texture.texture, &source, &target, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
+void FrameDrawer::drawText(const DrawItem& item, const PixelMapping& map) {
+    Vec2 axisX = map.direction(item.axisX);
+    Vec2 axisY = map.direction(item.axisY);
+    // Rendered for the larger of the two axes, so a text turning edge-on keeps its sharpness.
+    float screenScale = std::max(glm::length(axisX), glm::length(axisY));
+    TextRenderer::Block block =
+        texts_.block(item.text, item.fontPixels, item.wrapWidth, item.alignment, item.bold, screenScale);
+    if (!block.texture) return;
+    Vec2 origin = map.point(item.origin);
+    Vec2 topLeft = origin - item.anchor.x * block.width * axisX - item.anchor.y * block.height * axisY;
+    Vec2 across = block.width * axisX, down = block.height * axisY;
+    SDL_Color color = toColor(item.color);
+    const Vec2 p[4] = {topLeft + down, topLeft + across + down, topLeft + across, topLeft};
+    TextureCache::Loaded pixels{
+        block.texture, {0, 0, block.pixelWidth, block.pixelHeight}, block.pixelWidth, block.pixelHeight};
+    if (drawUpright(p, pixels, 0.0f, 1.0f, 0.0f, 1.0f, color)) return;
+    const SDL_Vertex corners[4] = {vertex(p[0], color, 0.0f, 1.0f), vertex(p[1], color, 1.0f, 1.0f),
+                                   vertex(p[2], color, 1.0f, 0.0f), vertex(p[3], color, 0.0f, 0.0f)};
+    SDL_RenderGeometry(renderer_, block.texture, corners, 4, kQuadIndices, 6);
+}
+
+float FrameDrawer::cost(const DrawItem& item, const PixelMapping& map) const {
+    if (item.kind == DrawItem::Kind::Text) {
+        float linePixels = item.fontPixels * glm::length(map.direction(item.axisY));
+        return kItemOverheadPixels + linePixels * linePixels * 0.6f * static_cast<float>(item.text.size());
+    }
+    const Vec2 corners[4] = {map.point(item.corners[0]), map.point(item.corners[1]),
+                             map.point(item.corners[2]), map.point(item.corners[3])};
+    return kItemOverheadPixels + polygonArea(corners);
+}

@@ -1,0 +1,69 @@
+// Draws a frame's draw list into the window: black bars around the letterboxed design frame, the world
+// items through the camera's view, then the UI canvas over them. Items unchanged at the bottom of the
+// list for a few frames (a backdrop, a board at rest) are kept in a frame-sized texture when redrawing
+// them would cost more than copying it, and only what lies above them is drawn again.
+#pragma once
+
+#include "engine/DrawList.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/SdlTextures.h"
+
+#include <SDL_pixels.h>
+
+#include <cstdint>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+class TextRenderer;
+
+class FrameDrawer {
+  public:
+    FrameDrawer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts);
+    ~FrameDrawer();
+    FrameDrawer(const FrameDrawer&) = delete;
+    FrameDrawer& operator=(const FrameDrawer&) = delete;
+
+    /// Draws `list` into the renderer's window of `outputWidth` x `outputHeight` pixels (not presented).
+    void draw(const DrawList& list, int outputWidth, int outputHeight);
+    /// Keeping unchanged bottom layers in a texture (on by default with SDL's software renderer only).
+    void setLayerCaching(bool on);
+    /// Forgets the kept layers (textures lost, art reloaded).
+    void dropCache();
+
+  private:
+    struct Frame {
+        Letterbox box;
+        PixelMapping world;
+        PixelMapping canvas;
+    };
+    void drawItem(const DrawItem& item, const PixelMapping& map);
+    void drawQuad(const DrawItem& item, const PixelMapping& map);
+    void drawText(const DrawItem& item, const PixelMapping& map);
+    /// Draws an unturned quad as a plain copy; false if it is turned (triangles needed).
+    bool drawUpright(const Vec2 (&corners)[4], const TextureCache::Loaded& texture, float u0, float u1,
+                     float vTop, float vBottom, SDL_Color color);
+    void drawRange(const DrawList& list, const Frame& frame, std::size_t from, std::size_t to);
+    float cost(const DrawItem& item, const PixelMapping& map) const;
+    bool buildCache(const DrawList& list, const Frame& frame, std::size_t upTo, int width, int height);
+    /// Lets go of the kept texture if it no longer matches the window's size.
+    void fitCacheTexture(int width, int height);
+
+    SDL_Renderer* renderer_;
+    TextureCache& textures_;
+    TextRenderer& texts_;
+    bool caching_ = true;
+
+    std::vector<std::uint64_t> hashes_;   ///< this frame's items, world then screen
+    std::vector<std::uint64_t> previous_; ///< the last frame's
+    std::size_t previousStable_ = 0;      ///< how much of the last frame matched the one before
+    SDL_Texture* cache_ = nullptr;
+    std::vector<std::uint64_t> cachedHashes_; ///< the items drawn into `cache_`
+    std::size_t cachedCount_ = 0;
+    struct FrameKey {
+        int width = 0, height = 0;
+        Vec2 centre{0.0f}, halfSize{0.0f};
+        bool operator==(const FrameKey&) const = default;
+    };
+    FrameKey frameKey_; ///< output size and camera the cache was drawn for
+};

@@ -1,0 +1,42 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include "platform/sdl/StoreLink.h"
+
+#include <SDL.h>
+
+void SdlPlatform::openUrl(const std::string& url) {
+#if defined(__ANDROID__)
+    const std::string& target = url; // the store app takes market:// links itself
+#else
+    const std::string target = storeWebLink(url, storeWebHost_);
+#endif
+    if (SDL_OpenURL(target.c_str()) != 0) writeError("cannot open " + target + ": " + SDL_GetError());
+}
+
+void SdlPlatform::keepScreenOn() {
+    SDL_DisableScreenSaver();
+}
+
+void SdlPlatform::releaseUnusedAssets() {
+    if (release_) release_();
+}
+
+void SdlPlatform::writeLog(const std::string& line) {
+    SDL_Log("%s", line.c_str());
+}
+
+void SdlPlatform::writeError(const std::string& line) {
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s", line.c_str());
+}
+
+std::string systemLanguageCode() {
+    std::string code = "en";
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language && locales[0].language[0]) code = locales[0].language;
+        SDL_free(locales);
+    }
+    for (char& c : code)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (code == "c" || code == "posix") code = "en"; // the bare C locale names no language
+    return code;
+}

@@ -1,0 +1,222 @@
+#include "platform/sdl/SdlText.h"
+
+#include "platform/sdl/TextLayout.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+constexpr int kReferenceSize = 100;
+constexpr unsigned kKeepFrames = 180; // a block not drawn for this many frames goes
+constexpr std::size_t kMaxBlocks = 400;
+constexpr std::size_t kMaxFonts = 48;
+
+/// Fonts of one layout: 0 the main font (regular or bold), 1 the fallback.
+class FontMeasurer final : public TextMeasurer {
+  public:
+    FontMeasurer(TTF_Font* main, TTF_Font* fallback) : fonts_{main, fallback} {}
+    int fontFor(char32_t c) const override {
+        if (c < 0x80 || TTF_GlyphIsProvided32(fonts_[0], c)) return 0;
+        return fonts_[1] && TTF_GlyphIsProvided32(fonts_[1], c) ? 1 : 0;
+    }
+    float width(const std::string& utf8, int font) const override {
+        int w = 0, h = 0;
+        if (utf8.empty() || TTF_SizeUTF8(fonts_[font], utf8.c_str(), &w, &h) != 0) return 0.0f;
+        return static_cast<float>(w);
+    }
+    TTF_Font* operator[](int font) const { return fonts_[font]; }
+
+  private:
+    TTF_Font* fonts_[2];
+};
+
+} // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, std::function<void(const std::string&)> log)
+    : renderer_(renderer), log_(std::move(log)) {}
+
+TextRenderer::~TextRenderer() {
+    clear();
+    for (auto& [key, font] : fonts_)
+        TTF_CloseFont(font);
+    if (TTF_WasInit()) TTF_Quit();
+}
+
+bool TextRenderer::fontsPresent(const std::string& folder, std::string& error) {
+    for (const char* name : {FontFiles::kRegular, FontFiles::kBold, FontFiles::kFallback}) {
+        std::error_code missing;
+        if (!std::filesystem::is_regular_file(std::filesystem::path(folder) / name, missing)) {
+            error = "font missing: " + (std::filesystem::path(folder) / name).string() +
+                    " (the build copies it from fonts-dejavu-core and fonts-wqy-microhei)";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TextRenderer::open(const std::string& folder, std::string& error) {
+    folder_ = folder;
+    if (!fontsPresent(folder, error)) return false;
+    if (TTF_Init() != 0) {
+        error = std::string("cannot start the font library: ") + TTF_GetError();
+        return false;
+    }
+    for (Face face : {Face::Regular, Face::Bold, Face::Fallback}) {
+        if (!font(face, kReferenceSize)) {
+            error = std::string("cannot read a font in ") + folder + ": " + TTF_GetError();
+            return false;
+        }
+    }
+    lineSkipPerPoint_ =
+        static_cast<float>(TTF_FontLineSkip(font(Face::Regular, kReferenceSize))) / kReferenceSize;
+    return true;
+}
+
+TTF_Font* TextRenderer::font(Face face, int size) {
+    auto key = std::make_pair(face, size);
+    auto found = fonts_.find(key);
+    if (found != fonts_.end()) return found->second;
+    bool fallback = face == Face::Fallback || face == Face::FallbackBold;
+    std::string file = folder_ + "/" +
+                       (fallback             ? FontFiles::kFallback
+                        : face == Face::Bold ? FontFiles::kBold
+                                             : FontFiles::kRegular);
+    TTF_Font* opened = TTF_OpenFontIndex(file.c_str(), size, 0);
+    if (!opened) return nullptr;
+    // The fallback has no bold cut of its own: embolden it to sit beside DejaVu Sans Bold.
+    if (face == Face::FallbackBold) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
+    fonts_.emplace(key, opened);
+    return opened;
+}
+
+void TextRenderer::trimFonts() {
+    if (fonts_.size() < kMaxFonts) return;
+    // Sizes come and go with animations; keep the reference fonts, drop the rest (never while a text
+    // is being rendered with them: only here, before one starts).
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        if (it->first.second != kReferenceSize) {
+            TTF_CloseFont(it->second);
+            it = fonts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+int TextRenderer::pointSizeFor(float linePixels) const {
+    float exact = linePixels / lineSkipPerPoint_;
+    if (exact <= 16.0f) return std::max(1, static_cast<int>(std::lround(exact)));
+    // Above 16 points, sizes step by 6 %: rendered at most that much larger and drawn scaled down.
+    float steps = std::ceil(std::log(exact * 0.99f / 16.0f) / std::log(1.06f));
+    return std::min(480, static_cast<int>(std::lround(16.0f * std::pow(1.06f, steps))));
+}
+
+TextRenderer::Block TextRenderer::block(const std::string& text, float fontPixels, float wrapWidth,
+                                        float alignment, bool bold, float screenScale) {
+    float linePixels = fontPixels * screenScale;
+    if (text.empty() || !(linePixels >= 1.0f) || fontPixels <= 0.0f) return {};
+    int size = pointSizeFor(linePixels);
+    trimFonts();
+    TTF_Font* main = font(bold ? Face::Bold : Face::Regular, size);
+    if (!main) return {};
+    float renderScale = static_cast<float>(TTF_FontLineSkip(main)) / fontPixels; // render px per text px
+    float wrapPixels = wrapWidth > 0.0f ? std::ceil(wrapWidth * renderScale) : 0.0f;
+
+    std::string key = text;
+    key += '\x1f';
+    key += std::to_string(size) + (bold ? "b" : "r") + std::to_string(static_cast<int>(wrapPixels)) + "a" +
+           std::to_string(static_cast<int>(std::lround(alignment * 100.0f)));
+    auto found = blocks_.find(key);
+    if (found == blocks_.end()) {
+        if (blocks_.size() >= kMaxBlocks) endFrame();
+        found = blocks_.emplace(key, render(text, wrapPixels, alignment, bold, size)).first;
+    }
+    Entry& entry = found->second;
+    entry.lastUsed = frame_;
+    if (!entry.texture) return {};
+    float toText = fontPixels / static_cast<float>(entry.lineSkip);
+    return Block{entry.texture, entry.pixelWidth * toText, entry.pixelHeight * toText, entry.pixelWidth,
+                 entry.pixelHeight};
+}
+
+TextRenderer::Entry TextRenderer::render(const std::string& text, float wrapPixels, float alignment,
+                                         bool bold, int size) {
+    Entry entry;
+    entry.lastUsed = frame_;
+    FontMeasurer fonts(font(bold ? Face::Bold : Face::Regular, size),
+                       font(bold ? Face::FallbackBold : Face::Fallback, size));
+    entry.lineSkip = std::max(1, TTF_FontLineSkip(fonts[0]));
+    std::vector<TextLine> lines = layoutText(text, wrapPixels, fonts);
+
+    float blockWidth = 0.0f;
+    for (const TextLine& line : lines)
+        blockWidth = std::max(blockWidth, line.width);
+    entry.pixelWidth = std::max(1, static_cast<int>(std::ceil(blockWidth)));
+    entry.pixelHeight = entry.lineSkip * static_cast<int>(lines.size());
+    SDL_Surface* canvas =
+        SDL_CreateRGBSurfaceWithFormat(0, entry.pixelWidth, entry.pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!canvas) return entry;
+    SDL_FillRect(canvas, nullptr, 0);
+
+    const SDL_Color white{255, 255, 255, 255};
+    int mainAscent = TTF_FontAscent(fonts[0]);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const TextLine& line = lines[index];
+        float left = alignment * (blockWidth - line.width);
+        int top = static_cast<int>(index) * entry.lineSkip;
+        for (const TextRun& run : line.runs) {
+            TTF_Font* runFont = fonts[run.font] ? fonts[run.font] : fonts[0];
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(runFont, run.text.c_str(), white);
+            if (!glyphs) continue;
+            // Runs of both fonts share the main font's baseline.
+            SDL_Rect at{static_cast<int>(std::lround(left + run.x)),
+                        top + mainAscent - TTF_FontAscent(runFont), 0, 0};
+            SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(glyphs, nullptr, canvas, &at);
+            SDL_FreeSurface(glyphs);
+        }
+    }
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
+    SDL_FreeSurface(canvas);
+    if (!entry.texture) {
+        if (log_) log_(std::string("cannot draw a text: ") + SDL_GetError());
+        return entry;
+    }
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    return entry;
+}
+
+void TextRenderer::endFrame() {
+    for (auto it = blocks_.begin(); it != blocks_.end();) {
+        bool stale = frame_ - it->second.lastUsed > kKeepFrames || blocks_.size() >= kMaxBlocks;
+        if (stale && it->second.lastUsed != frame_) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = blocks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextRenderer::releaseUnused() {
+    for (auto it = blocks_.begin(); it != blocks_.end();) {
+        if (it->second.lastUsed != frame_) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = blocks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextRenderer::clear() {
+    for (auto& [key, entry] : blocks_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    blocks_.clear();
+}

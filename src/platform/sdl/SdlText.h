@@ -1,0 +1,75 @@
+// Text through SDL_ttf: DejaVu Sans (regular and bold) for Latin, Cyrillic and Greek, with WenQuanYi
+// Micro Hei for the glyphs DejaVu lacks (Chinese). A text is laid out and rendered white into one
+// texture at the pixel size it shows at on screen (sizes on a fine ladder, so a growing label does not
+// render every frame), cached by content, and tinted when drawn.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+/// The font files the game draws with, under the assets' fonts folder.
+struct FontFiles {
+    static constexpr const char* kRegular = "DejaVuSans.ttf";
+    static constexpr const char* kBold = "DejaVuSans-Bold.ttf";
+    static constexpr const char* kFallback = "wqy-microhei.ttc";
+};
+
+class TextRenderer {
+  public:
+    TextRenderer(SDL_Renderer* renderer, std::function<void(const std::string&)> log);
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    /// Whether every font file is in `folder`; false with `error` naming the one that is missing.
+    static bool fontsPresent(const std::string& folder, std::string& error);
+    /// Checks and opens the fonts in `folder`; false with `error` naming the font that is missing.
+    bool open(const std::string& folder, std::string& error);
+
+    /// A rendered text block; its size is in the text's own pixels (the item's fontPixels per line).
+    struct Block {
+        SDL_Texture* texture = nullptr; ///< nullptr: nothing to draw
+        float width = 0.0f;
+        float height = 0.0f;
+        int pixelWidth = 0; ///< the texture's own size
+        int pixelHeight = 0;
+    };
+    /// The block for a text shown at `screenScale` window pixels per text pixel.
+    Block block(const std::string& text, float fontPixels, float wrapWidth, float alignment, bool bold,
+                float screenScale);
+
+    void beginFrame() { ++frame_; }
+    /// Frees blocks not drawn for a while (a ticking timer leaves one per second behind).
+    void endFrame();
+    /// Frees every block the last drawn frame did not use.
+    void releaseUnused();
+    void clear();
+
+  private:
+    enum class Face { Regular, Bold, Fallback, FallbackBold };
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int pixelWidth = 0;
+        int pixelHeight = 0;
+        int lineSkip = 1;
+        unsigned lastUsed = 0;
+    };
+    TTF_Font* font(Face face, int size);
+    void trimFonts();
+    int pointSizeFor(float linePixels) const;
+    Entry render(const std::string& text, float wrapPixels, float alignment, bool bold, int size);
+
+    SDL_Renderer* renderer_;
+    std::function<void(const std::string&)> log_;
+    std::string folder_;
+    float lineSkipPerPoint_ = 1.164f; ///< DejaVu's line height per point size, measured at open
+    std::map<std::pair<Face, int>, TTF_Font*> fonts_;
+    std::unordered_map<std::string, Entry> blocks_;
+    unsigned frame_ = 0;
+};

@@ -1,0 +1,181 @@
+#include "platform/sdl/SdlTextures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kGutter = 1; // edge pixels repeated around each atlas image, so filtering never bleeds
+
+bool endsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+/// Re-rasterise when the window shows the art noticeably sharper than it was drawn, or far smaller.
+bool densityStale(float loaded, float wanted) {
+    return wanted > loaded * 1.05f || wanted < loaded * 0.7f;
+}
+
+/// The image with its border pixels repeated `kGutter` times on every side.
+SDL_Surface* withGutter(SDL_Surface* image) {
+    int w = image->w, h = image->h;
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, w + 2 * kGutter, h + 2 * kGutter, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_SetSurfaceBlendMode(image, SDL_BLENDMODE_NONE);
+    auto copy = [&](SDL_Rect from, int x, int y, int width, int height) {
+        SDL_Rect to{x, y, width, height};
+        SDL_BlitScaled(image, &from, out, &to);
+    };
+    copy({0, 0, w, h}, kGutter, kGutter, w, h);
+    copy({0, 0, w, 1}, kGutter, 0, w, kGutter);               // top row
+    copy({0, h - 1, w, 1}, kGutter, h + kGutter, w, kGutter); // bottom row
+    copy({0, 0, 1, h}, 0, kGutter, kGutter, h);               // left column
+    copy({w - 1, 0, 1, h}, w + kGutter, kGutter, kGutter, h); // right column
+    copy({0, 0, 1, 1}, 0, 0, kGutter, kGutter);
+    copy({w - 1, 0, 1, 1}, w + kGutter, 0, kGutter, kGutter);
+    copy({0, h - 1, 1, 1}, 0, h + kGutter, kGutter, kGutter);
+    copy({w - 1, h - 1, 1, 1}, w + kGutter, h + kGutter, kGutter, kGutter);
+    return out;
+}
+
+} // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, std::function<void(const std::string&)> log)
+    : renderer_(renderer), log_(std::move(log)) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    // The CPU renderer keeps its pages small (they are plain memory); GPUs take 2048 everywhere.
+    pageSize_ = (info.flags & SDL_RENDERER_SOFTWARE) ? 1024 : 2048;
+    if (info.max_texture_width > 0) pageSize_ = std::min(pageSize_, info.max_texture_width);
+    if (info.max_texture_height > 0) pageSize_ = std::min(pageSize_, info.max_texture_height);
+}
+
+TextureCache::~TextureCache() {
+    clear();
+}
+
+void TextureCache::setDensity(float density) {
+    density_ = density;
+    if (loadedDensity_ > 0.0f && densityStale(loadedDensity_, density)) clear();
+}
+
+void TextureCache::clear() {
+    for (auto& [image, entry] : entries_)
+        if (!entry.inAtlas && entry.loaded.texture) SDL_DestroyTexture(entry.loaded.texture);
+    entries_.clear();
+    clearAtlas();
+    loadedDensity_ = 0.0f;
+}
+
+void TextureCache::clearAtlas() {
+    for (Page& page : pages_)
+        SDL_DestroyTexture(page.texture);
+    pages_.clear();
+}
+
+TextureCache::Loaded TextureCache::texture(const Image& image) {
+    auto found = entries_.find(&image);
+    if (found != entries_.end() && found->second.file == image.file) {
+        found->second.lastUsed = frame_;
+        return found->second.loaded;
+    }
+    if (found != entries_.end() && !found->second.inAtlas && found->second.loaded.texture)
+        SDL_DestroyTexture(found->second.loaded.texture);
+    Entry& entry = entries_[&image];
+    entry = Entry{image.file, {}, false, frame_};
+
+    SDL_Surface* loaded = rasterise(image);
+    if (!loaded) {
+        if (log_) log_("cannot draw " + image.file + ": " + IMG_GetError());
+        return {};
+    }
+    if (loadedDensity_ <= 0.0f) loadedDensity_ = density_;
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!pixels) return {};
+    bool small = pixels->w + 2 * kGutter <= pageSize_ / 2 && pixels->h + 2 * kGutter <= pageSize_ / 2;
+    if (small && placeInAtlas(pixels, entry.loaded)) {
+        entry.inAtlas = true;
+    } else if (SDL_Texture* own = SDL_CreateTextureFromSurface(renderer_, pixels)) {
+        SDL_SetTextureBlendMode(own, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(own, SDL_ScaleModeLinear);
+        entry.loaded = Loaded{own, {0, 0, pixels->w, pixels->h}, pixels->w, pixels->h};
+    } else if (log_) {
+        log_("cannot draw " + image.file + ": " + SDL_GetError());
+    }
+    SDL_FreeSurface(pixels);
+    return entry.loaded;
+}
+
+SDL_Surface* TextureCache::rasterise(const Image& image) {
+    if (endsWith(image.file, ".svg")) {
+        int width = std::max(1, static_cast<int>(std::lround(image.width * density_)));
+        int height = std::max(1, static_cast<int>(std::lround(image.height * density_)));
+        if (SDL_RWops* source = SDL_RWFromFile(image.file.c_str(), "rb")) {
+            SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
+            SDL_RWclose(source);
+            if (surface) return surface;
+        }
+    }
+    return IMG_Load(image.file.c_str());
+}
+
+bool TextureCache::placeInAtlas(SDL_Surface* pixels, Loaded& loaded) {
+    int w = pixels->w + 2 * kGutter, h = pixels->h + 2 * kGutter;
+    Page* page = nullptr;
+    for (Page& candidate : pages_) {
+        if (candidate.cursor + w > pageSize_) { // next shelf
+            candidate.shelfTop += candidate.shelfHeight;
+            candidate.shelfHeight = 0;
+            candidate.cursor = 0;
+        }
+        if (candidate.shelfTop + std::max(candidate.shelfHeight, h) <= pageSize_) {
+            page = &candidate;
+            break;
+        }
+    }
+    if (!page) {
+        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STATIC, pageSize_, pageSize_);
+        if (!texture) return false;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        pages_.push_back(Page{texture, 0, 0, 0});
+        page = &pages_.back();
+    }
+    SDL_Surface* padded = withGutter(pixels);
+    if (!padded) return false;
+    SDL_Rect slot{page->cursor, page->shelfTop, w, h};
+    bool uploaded = SDL_UpdateTexture(page->texture, &slot, padded->pixels, padded->pitch) == 0;
+    SDL_FreeSurface(padded);
+    if (!uploaded) return false;
+    page->cursor += w;
+    page->shelfHeight = std::max(page->shelfHeight, h);
+    loaded = Loaded{
+        page->texture, {slot.x + kGutter, slot.y + kGutter, pixels->w, pixels->h}, pageSize_, pageSize_};
+    return true;
+}
+
+void TextureCache::releaseUnused() {
+    bool atlasHasUnused = false;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        Entry& entry = it->second;
+        if (entry.lastUsed != frame_ && !entry.inAtlas) {
+            if (entry.loaded.texture) SDL_DestroyTexture(entry.loaded.texture);
+            it = entries_.erase(it);
+            continue;
+        }
+        if (entry.lastUsed != frame_) atlasHasUnused = true;
+        ++it;
+    }
+    // Atlas space is not reused piecemeal: drop the pages whole; what is still drawn loads again.
+    if (atlasHasUnused) {
+        for (auto it = entries_.begin(); it != entries_.end();)
+            it = it->second.inAtlas ? entries_.erase(it) : std::next(it);
+        clearAtlas();
+    }
+}

@@ -1,0 +1,72 @@
+// The one texture cache of the window: every image drawn becomes texture pixels once. SVG art is
+// rasterised at the density the window shows it at (window pixels per design pixel), so it is crisp on
+// every screen, and again when that density changes much; PNGs load at their own size. Either way the
+// pixels stand for the image's logical size, so sprites cut from it are found by fractions.
+// Images of sprite size share a few large atlas textures, so a scene of many different sprites draws in
+// long runs from one texture (a texture change costs a draw call); big images get a texture each.
+#pragma once
+
+#include "engine/Image.h"
+
+#include <SDL_rect.h>
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+class TextureCache {
+  public:
+    TextureCache(SDL_Renderer* renderer, std::function<void(const std::string&)> log);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    /// Window pixels per design pixel that SVG art is rasterised for; a large change reloads the art.
+    void setDensity(float density);
+    struct Loaded {
+        SDL_Texture* texture = nullptr; ///< nullptr: the image cannot be drawn
+        SDL_Rect area{0, 0, 0, 0};      ///< the image's pixels within the texture
+        int textureWidth = 0;
+        int textureHeight = 0;
+    };
+    /// The texture pixels of an image; no texture if it cannot be loaded (said once in the log).
+    Loaded texture(const Image& image);
+    /// Marks the start of a drawn frame (for releaseUnused).
+    void beginFrame() { ++frame_; }
+    /// Frees the art that the last drawn frame did not use.
+    void releaseUnused();
+    void clear();
+    std::size_t size() const { return entries_.size(); }
+    std::size_t atlasPages() const { return pages_.size(); }
+
+  private:
+    struct Entry {
+        std::string file;
+        Loaded loaded;
+        bool inAtlas = false;
+        unsigned lastUsed = 0;
+    };
+    struct Page {
+        SDL_Texture* texture = nullptr;
+        int shelfTop = 0; ///< images are packed in rows (shelves) left to right
+        int shelfHeight = 0;
+        int cursor = 0;
+    };
+    SDL_Surface* rasterise(const Image& image);
+    bool placeInAtlas(SDL_Surface* pixels, Loaded& loaded);
+    void clearAtlas();
+
+    SDL_Renderer* renderer_;
+    std::function<void(const std::string&)> log_;
+    std::unordered_map<const Image*, Entry> entries_;
+    std::vector<Page> pages_;
+    int pageSize_ = 1024;
+    float density_ = 1.0f;
+    float loadedDensity_ = 0.0f; ///< the density the art in the cache was rasterised at
+    unsigned frame_ = 0;
+};
