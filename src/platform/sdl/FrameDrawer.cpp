@@ -51,7 +51,8 @@ FrameDrawer::FrameDrawer(SDL_Renderer* renderer, TextureCache& textures, TextRen
     // target texture had been drawn into, every later frame took two to three times as long, and a real
     // GPU draws the whole list faster than the bookkeeping: GL renderers draw everything every time.
     SDL_RendererInfo info{};
-    caching_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    caching_ = software_;
 }
 
 FrameDrawer::~FrameDrawer() {
@@ -218,9 +219,44 @@ void FrameDrawer::drawQuad(const DrawItem& item, const PixelMapping& map) {
     const Vec2 p[4] = {map.point(item.corners[0]), map.point(item.corners[1]), map.point(item.corners[2]),
                        map.point(item.corners[3])};
     if (drawUpright(p, texture, u0, u1, vTop, vBottom, color)) return;
+    if (software_ && drawTurned(p, texture, u0, u1, vTop, vBottom, color)) return;
     const SDL_Vertex corners[4] = {vertex(p[0], color, u0, vBottom), vertex(p[1], color, u1, vBottom),
                                    vertex(p[2], color, u1, vTop), vertex(p[3], color, u0, vTop)};
     SDL_RenderGeometry(renderer_, texture.texture, corners, 4, kQuadIndices, 6);
+}
+
+bool FrameDrawer::drawTurned(const Vec2 (&p)[4], const TextureCache::Loaded& texture, float u0, float u1,
+                             float vTop, float vBottom, SDL_Color color) {
+    // SDL's software triangles sample the nearest pixel, which frays the edges of a turned sprite; its
+    // rotated copy filters smoothly. Only a true rectangle (turned, scaled, maybe mirrored) goes this way:
+    // a foreshortened card flip stays on triangles.
+    if (!texture.texture) return false;
+    Vec2 right = p[1] - p[0], up = p[3] - p[0];
+    float width = glm::length(right), height = glm::length(up);
+    if (width < 0.5f || height < 0.5f) return false;
+    constexpr float kSlack = 0.01f;
+    if (std::fabs(glm::dot(right, up)) > kSlack * width * height) return false;      // not square-cornered
+    if (glm::length(p[2] - p[1] - up) > 0.5f || glm::length(p[2] - p[3] - right) > 0.5f) return false;
+    Vec2 unitRight = right / width;
+    bool mirroredUp = glm::dot(up, Vec2(unitRight.y, -unitRight.x)) < 0.0f; // y down: "up" is to the left
+    float left = std::min(u0, u1) * texture.textureWidth, rightEdge = std::max(u0, u1) * texture.textureWidth;
+    float top = std::min(vTop, vBottom) * texture.textureHeight;
+    float bottom = std::max(vTop, vBottom) * texture.textureHeight;
+    SDL_Rect source{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), 0, 0};
+    source.w = static_cast<int>(std::lround(rightEdge)) - source.x;
+    source.h = static_cast<int>(std::lround(bottom)) - source.y;
+    if (source.w <= 0 || source.h <= 0) return true;
+    Vec2 centre = (p[0] + p[2]) * 0.5f;
+    SDL_FRect target{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+    int flip = SDL_FLIP_NONE;
+    if (u1 < u0) flip |= SDL_FLIP_HORIZONTAL;
+    if (mirroredUp != (vTop > vBottom)) flip |= SDL_FLIP_VERTICAL;
+    double angle = std::atan2(unitRight.y, unitRight.x) * 180.0 / 3.14159265358979323846;
+    SDL_SetTextureColorMod(texture.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture.texture, color.a);
+    SDL_RenderCopyExF(renderer_, texture.texture, &source, &target, angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    return true;
 }
 
 bool FrameDrawer::drawUpright(const Vec2 (&p)[4], const TextureCache::Loaded& texture, float u0, float u1,

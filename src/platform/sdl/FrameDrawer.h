@@ -41,6 +41,8 @@ class FrameDrawer {
     void drawQuad(const DrawItem& item, const PixelMapping& map);
     void drawText(const DrawItem& item, const PixelMapping& map);
     /// Draws an unturned quad as a plain copy; false if it is turned (triangles needed).
+    bool drawTurned(const Vec2 (&corners)[4], const TextureCache::Loaded& texture, float u0, float u1,
+                    float vTop, float vBottom, SDL_Color color);
     bool drawUpright(const Vec2 (&corners)[4], const TextureCache::Loaded& texture, float u0, float u1,
                      float vTop, float vBottom, SDL_Color color);
     void drawRange(const DrawList& list, const Frame& frame, std::size_t from, std::size_t to);
@@ -53,6 +55,7 @@ class FrameDrawer {
     TextureCache& textures_;
     TextRenderer& texts_;
     bool caching_ = true;
+    bool software_ = false; ///< SDL's software renderer: turned sprites go through its smooth rotation
 
     std::vector<std::uint64_t> hashes_;   ///< this frame's items, world then screen
     std::vector<std::uint64_t> previous_; ///< the last frame's
