@@ -43,6 +43,17 @@ const DrawItem& itemAt(const DrawList& list, std::size_t index) {
     return index < list.world.size() ? list.world[index] : list.screen[index - list.world.size()];
 }
 
+/// The texture pixels between texture coordinates (u0, u1) and (vTop, vBottom), whichever way they run.
+SDL_Rect sourceRect(const TextureCache::Loaded& texture, float u0, float u1, float vTop, float vBottom) {
+    float left = std::min(u0, u1) * texture.textureWidth, right = std::max(u0, u1) * texture.textureWidth;
+    float top = std::min(vTop, vBottom) * texture.textureHeight;
+    float bottom = std::max(vTop, vBottom) * texture.textureHeight;
+    SDL_Rect source{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), 0, 0};
+    source.w = static_cast<int>(std::lround(right)) - source.x;
+    source.h = static_cast<int>(std::lround(bottom)) - source.y;
+    return source;
+}
+
 } // namespace
 
 FrameDrawer::FrameDrawer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts)
@@ -239,12 +250,7 @@ bool FrameDrawer::drawTurned(const Vec2 (&p)[4], const TextureCache::Loaded& tex
     if (glm::length(p[2] - p[1] - up) > 0.5f || glm::length(p[2] - p[3] - right) > 0.5f) return false;
     Vec2 unitRight = right / width;
     bool mirroredUp = glm::dot(up, Vec2(unitRight.y, -unitRight.x)) < 0.0f; // y down: "up" is to the left
-    float left = std::min(u0, u1) * texture.textureWidth, rightEdge = std::max(u0, u1) * texture.textureWidth;
-    float top = std::min(vTop, vBottom) * texture.textureHeight;
-    float bottom = std::max(vTop, vBottom) * texture.textureHeight;
-    SDL_Rect source{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), 0, 0};
-    source.w = static_cast<int>(std::lround(rightEdge)) - source.x;
-    source.h = static_cast<int>(std::lround(bottom)) - source.y;
+    SDL_Rect source = sourceRect(texture, u0, u1, vTop, vBottom);
     if (source.w <= 0 || source.h <= 0) return true;
     Vec2 centre = (p[0] + p[2]) * 0.5f;
     SDL_FRect target{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
@@ -274,12 +280,7 @@ bool FrameDrawer::drawUpright(const Vec2 (&p)[4], const TextureCache::Loaded& te
         SDL_RenderFillRectF(renderer_, &target);
         return true;
     }
-    float left = std::min(u0, u1) * texture.textureWidth, right = std::max(u0, u1) * texture.textureWidth;
-    float top = std::min(vTop, vBottom) * texture.textureHeight;
-    float bottom = std::max(vTop, vBottom) * texture.textureHeight;
-    SDL_Rect source{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), 0, 0};
-    source.w = static_cast<int>(std::lround(right)) - source.x;
-    source.h = static_cast<int>(std::lround(bottom)) - source.y;
+    SDL_Rect source = sourceRect(texture, u0, u1, vTop, vBottom);
     if (source.w <= 0 || source.h <= 0) return true;
     int flip = SDL_FLIP_NONE;
     if ((p[1].x < p[0].x) != (u1 < u0)) flip |= SDL_FLIP_HORIZONTAL;
