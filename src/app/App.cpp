@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/FrameDriver.h"
 #include "app/Monkey.h"
+#include "app/SceneRequest.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "engine/JsonPreferenceStore.h"
@@ -11,7 +12,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlBackend.h"
 
-#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -41,15 +41,6 @@ std::string findAssets(const char* argv0) {
 std::int64_t wallClockMilliseconds() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-/// The scene given to --scene, by index or name; false if the list has no such scene.
-bool requestScene(Engine& engine, const std::string& scene) {
-    long long index = 0;
-    auto parsed = std::from_chars(scene.data(), scene.data() + scene.size(), index);
-    if (parsed.ec == std::errc() && parsed.ptr == scene.data() + scene.size())
-        return engine.loadScene(static_cast<int>(index));
-    return engine.loadScene(scene);
 }
 
 int fail(const std::string& message, int code = 1) {

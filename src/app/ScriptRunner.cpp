@@ -1,10 +1,10 @@
 #include "app/ScriptRunner.h"
 
+#include "app/SceneRequest.h"
 #include "engine/DesignFrame.h"
 #include "engine/ScreenControl.h"
 #include "platform/sdl/SdlBackend.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -58,11 +58,7 @@ public:
         }
         case Kind::Back: return frame(false, false, true);
         case Kind::Load: {
-            long long index = 0;
-            auto parsed = std::from_chars(c.text.data(), c.text.data() + c.text.size(), index);
-            bool numeric = parsed.ec == std::errc() && parsed.ptr == c.text.data() + c.text.size();
-            bool known = numeric ? engine_.loadScene(static_cast<int>(index)) : engine_.loadScene(c.text);
-            if (!known) throw ScriptFailure{"no scene \"" + c.text + "\" in the scene list"};
+            if (!requestScene(engine_, c.text)) throw ScriptFailure{"no scene \"" + c.text + "\" in the scene list"};
             return frame() && frame();
         }
         case Kind::Dump: {
