@@ -2,10 +2,10 @@
 // AnimationEventReceiver and naming its operations there; an event of a clip calls the operation of that
 // name on every receiver on the playing controller's object, with the argument its operation takes:
 //
-//   class C_CanStart final : public Component, public AnimationEventReceiver {
+//   class Door final : public Component, public AnimationEventReceiver {
 //       void registerAnimationEvents(AnimationEvents& events) override {
-//           events.add("f_CanStart", this, &C_CanStart::f_CanStart);
-//           events.add("f_PlaySound", this, &C_CanStart::f_PlaySound);
+//           events.add("open", this, &Door::open);
+//           events.add("playSound", this, &Door::playSound);
 //       }
 //   };
 //

@@ -22,7 +22,7 @@ public:
     explicit AssetLoader(std::string root);
     const std::string& root() const { return root_; }
 
-    /// The image at `path` under the assets folder, without extension ("art/menu/wheel"): .svg or .png.
+    /// The image at `path` under the assets folder, without extension ("art/ui/panel"): .svg or .png.
     const Image& image(const std::string& path);
     SpritePtr sprite(const std::string& path) { return wholeSprite(image(path)); }
     /// Every image in the folder `path` ("Numbers"), in the numeric order of their file names.

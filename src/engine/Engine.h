@@ -54,7 +54,7 @@ struct EngineConfig {
     double frameSeconds = 1.0 / 60.0;
     std::uint64_t seed = 0;
     std::string language = "en";
-    std::string appIdentifier = "game.brainwheel";
+    std::string appIdentifier; ///< the app's own store identifier, from its settings
     /// Milliseconds of a clock that code seeds generators from; empty: the run's time offset by the seed.
     std::function<std::int64_t()> clock;
 };

@@ -9,7 +9,7 @@
 #include <string>
 
 struct Image {
-    std::string path; ///< path under assets/ without extension ("art/menu/wheel"), as the dump names it
+    std::string path; ///< path under assets/ without extension ("art/ui/panel"), as the dump names it
     std::string file; ///< the file on disk
     int width = 0;    ///< logical pixels
     int height = 0;

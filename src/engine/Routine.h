@@ -1,11 +1,11 @@
 // Timed routines: C++20 coroutines that a component starts and that end with that component.
 //
-//   Routine C_Circle::c_Rotate() {
+//   Routine Door::c_Open() {
 //       co_await seconds(0.5f);   // resumes in the first frame whose time is 0.5 s later or more
 //       co_await nextFrame();     // resumes in the next frame
 //       co_await c_Other();       // runs another routine inline and continues when it ends
 //   }
-//   startRoutine(c_Rotate());     // runs at once up to the first wait
+//   startRoutine(c_Open());       // runs at once up to the first wait
 //
 // Parameters of a routine are taken by value: the frame outlives the caller's arguments.
 #pragma once
