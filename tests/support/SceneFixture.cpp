@@ -57,29 +57,30 @@ bool SceneFixture::runUntil(const std::function<bool()>& done, double maxSeconds
     return done();
 }
 
-void SceneFixture::down(float x, float y) {
+void SceneFixture::aimAt(float x, float y) {
     Vec3 screen = engine_->worldToScreen({x, y, 0.0f});
     pointer_ = {screen.x, screen.y};
+}
+
+void SceneFixture::down(float x, float y) {
+    aimAt(x, y);
     held_ = true;
     runWith(InputFrame{true, false, true, pointer_, false});
 }
 
 void SceneFixture::up(float x, float y) {
-    Vec3 screen = engine_->worldToScreen({x, y, 0.0f});
-    pointer_ = {screen.x, screen.y};
+    aimAt(x, y);
     held_ = false;
     runWith(InputFrame{false, true, false, pointer_, false});
 }
 
 void SceneFixture::move(float x, float y) {
-    Vec3 screen = engine_->worldToScreen({x, y, 0.0f});
-    pointer_ = {screen.x, screen.y};
+    aimAt(x, y);
     runWith(InputFrame{false, false, held_, pointer_, false});
 }
 
 void SceneFixture::click(float x, float y) {
-    Vec3 screen = engine_->worldToScreen({x, y, 0.0f});
-    pointer_ = {screen.x, screen.y};
+    aimAt(x, y);
     held_ = false;
     runWith(InputFrame{true, true, false, pointer_, false});
 }

@@ -55,6 +55,8 @@ public:
     long long frameOf(const std::string& type, const std::string& text) const;
 
 private:
+    /// Points the pointer at a world point.
+    void aimAt(float x, float y);
     void runWith(InputFrame input);
     void drain();
 
