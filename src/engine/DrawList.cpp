@@ -40,6 +40,8 @@ void hashItem(Hasher& h, const DrawItem& item) {
         h.add(item.axisX);
         h.add(item.axisY);
         h.add(item.bold);
+        h.add(item.rimPixels);
+        if (item.rimPixels > 0.0f) h.add(item.rimColor);
     }
 }
 } // namespace

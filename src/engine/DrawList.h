@@ -35,6 +35,10 @@ struct DrawItem {
     Vec2 axisX{0.01f, 0.0f};
     Vec2 axisY{0.0f, -0.01f};
     bool bold = true;
+    /// A rim stroked around the glyphs, under their fill (the game's titles: white over a dark rim).
+    /// Text pixels of the item's own size; 0 draws no rim.
+    float rimPixels = 0.0f;
+    Color rimColor{0.0f, 0.0f, 0.0f, 1.0f};
 };
 
 struct DrawList {

@@ -77,6 +77,8 @@ void WorldText::collect(DrawList& list) const {
     item.anchor = anchor;
     item.alignment = alignment;
     item.bold = bold;
+    item.rimPixels = rimPixels;
+    item.rimColor = rimColor;
     glm::mat4 world = object().worldMatrix();
     item.origin = Vec2(world * Vec4(0.0f, 0.0f, 0.0f, 1.0f));
     item.axisX = Vec2(world * Vec4(0.01f, 0.0f, 0.0f, 0.0f));

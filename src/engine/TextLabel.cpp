@@ -36,6 +36,8 @@ void TextLabel::draw(DrawList& list, const UiFrame& frame) const {
     item.axisX = Vec2(frame.toCanvas * Vec3(1.0f, 0.0f, 0.0f));
     item.axisY = Vec2(frame.toCanvas * Vec3(0.0f, -1.0f, 0.0f)); // text runs down, the frame is y up
     item.bold = bold;
+    item.rimPixels = rimPixels;
+    item.rimColor = rimColor;
     list.screen.push_back(std::move(item));
 }
 

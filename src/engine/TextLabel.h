@@ -21,6 +21,9 @@ public:
     /// Breaks lines at the rectangle's width; otherwise a line runs past it.
     bool wrap = true;
     bool bold = false;
+    /// A rim around the glyphs, drawn under their fill; in pixels of the font size, 0 = none.
+    float rimPixels = 0.0f;
+    Color rimColor{0.0f, 0.0f, 0.0f, 1.0f};
 
     void draw(DrawList& list, const UiFrame& frame) const override;
     void describe(nlohmann::ordered_json& entry) const override;

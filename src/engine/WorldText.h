@@ -12,6 +12,9 @@ public:
     Vec2 anchor{0.5f, 0.5f}; ///< which point of the text block sits at the origin (fractions, y down)
     float alignment = 0.5f;  ///< 0 left, 0.5 centre, 1 right
     bool bold = true;
+    /// A rim around the glyphs, drawn under their fill; in pixels of the font size, 0 = none.
+    float rimPixels = 0.0f;
+    Color rimColor{0.0f, 0.0f, 0.0f, 1.0f};
 
     void collect(DrawList& list) const override;
     void describe(nlohmann::ordered_json& entry) const override;
