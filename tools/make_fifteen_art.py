@@ -8,6 +8,8 @@ assets/README.md.
   picture_tray.svg  the picture board's tray, the same frame sized for the picture's 720 px board
   tile_frame.svg    laid over every picture tile: a rounded Ink edge, the corners in the well's
                     colour, so the tiles read as tiles
+  goal_card.svg     the white card under the picture game's small picture of the goal
+  goal.svg          that picture: the board's square of picture.svg, drawn small
   time_chip.svg     the running time's pill
   banner.svg        the win message's pill
   chip.svg          the pills of the two result lines
@@ -94,6 +96,31 @@ def tile_frame():
     return svg(s, s, body, "edge of a picture tile: a rounded Ink outline with the well's colour in the corners")
 
 
+GOAL = 170  # px: the goal picture's side
+
+
+def goal(root):
+    """The picture game's goal: the board's square of picture.svg (x 40..760, y 280..1000), small. The
+    same drawing, so it stays crisp at its own size rather than a big texture scaled far down."""
+    with open(os.path.join(root, "assets", "art", "fifteen", "picture.svg")) as f:
+        picture = f.read()
+    start = picture.index(">", picture.index("<svg")) + 1
+    end = picture.rindex("</svg>")
+    scale = GOAL / PICTURE_BOARD
+    body = (f'  <g transform="scale({scale:.6f}) translate(-40 -280)">\n{picture[start:end]}  </g>\n')
+    return svg(GOAL, GOAL, body, "the picture game's goal: the board's square of picture.svg, made from it "
+               "by make_fifteen_art.py")
+
+
+def goal_card():
+    """The card under the picture game's small picture of the goal: white, like a photo's border."""
+    s = 190
+    body = (f'  <rect x="6" y="14" width="{s - 12}" height="{s - 16}" rx="22" fill="{INK}" fill-opacity="0.25"/>\n'
+            f'  <rect x="6" y="6" width="{s - 12}" height="{s - 16}" rx="22" fill="{CLOUD}" stroke="{INK}" '
+            f'stroke-width="5"/>\n')
+    return svg(s, s, body, "card under the picture game's small picture of the goal")
+
+
 def pill(w, h, colour, what):
     r = (h - 20) / 2
     body = (f'  <rect x="6" y="14" width="{w - 12}" height="{h - 20}" rx="{r:.0f}" fill="{INK}" fill-opacity="0.25"/>\n'
@@ -114,6 +141,8 @@ def main():
                            "its slots show the solved order faintly until a board is dealt", numbers=True),
         "picture_tray": tray(790, PICTURE_BOARD, 4, "tray of the picture board: an Ocean frame round a dark well"),
         "tile_frame": tile_frame(),
+        "goal_card": goal_card(),
+        "goal": goal(root),
         "time_chip": pill(320, 80, GRAPE, "running time of the number fifteen game: a Grape pill"),
         "banner": pill(560, 140, BERRY, "win banner of the number fifteen scene: a Berry pill; the game writes "
                        "its win message on it"),

@@ -2,6 +2,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
+#include "engine/SpriteView.h"
 #include "game/common/C_Sound.h"
 #include "game/fifteen/C_Game.h"
 #include "game/fifteen/PictureTileFrames.h"
@@ -22,6 +23,17 @@ constexpr int kEffectBackButton = 12;
 // picture it is cut from.
 const Vec3 kBackdropPosition{0.0f, 0.0f, 0.8f};
 const Vec3 kTrayPosition{0.0f, 0.0f, 0.5f};
+
+// Under the tray, the goal: the board's square of the picture, small, on a white card.
+const Vec3 kGoalPosition{0.0f, -5.05f, 0.5f};
+
+void buildGoal(Engine& engine) {
+    SceneObject& card = fifteen_scene::addWorldArt(engine, "Goal", "art/fifteen/goal_card", kGoalPosition,
+                                                   "Default", 0);
+    SceneObject& goal = engine.createObject("GoalPicture", &card);
+    goal.setLocalPosition({0.0f, 0.04f, -0.05f}); // over the card, in the middle its shadow leaves
+    goal.addComponent<SpriteView>().sprite = engine.assets().sprite("art/fifteen/goal");
+}
 } // namespace
 
 void buildPictureFifteenScene(Engine& engine) {
@@ -32,6 +44,7 @@ void buildPictureFifteenScene(Engine& engine) {
     SceneObject& gameObject = engine.createObject("Game");
     auto& game = gameObject.addComponent<C_Game>();
     game.sp = &engine.assets().image("art/fifteen/picture");
+    buildGoal(engine);
     auto& frames = gameObject.addComponent<PictureTileFrames>();
     frames.board = &game;
     frames.art = "art/fifteen/tile_frame";
