@@ -85,7 +85,7 @@ Popup& buildPopup(Engine& engine) {
     auto& popup = root.addComponent<Popup>();
     popup.data.showType = ShowType::FromTop;
     popup.data.popupTransform = &own;
-    popup.data.DestinationPos = {0.0f, 300.0f, 0.0f};
+    popup.data.DestinationPos = {0.0f, 255.0f, 0.0f}; // under the title
     popup.data.Ratetexts = ratePopupTexts();
 
     SceneObject& back = engine.createObject("Back", &root);
@@ -93,9 +93,9 @@ Popup& buildPopup(Engine& engine) {
     back.addComponent<UiImage>().sprite = engine.assets().sprite("art/rating/popup");
 
     SceneObject& text = engine.createObject("Text", &root);
-    place(text, {0.0f, 62.0f}, {560.0f, 170.0f});
+    place(text, {0.0f, 62.0f}, {580.0f, 180.0f});
     auto& label = text.addComponent<TextLabel>();
-    label.fontSize = 40.0f;
+    label.fontSize = 46.0f;
     label.bold = true;
     label.rimPixels = 5.0f;
     label.rimColor = kInk;
