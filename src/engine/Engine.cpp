@@ -145,8 +145,7 @@ void Engine::resume(RoutineEntry& entry) {
     // The entry may move while the routine runs (it can start other routines): work on copies.
     Routine::Handle root = entry.handle;
     Component* owner = entry.owner;
-    coro::coroutine_handle<> next = root.promise().innermost;
-    next.resume();
+    resumeChain(root);
     if (!root.done()) return;
     if (std::exception_ptr error = root.promise().error) {
         guarded(owner, "routine", [error] { std::rethrow_exception(error); });
