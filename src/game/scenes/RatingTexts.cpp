@@ -20,11 +20,11 @@ std::vector<TamskLibrary::CT_RateUsLang> rateUsTexts() {
 
 std::vector<LangInfo> ratePopupTexts() {
     return {
-        {Lang::Rus, "Вам нравится игра?\nОцените нас в магазине!"},
-        {Lang::En, "Do you like the game?\nPlease rate us in the store!"},
-        {Lang::Spa, "¿Te gusta el juego?\n¡Valóranos en la tienda!"},
-        {Lang::Ital, "Ti piace il gioco?\nValutaci nello store!"},
-        {Lang::Ger, "Gefällt dir das Spiel?\nBewerte uns im Store!"},
-        {Lang::Chi, "你喜欢这个游戏吗？\n请在商店里给我们评分！"},
+        {Lang::Rus, "Вам нравится игра?\nОцените нас!"},
+        {Lang::En, "Do you like the game?\nPlease rate us!"},
+        {Lang::Spa, "¿Te gusta el juego?\n¡Valóranos!"},
+        {Lang::Ital, "Ti piace il gioco?\nValutaci!"},
+        {Lang::Ger, "Gefällt dir das Spiel?\nBitte bewerte uns!"},
+        {Lang::Chi, "你喜欢这个游戏吗？\n请给我们评分！"},
     };
 }

@@ -67,8 +67,8 @@ TEST(PopupManager, SpeaksTheSystemLanguageOrEnglish) {
     RatingFixture fixture;
     fixture.load("ButtonMenu");
     Popup& popup = *PopupManager::Instance->Popups.front();
-    EXPECT_EQ(popup.RateText->text, "Do you like the game?\nPlease rate us in the store!");
-    EXPECT_EQ(popup.GetRateText(Lang::Chi), "你喜欢这个游戏吗？\n请在商店里给我们评分！");
+    EXPECT_EQ(popup.RateText->text, "Do you like the game?\nPlease rate us!");
+    EXPECT_EQ(popup.GetRateText(Lang::Chi), "你喜欢这个游戏吗？\n请给我们评分！");
     EXPECT_EQ(popup.data.Ratetexts.size(), 6u);
     popup.data.Ratetexts.clear();
     EXPECT_EQ(popup.GetRateText(Lang::Ger), "Do you like game? \n Please rate us!!!");
