@@ -21,7 +21,8 @@ void pressControl(RatingFixture& fixture, const std::string& path) {
 
 long long frameOfLoad(RatingFixture& fixture, int scene) {
     for (const TraceEvent& event : fixture.events())
-        if (event.body["type"] == "scene" && event.body["index"] == scene) return event.frame;
+        if (event.body.value("type", std::string()) == "scene" && event.body.value("index", -1) == scene)
+            return event.frame;
     return -1;
 }
 
