@@ -195,3 +195,24 @@ TEST(RateUs, AStarWhoseNameIsNoNumberIsIgnoredWithALogLine) {
     EXPECT_EQ(starAlphas(fixture), std::vector<float>(5, 0.5f));
     EXPECT_EQ(fixture.pref("RateUs"), 1);
 }
+
+TEST(RateUs, WhenOpenItCoversTheSceneBeneathInDrawingAndPresses) {
+    RatingFixture fixture(ratingSettings(1), {{"RateMenu", 0}, {"isRate", 42}});
+    fixture.load("ButtonMenu");
+    fixture.showWindow();
+    DrawList list;
+    fixture.engine().collectDrawList(list);
+    const Image* exit = fixture.engine().find("RateUs/Exit")->getComponent<UiImage>()->sprite->image;
+    ASSERT_FALSE(list.screen.empty());
+    EXPECT_EQ(list.screen.back().image, exit) << "the window draws last, over the menu's own screen";
+
+    // A press on a menu button under the window reaches neither the button nor the world beneath.
+    fixture.clearEvents();
+    Vec2 centre = fixture.engine().find("UI/Button4")->getComponent<Panel>()->canvasRect().centre();
+    Vec3 at = fixture.engine().screenToWorld({centre.x, 1280.0f - centre.y, 0.0f});
+    fixture.tap(at.x, at.y);
+    fixture.wait(2.0);
+    EXPECT_TRUE(fixture.sounds().empty());
+    EXPECT_TRUE(fixture.sceneLoads().empty());
+    EXPECT_TRUE(fixture.windowObject().activeSelf());
+}
