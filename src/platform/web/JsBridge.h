@@ -19,9 +19,8 @@ void bw_texture_free(int id);
 // Text, drawn with the canvas's own text drawing in the game's fonts
 float bw_text_measure(const char* text, float size, int bold);
 void bw_text_begin(int width, int height);
-/// Colours are 0xAABBGGRR.
-void bw_text_run(const char* text, float x, float baseline, float size, int bold, float rimPixels,
-                 unsigned fill, unsigned rim);
+/// One run, white; with `outline` > 0 its glyphs are stroked that many pixels wide past their edges too.
+void bw_text_run(const char* text, float x, float baseline, float size, int bold, float outline);
 /// The block drawn since bw_text_begin as a texture; returns its id.
 int bw_text_end(void);
 /// Goes up when a font arrived late (texts drawn before it should be drawn again).

@@ -86,6 +86,10 @@ void WebDrawer::drawText(const DrawItem& item, const PixelMapping& map) {
     topLeft -= block.margin * (axisX + axisY);
     Vec2 across = (block.width + 2.0f * block.margin) * axisX, down = (block.height + 2.0f * block.margin) * axisY;
     const Vec2 p[4] = {topLeft + down, topLeft + across + down, topLeft + across, topLeft};
-    Color tint = block.tinted ? item.color : Color(1.0f, 1.0f, 1.0f, item.color.a);
-    addQuad(block.texture, p, 0.0f, 1.0f, 0.0f, 1.0f, packColour(tint));
+    if (block.rimTexture >= 0) {
+        Color rim = item.rimColor;
+        rim.a *= item.color.a; // fades with the text
+        addQuad(block.rimTexture, p, 0.0f, 1.0f, 0.0f, 1.0f, packColour(rim));
+    }
+    addQuad(block.texture, p, 0.0f, 1.0f, 0.0f, 1.0f, packColour(item.color));
 }

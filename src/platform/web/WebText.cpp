@@ -37,12 +37,12 @@ int sizeFor(float linePixels) {
     return std::min(480, static_cast<int>(std::lround(16.0f * std::pow(1.06f, steps))));
 }
 
-unsigned packColour(const Color& c, bool opaque) {
-    auto channel = [](float v) { return static_cast<unsigned>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    return channel(c.r) | channel(c.g) << 8 | channel(c.b) << 16 | (opaque ? 255u : channel(c.a)) << 24;
-}
-
 } // namespace
+
+void WebText::free(const Entry& entry) {
+    if (entry.texture > 0) bw_texture_free(entry.texture);
+    if (entry.rimTexture > 0) bw_texture_free(entry.rimTexture);
+}
 
 WebText::~WebText() {
     clear();
@@ -64,29 +64,28 @@ WebText::Block WebText::block(const DrawItem& item, float screenScale) {
     int lineSkip = std::max(1, static_cast<int>(std::lround(size * kLineSkipPerPixel)));
     float renderScale = static_cast<float>(lineSkip) / item.fontPixels; // canvas px per text px
     float wrapPixels = item.wrapWidth > 0.0f ? std::ceil(item.wrapWidth * renderScale) : 0.0f;
-    float rimPixels = item.rimPixels > 0.0f ? item.rimPixels * renderScale : 0.0f;
+    // The rim is stroked at the rendered size, at least a pixel wide, as on the desktop.
+    int outline = item.rimPixels > 0.0f ? std::max(1, static_cast<int>(std::lround(item.rimPixels * renderScale))) : 0;
 
     std::string key = item.text;
     key += '\x1f';
     key += std::to_string(size) + (item.bold ? "b" : "r") + std::to_string(static_cast<int>(wrapPixels)) + "a" +
            std::to_string(static_cast<int>(std::lround(item.alignment * 100.0f)));
-    if (rimPixels > 0.0f) // drawn in its colours
-        key += "r" + std::to_string(std::lround(rimPixels * 4.0f)) + "/" +
-               std::to_string(packColour(item.color, true)) + "/" + std::to_string(packColour(item.rimColor, false));
+    if (outline > 0) key += "o" + std::to_string(outline);
     auto found = blocks_.find(key);
     if (found == blocks_.end()) {
         if (blocks_.size() >= kMaxBlocks) endFrame();
-        found = blocks_.emplace(key, render(item, size, wrapPixels, rimPixels)).first;
+        found = blocks_.emplace(key, render(item, size, wrapPixels, outline)).first;
     }
     Entry& entry = found->second;
     entry.lastUsed = frame_;
     if (entry.texture < 0) return {};
     float toText = item.fontPixels / static_cast<float>(entry.lineSkip);
     return Block{entry.texture, (entry.pixelWidth - 2 * entry.margin) * toText,
-                 (entry.pixelHeight - 2 * entry.margin) * toText, entry.margin * toText, rimPixels <= 0.0f};
+                 (entry.pixelHeight - 2 * entry.margin) * toText, entry.margin * toText, entry.rimTexture};
 }
 
-WebText::Entry WebText::render(const DrawItem& item, int size, float wrapPixels, float rimPixels) {
+WebText::Entry WebText::render(const DrawItem& item, int size, float wrapPixels, int outline) {
     Entry entry;
     entry.lastUsed = frame_;
     entry.lineSkip = std::max(1, static_cast<int>(std::lround(size * kLineSkipPerPixel)));
@@ -96,23 +95,23 @@ WebText::Entry WebText::render(const DrawItem& item, int size, float wrapPixels,
     for (const TextLine& line : lines)
         blockWidth = std::max(blockWidth, line.width);
     // A pixel of margin keeps the glyphs' smoothed edges off the texture's border; a rim needs its width.
-    entry.margin = 1 + static_cast<int>(std::ceil(rimPixels));
+    entry.margin = 1 + outline;
     entry.pixelWidth = std::max(1, static_cast<int>(std::ceil(blockWidth))) + 2 * entry.margin;
     entry.pixelHeight = entry.lineSkip * static_cast<int>(lines.size()) + 2 * entry.margin;
 
-    bool rim = rimPixels > 0.0f;
-    unsigned fill = rim ? packColour(item.color, true) : 0xffffffffu;
-    unsigned rimColour = rim ? packColour(item.rimColor, false) : 0u;
-    bw_text_begin(entry.pixelWidth, entry.pixelHeight);
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        const TextLine& line = lines[index];
-        float left = entry.margin + item.alignment * (blockWidth - line.width);
-        float baseline = entry.margin + static_cast<float>(index) * entry.lineSkip + kAscentPerPixel * size;
-        for (const TextRun& run : line.runs)
-            bw_text_run(run.text.c_str(), left + run.x, baseline, static_cast<float>(size), item.bold ? 1 : 0,
-                        rimPixels, fill, rimColour);
+    // Drawn white: the fill, then (with a rim) the glyphs stroked and filled, the rim's silhouette.
+    for (int pass = 0; pass < (outline > 0 ? 2 : 1); ++pass) {
+        bw_text_begin(entry.pixelWidth, entry.pixelHeight);
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            const TextLine& line = lines[index];
+            float left = entry.margin + item.alignment * (blockWidth - line.width);
+            float baseline = entry.margin + static_cast<float>(index) * entry.lineSkip + kAscentPerPixel * size;
+            for (const TextRun& run : line.runs)
+                bw_text_run(run.text.c_str(), left + run.x, baseline, static_cast<float>(size), item.bold ? 1 : 0,
+                            pass == 1 ? static_cast<float>(outline) : 0.0f);
+        }
+        (pass == 0 ? entry.texture : entry.rimTexture) = bw_text_end();
     }
-    entry.texture = bw_text_end();
     return entry;
 }
 
@@ -120,7 +119,7 @@ void WebText::endFrame() {
     for (auto it = blocks_.begin(); it != blocks_.end();) {
         bool stale = frame_ - it->second.lastUsed > kKeepFrames || blocks_.size() >= kMaxBlocks;
         if (stale && it->second.lastUsed != frame_) {
-            if (it->second.texture > 0) bw_texture_free(it->second.texture);
+            free(it->second);
             it = blocks_.erase(it);
         } else {
             ++it;
@@ -129,7 +128,6 @@ void WebText::endFrame() {
 }
 
 void WebText::clear() {
-    for (auto& [key, entry] : blocks_)
-        if (entry.texture > 0) bw_texture_free(entry.texture);
+    for (auto& [key, entry] : blocks_) free(entry);
     blocks_.clear();
 }

@@ -65,11 +65,6 @@ var LibraryBrainWheel = {
       return (bold ? 'bold ' : '') + size + 'px "BrainWheel Sans", "BrainWheel Fallback", sans-serif';
     },
 
-    colour: function (rgba) {
-      return 'rgba(' + (rgba & 255) + ',' + ((rgba >>> 8) & 255) + ',' + ((rgba >>> 16) & 255) + ',' +
-             (((rgba >>> 24) & 255) / 255) + ')';
-    },
-
     context2d: function () {
       if (!BW.textCanvas) BW.textCanvas = document.createElement('canvas');
       return BW.textCanvas.getContext('2d');
@@ -249,19 +244,19 @@ var LibraryBrainWheel = {
     canvas.height = height;
   },
 
-  // One run of a text block: the rim stroked first, the fill over it.
-  bw_text_run: function (text, x, baseline, size, bold, rim, fill, rimColour) {
+  // One run of a text block in white; with an outline, the glyphs stroked past their edges as well
+  // (the rim's silhouette, drawn in the rim's colour under the fill).
+  bw_text_run: function (text, x, baseline, size, bold, outline) {
     var context = BW.context2d();
     var value = UTF8ToString(text);
     context.font = BW.font(size, bold);
     context.textBaseline = 'alphabetic';
-    if (rim > 0) {
+    context.fillStyle = context.strokeStyle = '#fff';
+    if (outline > 0) {
       context.lineJoin = 'round';
-      context.lineWidth = rim * 2; // half of the stroke lies under the fill
-      context.strokeStyle = BW.colour(rimColour);
+      context.lineWidth = outline * 2; // half of the stroke lies inside the glyph
       context.strokeText(value, x, baseline);
     }
-    context.fillStyle = BW.colour(fill);
     context.fillText(value, x, baseline);
   },
 
