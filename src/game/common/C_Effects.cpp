@@ -4,6 +4,9 @@
 
 namespace {
 constexpr float kTurnSpeed = 5.0f; ///< scale units a second
+/// A step reaches a touch further than its length, so that the float rounding of twelve steps of 1/12
+/// does not leave a sliver for a thirteenth frame: a full turn takes 0.2 s at any frame rate.
+constexpr float kLandingSlack = 1.0001f;
 const Vec3 kShown{1.0f, 1.0f, 1.0f};
 const Vec3 kTurnedAway{1.0f, 0.0f, 1.0f};
 } // namespace
@@ -34,7 +37,7 @@ Routine C_Effects::c_Turn(TurnArgs arg) {
             co_await nextFrame();
             co_return;
         }
-        panel->setLocalScale(math::moveTowards(panel->localScale(), destination, kTurnSpeed * deltaTime()));
+        panel->setLocalScale(math::moveTowards(panel->localScale(), destination, kTurnSpeed * deltaTime() * kLandingSlack));
         co_await nextFrame();
     }
 }

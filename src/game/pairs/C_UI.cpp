@@ -19,6 +19,8 @@ constexpr double kDrainPerSecond = 0.005; ///< of a full bar, at speed 1
 constexpr double kTolerance = 1e-9;       ///< the engine's tolerance on time comparisons
 constexpr float kResultSpeed = 4.0f;      ///< scale units a second
 constexpr float kResultShown = 3.0f;
+/// A step reaches a touch further than its length: float rounding leaves no sliver for an extra frame.
+constexpr float kLandingSlack = 1.0001f;
 constexpr int kPhraseWin = 6;
 constexpr int kPhraseLose = 7;
 const Vec3 kResultFull{1.0f, 1.0f, 1.0f};
@@ -87,14 +89,14 @@ Routine C_UI::c_Lose(TextLabel* Obg) {
     SceneObject* text = Obg ? &Obg->object() : nullptr;
     if (text) {
         while (text->localScale().x != kResultFull.x) {
-            text->setLocalScale(math::moveTowards(text->localScale(), kResultFull, kResultSpeed * deltaTime()));
+            text->setLocalScale(math::moveTowards(text->localScale(), kResultFull, kResultSpeed * deltaTime() * kLandingSlack));
             co_await nextFrame();
         }
     }
     co_await seconds(kResultShown);
     if (text) {
         while (text->localScale().x != kResultFlat.x) {
-            text->setLocalScale(math::moveTowards(text->localScale(), kResultFlat, kResultSpeed * deltaTime()));
+            text->setLocalScale(math::moveTowards(text->localScale(), kResultFlat, kResultSpeed * deltaTime() * kLandingSlack));
             co_await nextFrame();
         }
     }
