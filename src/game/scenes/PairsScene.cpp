@@ -86,7 +86,7 @@ TextLabel& addLabel(Engine& engine, SceneObject& parent, const std::string& name
 
 std::shared_ptr<const AnimationClip> restingClip() {
     auto clip = std::make_shared<AnimationClip>();
-    clip->scale("Body", {{0.0f, Vec3(1.0f)}}).active("Body/Back", {{0.0f, true}}).active("Body/Face", {{0.0f, false}});
+    clip->scale("Body", {{0.0f, Vec3(1.0f)}}).active("Body/Cover", {{0.0f, true}}).active("Body/Face", {{0.0f, false}});
     return clip;
 }
 
@@ -96,7 +96,7 @@ std::shared_ptr<const AnimationClip> turnClip(bool up) {
     auto clip = std::make_shared<AnimationClip>();
     clip->keys("Body", AnimatedProperty::ScaleX, {{0.0f, 1.0f}, {kHalfTurn, 0.0f}, {2 * kHalfTurn, 1.0f}})
         .keys("Body", AnimatedProperty::ScaleY, {{0.0f, 1.0f}, {kHalfTurn, 1.08f}, {2 * kHalfTurn, 1.0f}})
-        .active("Body/Back", {{0.0f, up}, {kHalfTurn, !up}})
+        .active("Body/Cover", {{0.0f, up}, {kHalfTurn, !up}})
         .active("Body/Face", {{0.0f, !up}, {kHalfTurn, up}});
     // Off while the card turns up or shows its face; on once it lies still face down.
     clip->event(0.0f, "f_SetBoxColAn", "false");
@@ -140,7 +140,7 @@ Template cardTemplate(Engine& engine) {
         card.tag = "GameItem";
         card.setLocalScale(Vec3(0.0f)); // grows in when started
         SceneObject& body = e.createObject("Body", &card);
-        SceneObject& backSide = e.createObject("Back", &body);
+        SceneObject& backSide = e.createObject("Cover", &body);
         auto& backView = backSide.addComponent<SpriteView>();
         backView.sprite = back;
         backView.sortingOrder = 1;

@@ -1,5 +1,6 @@
 #include "PairsFixture.h"
 
+#include "engine/SceneObject.h"
 #include "engine/Slider.h"
 #include "engine/UiControl.h"
 #include "game/pairs/C_ButtonControll.h"
@@ -77,7 +78,9 @@ void PairsFixture::waitForPlay() {
 }
 
 void PairsFixture::waitForSettings() {
-    ASSERT_TRUE(runUntil([this] { return ui().f_IsSettings(); }, 300.0 * 3)) << "the settings never came back";
+    SceneObject* settings = engine().find("SettingsPanel");
+    ASSERT_TRUE(runUntil([&] { return ui().f_IsSettings() && settings->localScale().y == 1.0f; }, 900.0))
+        << "the settings never came back";
 }
 
 C_GameItem& PairsFixture::card(int index) { return *board().ml_GameItems.at(static_cast<std::size_t>(index)).get(); }

@@ -36,7 +36,7 @@ public:
     void startRound(float sizeValue, int speedControl);
     /// Runs until the time bar runs and every card lies face down, ready to be picked.
     void waitForPlay();
-    /// Runs until the settings are back after a round.
+    /// Runs until the settings are back after a round and their panel has turned in.
     void waitForSettings();
 
     C_GameItem& card(int index);
