@@ -13,11 +13,21 @@
 #include "game/scenes/SoundPlayerBuilder.h"
 
 #include <algorithm>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace pairs_test {
 
 namespace {
+/// Runs its step once, in its update.
+class InFrame final : public Component {
+public:
+    std::function<void()> step;
+    void update() override {
+        if (step) std::exchange(step, {})();
+    }
+};
+
 SceneList pairsScenes() {
     SceneList scenes;
     scenes.add({0, {"Boot"}, [](Engine& engine) {
@@ -36,6 +46,16 @@ PairsFixture::PairsFixture(std::optional<float> storedPoints, std::uint64_t seed
     frames(1);
     engine().loadScene(2);
     frames(2);
+}
+
+void PairsFixture::inFrame(std::function<void()> step) {
+    SceneObject* runner = engine().find("TestStep");
+    if (!runner) {
+        runner = &engine().createObject("TestStep");
+        runner->addComponent<InFrame>();
+    }
+    runner->getComponent<InFrame>()->step = std::move(step);
+    frames(1);
 }
 
 C_GameControl1& PairsFixture::control() { return *C_GameControl1::Instanse; }

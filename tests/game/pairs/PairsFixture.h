@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 #include "support/SceneFixture.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ class PairsFixture : public SceneFixture {
 public:
     /// `storedPoints`: a total already in the preference store.
     explicit PairsFixture(std::optional<float> storedPoints = std::nullopt, std::uint64_t seed = 1);
+
+    /// Runs `step` inside the next frame (in its update, as the game's own calls run), then that frame.
+    void inFrame(std::function<void()> step);
 
     C_GameControl1& control();
     C_InitGame& board();
