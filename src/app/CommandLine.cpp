@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/Script.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -16,7 +18,7 @@ bool parseWhole(std::string_view text, long long& out) {
 
 std::string usageText() {
     return "usage:\n"
-           "  brainwheel [--window WxH] [--renderer gpu|software]      play in a window\n"
+           "  brainwheel [--window WxH] [--renderer gpu|software] [--verbose]      play in a window\n"
            "  brainwheel [--headless] --script FILE [--trace FILE] [--dt S] [--seed N] [--prefs FILE]\n"
            "             [--lang CODE] [--scene N|NAME] [--settings FILE]\n"
            "  brainwheel --headless --monkey EVENTS --seed N [--prefs FILE]\n"
@@ -42,6 +44,8 @@ std::optional<Options> parseCommandLine(int argc, char** argv, std::string& erro
             options.version = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--window") {
             if (!value(text)) return std::nullopt;
             std::size_t x = text.find('x');
@@ -67,8 +71,8 @@ std::optional<Options> parseCommandLine(int argc, char** argv, std::string& erro
             if (!value(text)) return std::nullopt;
             char* end = nullptr;
             double dt = std::strtod(text.c_str(), &end);
-            if (end == text.c_str() || *end != '\0' || !std::isfinite(dt) || dt <= 0.0 || dt > 1.0) {
-                error = "--dt takes seconds above 0 and at most 1, not \"" + text + "\"";
+            if (end == text.c_str() || *end != '\0' || !(dt >= kMinFrameSeconds && dt <= kMaxFrameSeconds)) {
+                error = "--dt takes seconds from 0.0001 to 1, not \"" + text + "\"";
                 return std::nullopt;
             }
             options.dt = dt;

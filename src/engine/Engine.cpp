@@ -145,8 +145,7 @@ void Engine::resume(RoutineEntry& entry) {
     // The entry may move while the routine runs (it can start other routines): work on copies.
     Routine::Handle root = entry.handle;
     Component* owner = entry.owner;
-    coro::coroutine_handle<> next = root.promise().innermost;
-    next.resume();
+    resumeChain(root);
     if (!root.done()) return;
     if (std::exception_ptr error = root.promise().error) {
         guarded(owner, "routine", [error] { std::rethrow_exception(error); });
@@ -186,8 +185,9 @@ void Engine::addFrameHook(FramePhase phase, Component* owner, std::function<void
     hooks_.push_back({phase, owner, std::move(hook)});
 }
 
-void Engine::addScreenCollector(Component* owner, std::function<void(DrawList&)> collect) {
-    screenCollectors_.push_back({owner, std::move(collect)});
+void Engine::addScreenCollector(Component* owner, std::function<void(DrawList&)> collect,
+                                std::function<int()> drawOrder) {
+    screenCollectors_.push_back({owner, std::move(collect), std::move(drawOrder)});
 }
 
 void Engine::runTriggerContacts() {
@@ -448,6 +448,7 @@ void Engine::performSceneLoad() {
 }
 
 void Engine::buildScene(const SceneEntry& entry) {
+    const std::size_t firstBuilt = objects_.size();
     ++buildDepth_;
     try {
         entry.build(*this);
@@ -455,7 +456,33 @@ void Engine::buildScene(const SceneEntry& entry) {
         logError("scene \"" + sceneName_ + "\" could not be built: " + error.what());
     }
     --buildDepth_;
+    dropCopiesOfKeptObjects(entry.index, firstBuilt);
     awakePending();
+}
+
+void Engine::dropCopiesOfKeptObjects(int sceneIndex, std::size_t firstBuilt) {
+    std::vector<SceneObject*> kept;
+    for (std::size_t i = 0; i < firstBuilt; ++i) {
+        SceneObject* object = objects_[i].get();
+        if (!object->parent_ && object->keepOnLoad_ && !object->destroyed_ && object->originScene_ == sceneIndex)
+            kept.push_back(object);
+    }
+    std::vector<SceneObject*> copies;
+    for (std::size_t i = firstBuilt; i < objects_.size(); ++i) {
+        SceneObject* built = objects_[i].get();
+        if (built->parent_) continue;
+        built->originScene_ = sceneIndex;
+        auto live = std::find_if(kept.begin(), kept.end(), [built](SceneObject* k) { return k->name == built->name; });
+        if (live == kept.end()) continue;
+        kept.erase(live); // each kept object has one copy at most
+        std::function<void(SceneObject*)> addTree = [&](SceneObject* object) {
+            copies.push_back(object);
+            for (SceneObject* child : object->children_) addTree(child);
+        };
+        addTree(built);
+    }
+    // The copies go before their awake, so the live object's Instance and state stay untouched.
+    destroyNow(std::move(copies));
 }
 
 int Engine::sortingLayerIndex(const std::string& layer) const {
@@ -566,8 +593,12 @@ void Engine::collectDrawList(DrawList& list) const {
         list.cameraHalfHeight = camera->orthographicSize;
         list.cameraHalfWidth = camera->orthographicSize * camera->aspect;
     }
+    std::vector<std::pair<int, const ScreenCollector*>> shown;
     for (const auto& collector : screenCollectors_)
-        if (collector.owner && collector.owner->isActiveAndEnabled()) collector.collect(list);
+        if (collector.owner && collector.owner->isActiveAndEnabled())
+            shown.emplace_back(collector.drawOrder ? collector.drawOrder() : 0, &collector);
+    std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [order, collector] : shown) collector->collect(list);
 }
 
 void Engine::dumpObject(const SceneObject& object, nlohmann::ordered_json& objects) const {

@@ -1,5 +1,7 @@
 #include "engine/JsonPreferenceStore.h"
 
+#include "engine/RegularFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
@@ -27,28 +29,6 @@ std::string folderOf(const std::string& file) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return file.substr(0, slash);
-}
-
-/// The whole content of `path`; nullopt with errno set.
-std::optional<std::string> readWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            errno = error;
-            return std::nullopt;
-        }
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return text;
 }
 
 /// Makes a rename or a new entry in `folder` durable. Folders that cannot be synced (some file systems
@@ -82,9 +62,11 @@ bool makeFolders(const std::string& folder) {
     }
 }
 
-/// Writes `text` to `path` (replacing it) and fsyncs it; false with errno set.
+/// Writes `text` to a new file at `path` and fsyncs it; false with errno set. Whatever stood at `path` is
+/// removed first and the file is created exclusively, so a link planted there is replaced, never followed.
 bool writeSynced(const std::string& path, const std::string& text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     std::size_t written = 0;
     while (written < text.size()) {
@@ -169,6 +151,24 @@ std::optional<PreferenceStore::Value> decodeValue(const json& entry) {
     return std::nullopt;
 }
 
+/// True when `value` nests deeper than `limit` levels; looks no deeper than that.
+bool nestsDeeper(const json& value, int limit) {
+    if (!value.is_structured()) return false;
+    if (limit == 0) return true;
+    for (const json& inner : value)
+        if (nestsDeeper(inner, limit - 1)) return true;
+    return false;
+}
+
+/// A dropped value as a log line shows it: short, and never printed whole when it nests deep (printing
+/// recurses once a level, and a damaged file may nest a million levels).
+std::string describe(const json& value) {
+    if (nestsDeeper(value, 8)) return std::string("a deeply nested JSON ") + value.type_name();
+    std::string shown = jsonText(value);
+    if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
+    return shown;
+}
+
 /// What one file held: its values, or why it is damaged.
 struct FileContent {
     bool missing = false;
@@ -179,10 +179,13 @@ struct FileContent {
 
 FileContent readContent(const std::string& path) {
     FileContent content;
-    const std::optional<std::string> text = readWholeFile(path);
+    // Only a regular file of a bounded size is read: a pipe or a link to a device is a damaged file.
+    RegularFile file(path);
+    const std::optional<std::string> text = file.readAll();
     if (!text) {
-        content.missing = errno == ENOENT || errno == ENOTDIR; // ENOTDIR: a file where its folder would be
-        content.problem = systemError("cannot be read");
+        const int error = file.openError();
+        content.missing = error == ENOENT || error == ENOTDIR; // ENOTDIR: a file where its folder would be
+        content.problem = "cannot be read: " + file.failure();
         return content;
     }
     const json document = json::parse(*text, nullptr, false);
@@ -204,8 +207,7 @@ FileContent readContent(const std::string& path) {
                 content.values->emplace(key, *value);
                 continue;
             }
-            std::string shown = jsonText(entry);
-            if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
+            std::string shown = describe(entry);
             content.dropped.push_back("preferences: " + path + ": key " + jsonText(key) + " holds " + shown +
                                       ", not an int or a float; dropped");
         }

@@ -1,8 +1,9 @@
 #include "game/common/GameSettings.h"
 
-#include <fstream>
+#include "engine/RegularFile.h"
+
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
 namespace {
 
@@ -42,11 +43,16 @@ int whole(const json& root, const std::string& file, const std::string& name, in
 } // namespace
 
 GameSettings loadGameSettings(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) throw SettingsError("settings file " + file + ": cannot be read");
+    std::string reason;
+    std::optional<std::string> text = readRegularFile(file, reason);
+    if (!text) throw SettingsError("settings file " + file + ": cannot be read: " + reason);
+    return parseGameSettings(*text, file);
+}
+
+GameSettings parseGameSettings(const std::string& content, const std::string& file) {
     json root;
     try {
-        root = json::parse(in);
+        root = json::parse(content);
     } catch (const json::parse_error& error) {
         throw SettingsError("settings file " + file + ": not valid JSON (" + error.what() + ")");
     }

@@ -29,3 +29,5 @@ public:
 
 /// Reads and checks a settings file; throws SettingsError naming the file and the field.
 GameSettings loadGameSettings(const std::string& file);
+/// Checks the `content` of a settings file named `file`; throws SettingsError naming the file and the field.
+GameSettings parseGameSettings(const std::string& content, const std::string& file);
