@@ -25,7 +25,7 @@ constexpr float kTileScale = 0.92f;    // the 220 px tile
 constexpr float kPictureScale = 0.82f; // a picture on its tile
 // Canvas pixels (y down).
 const Vec2 kStepCentre{400.0f, 188.0f};
-const Vec2 kHintCentre{400.0f, 355.0f};
+const Vec2 kHintCentre{400.0f, 350.0f};
 const Vec2 kStartCentre{400.0f, 505.0f};
 } // namespace
 
@@ -73,8 +73,10 @@ void buildMemoriesScene(Engine& engine) {
     game.m_Block = addBlock(engine, {0.0f, kRows[1]}, {7.0f, 6.6f}, true).getComponent<BoxHitArea>();
 
     game.m_TextStart = &addLabel(engine, ui, "Step", kStepCentre, {600.0f, 70.0f}, "Curent Step :1", 46.0f);
-    TextLabel& hint = addLabel(engine, ui, "Info", kHintCentre, {330.0f, 150.0f},
-                               "Watch the pictures, then touch them in the same order!", 32.0f);
+    // The hint stands on the window's light glass: Ink, as the fifteen games' hints.
+    TextLabel& hint = fifteen_scene::addLabel(engine, ui, "Info", kHintCentre, {320.0f, 170.0f}, "",
+                                              "Watch the pictures, then touch them in the same order!", 34.0f,
+                                              true);
     SceneObject& start = fifteen_scene::addButton(engine, ui, "Start", kStartCentre, {300.0f, 105.0f},
                                                   "art/memory/start", {});
     game.m_StartControl = &start;

@@ -59,8 +59,8 @@ void buildNumbersScene(Engine& engine) {
     game.m_Ui = ui.getComponent<Canvas>();
     game.m_Block = addBlock(engine, kFieldCentre, kFieldSize, true).getComponent<BoxHitArea>();
 
-    game.m_TextStart = &addLabel(engine, ui, "Info", kHintCentre, {700.0f, 150.0f},
-                                 "Touch the screen to begin!\nThen open the numbers from the smallest up.", 34.0f);
+    game.m_TextStart = &addLabel(engine, ui, "Info", kHintCentre, {760.0f, 150.0f},
+                                 "Touch the screen to begin!\nOpen the numbers from the smallest up.", 36.0f);
     game.m_Count = &addLabel(engine, ui, "Step", kHintCentre, {600.0f, 80.0f}, "Curent Step :0", 46.0f);
     game.m_Count->object().setActive(false);
     addBack(engine, ui, [&game] { game.Back(); });
