@@ -97,7 +97,7 @@ int run(int argc, char** argv, const SceneSource& source) {
 
     // Services: a window (with sound and the system's services) unless headless.
     std::unique_ptr<SdlBackend> window;
-    HeadlessPlatform headlessPlatform;
+    HeadlessPlatform headlessPlatform(options.verbose);
     SilentAudio silence;
     Platform* platform = &headlessPlatform;
     AudioOutput* audio = &silence;
@@ -111,6 +111,7 @@ int run(int argc, char** argv, const SceneSource& source) {
         windowOptions.assetsRoot = assetsRoot;
         windowOptions.storeWebHost = settings.storeWebHost;
         windowOptions.appIdentifier = settings.appStoreId;
+        windowOptions.verbose = options.verbose;
         if (!window->open(windowOptions, error)) return fail(error);
         platform = &window->platform();
         audio = &window->audio();

@@ -16,7 +16,7 @@ bool parseWhole(std::string_view text, long long& out) {
 
 std::string usageText() {
     return "usage:\n"
-           "  brainwheel [--window WxH] [--renderer gpu|software]      play in a window\n"
+           "  brainwheel [--window WxH] [--renderer gpu|software] [--verbose]      play in a window\n"
            "  brainwheel [--headless] --script FILE [--trace FILE] [--dt S] [--seed N] [--prefs FILE]\n"
            "             [--lang CODE] [--scene N|NAME] [--settings FILE]\n"
            "  brainwheel --headless --monkey EVENTS --seed N [--prefs FILE]\n"
@@ -42,6 +42,8 @@ std::optional<Options> parseCommandLine(int argc, char** argv, std::string& erro
             options.version = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--window") {
             if (!value(text)) return std::nullopt;
             std::size_t x = text.find('x');

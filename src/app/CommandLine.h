@@ -9,6 +9,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
+    bool verbose = false; ///< the game's diagnostic lines on stderr too
     int windowWidth = 0; ///< 0: from the settings
     int windowHeight = 0;
     std::string renderer;  ///< "gpu", "software" or empty

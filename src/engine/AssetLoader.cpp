@@ -1,24 +1,34 @@
 #include "engine/AssetLoader.h"
 
+#include "engine/RegularFile.h"
+
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readHead(const std::string& file, std::size_t bytes) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw AssetError("missing asset: " + file);
-    std::string head(bytes, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(bytes));
-    head.resize(static_cast<std::size_t>(in.gcount()));
-    return head;
+// Logical image sides beyond this are damaged headers, not art.
+constexpr double kMaxImageSide = 65535.0;
+
+/// Throws AssetError naming `file` when it could not be opened as a regular file.
+void requireOpen(const RegularFile& in, const std::string& file) {
+    if (in.isOpen()) return;
+    if (in.openError() == ENOENT || in.openError() == ENOTDIR) throw AssetError("missing asset: " + file);
+    throw AssetError("asset cannot be read: " + file + ": " + in.failure());
+}
+
+/// Up to `count` bytes of `in` from `offset`; throws AssetError naming `file` on a read error.
+std::string readBytes(RegularFile& in, std::uint64_t offset, std::size_t count, const std::string& file) {
+    std::optional<std::string> data = in.readAt(offset, count);
+    if (!data) throw AssetError("asset cannot be read: " + file + ": " + in.failure());
+    return std::move(*data);
 }
 
 std::uint32_t bigEndian32(const std::string& data, std::size_t at) {
@@ -36,7 +46,10 @@ int svgLength(const std::string& tag, const char* attribute, const std::string& 
     std::smatch match;
     if (!std::regex_search(tag, match, pattern))
         throw AssetError("image without a pixel " + std::string(attribute) + " attribute: " + file);
-    return static_cast<int>(std::lround(std::strtod(match[1].str().c_str(), nullptr)));
+    const double length = std::strtod(match[1].str().c_str(), nullptr);
+    if (!(length >= 0.5 && length < kMaxImageSide + 0.5))
+        throw AssetError("image with a " + std::string(attribute) + " out of range: " + file);
+    return static_cast<int>(std::lround(length));
 }
 
 bool numericLess(const fs::path& a, const fs::path& b) {
@@ -53,19 +66,24 @@ bool numericLess(const fs::path& a, const fs::path& b) {
 } // namespace
 
 void readImageSize(const std::string& file, int& width, int& height) {
-    std::string head = readHead(file, 4096);
-    if (head.size() >= 24 && head.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) {
-        width = static_cast<int>(bigEndian32(head, 16));
-        height = static_cast<int>(bigEndian32(head, 20));
+    RegularFile in(file);
+    requireOpen(in, file);
+    std::string head = readBytes(in, 0, 4096, file);
+    if (head.size() >= 24 && head.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0 && head.compare(12, 4, "IHDR") == 0) {
+        const std::uint32_t w = bigEndian32(head, 16), h = bigEndian32(head, 20);
+        if (w == 0 || h == 0 || w > kMaxImageSide || h > kMaxImageSide)
+            throw AssetError("image with a size out of range (" + std::to_string(w) + "x" + std::to_string(h) +
+                             "): " + file);
+        width = static_cast<int>(w);
+        height = static_cast<int>(h);
         return;
     }
     std::size_t open = head.find("<svg");
     if (open == std::string::npos) {
         // The root tag may follow a long comment: read the whole file.
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream all;
-        all << in.rdbuf();
-        head = all.str();
+        std::optional<std::string> all = in.readAll();
+        if (!all) throw AssetError("asset cannot be read: " + file + ": " + in.failure());
+        head = std::move(*all);
         open = head.find("<svg");
         if (open == std::string::npos) throw AssetError("not an SVG or PNG image: " + file);
     }
@@ -77,24 +95,29 @@ void readImageSize(const std::string& file, int& width, int& height) {
 }
 
 float readWavLength(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw AssetError("missing asset: " + file);
-    std::stringstream all;
-    all << in.rdbuf();
-    const std::string data = all.str();
-    if (data.size() < 12 || data.compare(0, 4, "RIFF") != 0 || data.compare(8, 4, "WAVE") != 0)
+    RegularFile in(file);
+    requireOpen(in, file);
+    const std::uint64_t size = in.size();
+    const std::string riff = readBytes(in, 0, 12, file);
+    if (riff.size() < 12 || riff.compare(0, 4, "RIFF") != 0 || riff.compare(8, 4, "WAVE") != 0)
         throw AssetError("not a WAV file: " + file);
+    // Offsets in 64 bits: a chunk size near 4 GB steps past the end of the file instead of wrapping.
     std::uint32_t byteRate = 0;
-    for (std::size_t at = 12; at + 8 <= data.size();) {
-        std::uint32_t size = littleEndian32(data, at + 4);
-        std::string id = data.substr(at, 4);
-        if (id == "fmt " && at + 16 <= data.size()) byteRate = littleEndian32(data, at + 8 + 8);
-        if (id == "data") {
+    for (std::uint64_t at = 12; at + 8 <= size;) {
+        const std::string header = readBytes(in, at, 8, file);
+        if (header.size() < 8) break;
+        const std::uint64_t chunkSize = littleEndian32(header, 4);
+        const std::uint64_t body = at + 8;
+        if (header.compare(0, 4, "fmt ") == 0) {
+            const std::string format = chunkSize >= 16 ? readBytes(in, body, 16, file) : std::string();
+            if (format.size() < 16) throw AssetError("WAV file with a damaged format chunk: " + file);
+            byteRate = littleEndian32(format, 8);
+        } else if (header.compare(0, 4, "data") == 0) {
             if (byteRate == 0) throw AssetError("WAV file without a format chunk: " + file);
-            std::uint32_t available = static_cast<std::uint32_t>(data.size() - (at + 8));
-            return static_cast<float>(std::min(size, available)) / static_cast<float>(byteRate);
+            const std::uint64_t available = size - body;
+            return static_cast<float>(static_cast<double>(std::min(chunkSize, available)) / byteRate);
         }
-        at += 8 + size + (size & 1u);
+        at = body + chunkSize + (chunkSize & 1u);
     }
     throw AssetError("WAV file without sound data: " + file);
 }

@@ -64,12 +64,19 @@ template <class Visit> void Canvas::visit(const SceneObject& object, const UiFra
     }
 }
 
+UiFrame Canvas::rootFrame() const {
+    UiFrame frame = UiFrame::root(pixelSize());
+    Vec3 position = object().localPosition();
+    frame.toCanvas[2] += Vec3(position.x * design::kPixelsPerUnit, -position.y * design::kPixelsPerUnit, 0.0f);
+    return frame;
+}
+
 UiControl* Canvas::controlAt(Vec2 canvasPoint) const {
     const SceneObject* topmost = nullptr;
     auto hit = [&](const SceneObject& object, const UiFrame& frame, const UiParts& parts) {
         if (parts.catches && frame.contains(canvasPoint)) topmost = &object;
     };
-    visit(object(), UiFrame::root(pixelSize()), hit);
+    visit(object(), rootFrame(), hit);
     for (const SceneObject* at = topmost; at && at != &object(); at = at->parent())
         if (UiControl* control = partsOf(*at).control) return control;
     return nullptr;
@@ -84,12 +91,36 @@ void Canvas::collect(DrawList& list) const {
                 static_cast<const UiGraphic*>(part)->draw(list, frame);
         }
     };
-    visit(object(), UiFrame::root(pixelSize()), draw);
+    visit(object(), rootFrame(), draw);
+}
+
+bool Canvas::catchesAt(Vec2 canvasPoint) const {
+    bool caught = false;
+    auto hit = [&](const SceneObject&, const UiFrame& frame, const UiParts& parts) {
+        caught = caught || (parts.catches && frame.contains(canvasPoint));
+    };
+    visit(object(), rootFrame(), hit);
+    return caught;
+}
+
+bool Canvas::coveredAt(Vec2 canvasPoint) const {
+    bool above = false; // canvases later in creation order with an equal sort order are above this one
+    for (SceneObject* each : engine().allObjects()) {
+        Canvas* other = each->getComponent<Canvas>();
+        if (other == this) {
+            above = true;
+            continue;
+        }
+        if (!other || !other->isActiveAndEnabled() || each->destroyed()) continue;
+        bool higher = other->sortOrder > sortOrder || (other->sortOrder == sortOrder && above);
+        if (higher && other->catchesAt(canvasPoint)) return true;
+    }
+    return false;
 }
 
 void Canvas::awake() {
     engine().addFrameHook(FramePhase::Input, this, [this] { readPointer(); });
-    engine().addScreenCollector(this, [this](DrawList& list) { collect(list); });
+    engine().addScreenCollector(this, [this](DrawList& list) { collect(list); }, [this] { return sortOrder; });
 }
 
 void Canvas::onDisable() { cancelPress(); }
@@ -117,7 +148,7 @@ void Canvas::readPointer() {
     if (input.pointerDown) {
         cancelPress(); // a press whose release never came
         UiControl* control = controlAt(point);
-        if (control && control->takesInput()) {
+        if (control && control->takesInput() && !coveredAt(point)) {
             hold(control);
             control->pointerDown(point);
         }

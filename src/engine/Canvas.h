@@ -26,6 +26,12 @@
 //   label.fontSize = 48.0f;
 //
 // Geometry (anchors, pivot, y-up positions) is described in Panel.h.
+//
+// Several canvases: each draws over the world; among them a higher `sortOrder` draws later (on top) and
+// gets the press first (a press that lands on something of it that catches presses goes no lower);
+// equal orders keep their creation order. A canvas stands where its object's local position puts it,
+// 100 canvas pixels per world unit (as the world's sprites), so a whole screen can slide in and out;
+// at (0, 0) it covers the design frame exactly.
 #pragma once
 
 #include "engine/DesignFrame.h"
@@ -39,8 +45,13 @@ class Canvas final : public UiPart {
 public:
     Canvas() : UiPart(kCanvas) {}
 
+    /// Draw and press order among canvases (see above).
+    int sortOrder = 0;
+
     /// The canvas's size in pixels: the design frame.
     Vec2 pixelSize() const { return {design::kWidth, design::kHeight}; }
+    /// The canvas's own frame: the design frame moved by its object's local position.
+    UiFrame rootFrame() const;
     /// The canvas that `object` is drawn on (its own or its nearest ancestor's), or nullptr.
     static Canvas* of(const SceneObject& object);
 
@@ -57,6 +68,10 @@ public:
 
 private:
     void readPointer();
+    /// Whether something that catches presses lies at `canvasPoint` (on this canvas).
+    bool catchesAt(Vec2 canvasPoint) const;
+    /// Whether a canvas above this one catches a press at `canvasPoint`.
+    bool coveredAt(Vec2 canvasPoint) const;
     void hold(UiControl* control);
     /// Calls each(object, frame, parts) for every shown object below `object`, in hierarchy order.
     template <class Visit> void visit(const SceneObject& object, const UiFrame& frame, Visit& each) const;

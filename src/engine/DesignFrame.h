@@ -5,4 +5,6 @@
 namespace design {
 constexpr float kWidth = 800.0f;
 constexpr float kHeight = 1280.0f;
+/// Sprites show 100 design pixels per world unit.
+constexpr float kPixelsPerUnit = 100.0f;
 } // namespace design

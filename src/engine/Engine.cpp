@@ -145,8 +145,7 @@ void Engine::resume(RoutineEntry& entry) {
     // The entry may move while the routine runs (it can start other routines): work on copies.
     Routine::Handle root = entry.handle;
     Component* owner = entry.owner;
-    coro::coroutine_handle<> next = root.promise().innermost;
-    next.resume();
+    resumeChain(root);
     if (!root.done()) return;
     if (std::exception_ptr error = root.promise().error) {
         guarded(owner, "routine", [error] { std::rethrow_exception(error); });
@@ -186,8 +185,9 @@ void Engine::addFrameHook(FramePhase phase, Component* owner, std::function<void
     hooks_.push_back({phase, owner, std::move(hook)});
 }
 
-void Engine::addScreenCollector(Component* owner, std::function<void(DrawList&)> collect) {
-    screenCollectors_.push_back({owner, std::move(collect)});
+void Engine::addScreenCollector(Component* owner, std::function<void(DrawList&)> collect,
+                                std::function<int()> drawOrder) {
+    screenCollectors_.push_back({owner, std::move(collect), std::move(drawOrder)});
 }
 
 void Engine::runTriggerContacts() {
@@ -566,8 +566,12 @@ void Engine::collectDrawList(DrawList& list) const {
         list.cameraHalfHeight = camera->orthographicSize;
         list.cameraHalfWidth = camera->orthographicSize * camera->aspect;
     }
+    std::vector<std::pair<int, const ScreenCollector*>> shown;
     for (const auto& collector : screenCollectors_)
-        if (collector.owner && collector.owner->isActiveAndEnabled()) collector.collect(list);
+        if (collector.owner && collector.owner->isActiveAndEnabled())
+            shown.emplace_back(collector.drawOrder ? collector.drawOrder() : 0, &collector);
+    std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [order, collector] : shown) collector->collect(list);
 }
 
 void Engine::dumpObject(const SceneObject& object, nlohmann::ordered_json& objects) const {

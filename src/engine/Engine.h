@@ -157,8 +157,10 @@ public:
 
     // --- drawing
     void collectDrawList(DrawList& list) const;
-    /// Screen-space drawing (the UI canvas) registers here; called after the world renderers.
-    void addScreenCollector(Component* owner, std::function<void(DrawList&)> collect);
+    /// Screen-space drawing (the UI canvas) registers here; called after the world renderers, by
+    /// ascending `drawOrder` (none: 0), equal orders in registration order.
+    void addScreenCollector(Component* owner, std::function<void(DrawList&)> collect,
+                            std::function<int()> drawOrder = {});
 
     // --- hooks for engine systems (UI input, animation, particles); dropped with their owner
     void addFrameHook(FramePhase phase, Component* owner, std::function<void()> hook);
@@ -194,6 +196,7 @@ private:
     struct ScreenCollector {
         Component* owner;
         std::function<void(DrawList&)> collect;
+        std::function<int()> drawOrder;
     };
 
     void resume(RoutineEntry& entry);

@@ -1,5 +1,7 @@
 #include "engine/JsonPreferenceStore.h"
 
+#include "engine/RegularFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
@@ -27,28 +29,6 @@ std::string folderOf(const std::string& file) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return file.substr(0, slash);
-}
-
-/// The whole content of `path`; nullopt with errno set.
-std::optional<std::string> readWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            errno = error;
-            return std::nullopt;
-        }
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return text;
 }
 
 /// Makes a rename or a new entry in `folder` durable. Folders that cannot be synced (some file systems
@@ -82,9 +62,11 @@ bool makeFolders(const std::string& folder) {
     }
 }
 
-/// Writes `text` to `path` (replacing it) and fsyncs it; false with errno set.
+/// Writes `text` to a new file at `path` and fsyncs it; false with errno set. Whatever stood at `path` is
+/// removed first and the file is created exclusively, so a link planted there is replaced, never followed.
 bool writeSynced(const std::string& path, const std::string& text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     std::size_t written = 0;
     while (written < text.size()) {
@@ -179,10 +161,13 @@ struct FileContent {
 
 FileContent readContent(const std::string& path) {
     FileContent content;
-    const std::optional<std::string> text = readWholeFile(path);
+    // Only a regular file of a bounded size is read: a pipe or a link to a device is a damaged file.
+    RegularFile file(path);
+    const std::optional<std::string> text = file.readAll();
     if (!text) {
-        content.missing = errno == ENOENT || errno == ENOTDIR; // ENOTDIR: a file where its folder would be
-        content.problem = systemError("cannot be read");
+        const int error = file.openError();
+        content.missing = error == ENOENT || error == ENOTDIR; // ENOTDIR: a file where its folder would be
+        content.problem = "cannot be read: " + file.failure();
         return content;
     }
     const json document = json::parse(*text, nullptr, false);

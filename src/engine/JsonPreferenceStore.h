@@ -19,8 +19,11 @@
 // A save writes <file>.tmp and fsyncs it, renames the current file to <file>.bak (only when it is a file
 // this store loaded or wrote), renames <file>.tmp to <file> and fsyncs the folder. So at any moment a crash
 // leaves <file>, or between the two renames <file>.bak, holding every value of the last completed save.
+// The temporary file is always made anew (a stale one or a link planted there is removed, then the file is
+// created exclusively), so a save never writes through a link into another file.
 // Loading reads <file>; when it is missing or damaged, <file>.bak; without either, the store starts empty.
-// A damaged file (unreadable, not JSON, not the shape above) is renamed to <file>.corrupt with one log line.
+// A damaged file (unreadable, not JSON, not the shape above; a pipe, a device or anything but a regular file;
+// larger than 4 MB) is renamed to <file>.corrupt with one log line.
 #pragma once
 
 #include "engine/PreferenceStore.h"

@@ -52,7 +52,7 @@ UiFrame UiFrame::child(const UiFrame& parent, const SceneObject& object, const P
 }
 
 UiFrame UiFrame::of(const SceneObject& object) {
-    if (const Canvas* canvas = object.getComponent<Canvas>()) return root(canvas->pixelSize());
+    if (const Canvas* canvas = object.getComponent<Canvas>()) return canvas->rootFrame();
     UiFrame parent = object.parent() ? of(*object.parent()) : root({design::kWidth, design::kHeight});
     return child(parent, object, object.getComponent<Panel>());
 }

@@ -15,21 +15,28 @@ Routine::~Routine() {
     if (handle_) handle_.destroy();
 }
 
-coro::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
+void Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
     promise_type& promise = finished.promise();
     if (promise.parent) {
         promise.root->innermost = promise.parent;
-        return promise.parent;
+        promise.root->handOver = true;
     }
-    return coro::noop_coroutine();
 }
 
-coro::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
+void Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
     promise_type& child_promise = child.promise();
     child_promise.parent = parent;
     child_promise.root = parent.promise().root;
     child_promise.root->innermost = child;
-    return child;
+    child_promise.root->handOver = true;
+}
+
+void resumeChain(Routine::Handle root) {
+    Routine::promise_type& promise = root.promise();
+    do {
+        promise.handOver = false;
+        promise.innermost.resume();
+    } while (promise.handOver && !root.done());
 }
 
 void Routine::ChildAwaiter::await_resume() {

@@ -7,6 +7,10 @@
 //   }
 //   startRoutine(c_Open());       // runs at once up to the first wait
 //
+// A chain of awaited routines is resumed by the engine one link at a time (resumeChain): a child that
+// starts or ends suspends with `handOver` set, and the engine resumes the next link at once. So no
+// awaiter returns a coroutine handle, and WebAssembly builds need no tail calls.
+//
 // Parameters of a routine are taken by value: the frame outlives the caller's arguments.
 #pragma once
 
@@ -30,7 +34,7 @@ public:
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        coro::coroutine_handle<> await_suspend(Handle finished) noexcept;
+        void await_suspend(Handle finished) noexcept;
         void await_resume() noexcept {}
     };
 
@@ -38,6 +42,9 @@ public:
         promise_type* root = this;         ///< the outermost routine of a chain of awaited routines
         coro::coroutine_handle<> parent;   ///< the routine awaiting this one, if any
         coro::coroutine_handle<> innermost; ///< on the root: the handle to resume next
+        /// On the root: the chain suspended only to hand over to `innermost` (a child starting, or a
+        /// child ending and its parent going on); the engine resumes it again at once.
+        bool handOver = false;
         Engine* engine = nullptr;          ///< on the root: the engine that schedules the chain
         RoutineWait wait;                  ///< on the root: when the chain may resume
         std::exception_ptr error;
@@ -60,7 +67,7 @@ public:
     struct ChildAwaiter {
         Handle child;
         bool await_ready() const noexcept { return !child || child.done(); }
-        coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
+        void await_suspend(Handle parent) noexcept;
         void await_resume();
     };
     ChildAwaiter operator co_await() && noexcept { return ChildAwaiter{handle_}; }
@@ -88,6 +95,9 @@ struct SecondsAwaiter {
     void await_suspend(Routine::Handle handle) const noexcept;
     void await_resume() const noexcept {}
 };
+
+/// Runs a chain from its innermost routine until it waits or its root ends.
+void resumeChain(Routine::Handle root);
 
 inline NextFrameAwaiter nextFrame() { return {}; }
 inline SecondsAwaiter seconds(float duration) { return {duration}; }

@@ -58,6 +58,10 @@ TEST(CommandLine, ReadsRunsAndRejectsBadArguments) {
     auto window = parse({"--window", "600x960", "--renderer", "software"}, error);
     ASSERT_TRUE(window) << error;
     EXPECT_EQ(window->windowWidth, 600);
+    EXPECT_FALSE(window->verbose);
+    auto verbose = parse({"--verbose"}, error);
+    ASSERT_TRUE(verbose) << error;
+    EXPECT_TRUE(verbose->verbose);
     struct Case {
         std::vector<std::string> args;
         const char* error;

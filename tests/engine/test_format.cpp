@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <random>
+
 TEST(Format, FloatsAreWrittenAsTheShortestTextThatReadsBack) {
     struct Case {
         float value;
@@ -19,6 +24,38 @@ TEST(Format, FloatsAreWrittenAsTheShortestTextThatReadsBack) {
     EXPECT_EQ(jsonNumber(36.0f).dump(), "36");
     EXPECT_EQ(jsonNumber(255.0f).dump(), "255");
     EXPECT_EQ(jsonNumber(1.0 / 60.0).dump(), "0.016666666666666666");
+}
+
+// The game writes floats with its own formatter (the browser build has no float to_chars); it must give
+// the standard library's shortest text for every float.
+TEST(Format, FloatTextMatchesTheStandardShortestForm) {
+    auto standard = [](float value) {
+        char buffer[64];
+        return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    };
+    int mismatches = 0;
+    auto check = [&](std::uint32_t bits) {
+        float value = std::bit_cast<float>(bits);
+        if (!std::isfinite(value)) return;
+        std::string ours = formatFloat(value), theirs = standard(value);
+        if (ours != theirs && ++mismatches <= 10) ADD_FAILURE() << theirs << " written as " << ours;
+    };
+    // Random bit patterns over every exponent, both signs.
+    std::mt19937 random(20240501);
+    for (int i = 0; i < 400000; ++i) check(static_cast<std::uint32_t>(random()));
+    // The edges of every binade, where a float's rounding interval is lopsided, and the smallest floats.
+    for (std::uint32_t exponent = 0; exponent < 255; ++exponent)
+        for (std::uint32_t offset = 0; offset < 40; ++offset) {
+            check((exponent << 23) + offset);
+            check((exponent << 23) - offset - 1);
+        }
+    // Values the game writes: times of 1/60 s frames, hundredths, whole numbers and their halves.
+    for (int n = 0; n < 20000; ++n) {
+        check(std::bit_cast<std::uint32_t>(static_cast<float>(n / 60.0)));
+        check(std::bit_cast<std::uint32_t>(n * 0.01f));
+        check(std::bit_cast<std::uint32_t>(n * 0.5f - 5000.0f));
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(Format, DumpListsObjectsDepthFirstKeptRootsFirst) {

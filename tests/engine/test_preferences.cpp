@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -256,6 +257,66 @@ TEST_F(PreferenceFile, UnreadableFileIsKeptAside) {
     EXPECT_TRUE(logMentions(file_ + " is damaged"));
     store.setInt("score", 1);
     EXPECT_TRUE(store.save());
+}
+
+// What stands at the path may be no file at all: a pipe would block the start for ever, a link to a device
+// or a huge file would fill the memory. Each is a damaged file, kept aside, and the game goes on.
+TEST_F(PreferenceFile, NonRegularOrHugeFileIsDamagedNotWaitedOn) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> plant;
+        const char* problem;
+    };
+    const std::vector<Case> cases = {
+        {"pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         "a pipe, not a regular file"},
+        {"link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
+         "a device, not a regular file"},
+        {"5 MB", [](const std::string& path) { write(path, "{\"version\": 1, " + std::string(5 << 20, ' ')); },
+         "larger than 4 MB"},
+    };
+    for (const Case& c : cases) {
+        for (bool withCopy : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (withCopy ? ", with a last good copy" : ", alone"));
+            emptyFolder();
+            log_.clear();
+            c.plant(file_);
+            if (withCopy) write(file_ + ".bak", R"({"version": 1, "values": {"saved": {"int": 7}}})");
+
+            const auto began = std::chrono::steady_clock::now();
+            JsonPreferenceStore store = open();
+            EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2));
+            EXPECT_EQ(store.values(), (withCopy ? Values{{"saved", 7}} : Values{}));
+            EXPECT_TRUE(exists(file_ + ".corrupt"));
+            ASSERT_EQ(log_.size(), 1u);
+            EXPECT_TRUE(logMentions(file_ + " is damaged (cannot be read: " + c.problem + ")")) << log_[0];
+
+            store.setInt("after", 1);
+            ASSERT_TRUE(store.save());
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file_)));
+            EXPECT_EQ(open().getInt("after"), 1);
+        }
+    }
+}
+
+// A link planted where the save is written must not lead the save into another file.
+TEST_F(PreferenceFile, SaveReplacesALinkPlantedAtItsTemporaryFile) {
+    const std::string victim = folder_ + "/victim.txt";
+    write(victim, "not the game's");
+    fs::create_symlink(victim, file_ + ".tmp");
+    JsonPreferenceStore store = open();
+    store.setInt("score", 3);
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(read(victim), "not the game's");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file_)));
+    EXPECT_FALSE(exists(file_ + ".tmp"));
+    EXPECT_EQ(open().getInt("score"), 3);
+
+    // A stale temporary file from a killed save goes the same way.
+    write(file_ + ".tmp", "half a save");
+    store.setInt("score", 4);
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(open().getInt("score"), 4);
 }
 
 TEST_F(PreferenceFile, ValueOfTheWrongTypeIsDroppedAndTheRestKept) {

@@ -300,26 +300,39 @@ void FrameDrawer::drawText(const DrawItem& item, const PixelMapping& map) {
     Vec2 axisY = map.direction(item.axisY);
     // Rendered for the larger of the two axes, so a text turning edge-on keeps its sharpness.
     float screenScale = std::max(glm::length(axisX), glm::length(axisY));
-    TextRenderer::Block block =
-        texts_.block(item.text, item.fontPixels, item.wrapWidth, item.alignment, item.bold, screenScale);
+    TextRenderer::Block block = texts_.block(item.text, item.fontPixels, item.wrapWidth, item.alignment,
+                                             item.bold, screenScale, item.rimPixels);
     if (!block.texture) return;
     Vec2 origin = map.point(item.origin);
+    // The fill sits where it would without a rim; the rim reaches past it on every side.
     Vec2 topLeft = origin - item.anchor.x * block.width * axisX - item.anchor.y * block.height * axisY;
-    Vec2 across = block.width * axisX, down = block.height * axisY;
-    SDL_Color color = toColor(item.color);
+    if (block.rim) {
+        Color rimColor = item.rimColor;
+        rimColor.a *= item.color.a;
+        Vec2 pad = block.rimPad * (axisX + axisY);
+        drawBlock(block.rim, block.rimPixelWidth, block.rimPixelHeight, topLeft - pad,
+                  (block.width + 2.0f * block.rimPad) * axisX, (block.height + 2.0f * block.rimPad) * axisY,
+                  toColor(rimColor));
+    }
+    drawBlock(block.texture, block.pixelWidth, block.pixelHeight, topLeft, block.width * axisX,
+              block.height * axisY, toColor(item.color));
+}
+
+void FrameDrawer::drawBlock(SDL_Texture* texture, int pixelWidth, int pixelHeight, Vec2 topLeft, Vec2 across,
+                            Vec2 down, SDL_Color color) {
     const Vec2 p[4] = {topLeft + down, topLeft + across + down, topLeft + across, topLeft};
-    TextureCache::Loaded pixels{
-        block.texture, {0, 0, block.pixelWidth, block.pixelHeight}, block.pixelWidth, block.pixelHeight};
+    TextureCache::Loaded pixels{texture, {0, 0, pixelWidth, pixelHeight}, pixelWidth, pixelHeight};
     if (drawUpright(p, pixels, 0.0f, 1.0f, 0.0f, 1.0f, color)) return;
     const SDL_Vertex corners[4] = {vertex(p[0], color, 0.0f, 1.0f), vertex(p[1], color, 1.0f, 1.0f),
                                    vertex(p[2], color, 1.0f, 0.0f), vertex(p[3], color, 0.0f, 0.0f)};
-    SDL_RenderGeometry(renderer_, block.texture, corners, 4, kQuadIndices, 6);
+    SDL_RenderGeometry(renderer_, texture, corners, 4, kQuadIndices, 6);
 }
 
 float FrameDrawer::cost(const DrawItem& item, const PixelMapping& map) const {
     if (item.kind == DrawItem::Kind::Text) {
         float linePixels = item.fontPixels * glm::length(map.direction(item.axisY));
-        return kItemOverheadPixels + linePixels * linePixels * 0.6f * static_cast<float>(item.text.size());
+        float glyphs = linePixels * linePixels * 0.6f * static_cast<float>(item.text.size());
+        return kItemOverheadPixels + (item.rimPixels > 0.0f ? 2.0f * glyphs : glyphs); // a rim draws twice
     }
     const Vec2 corners[4] = {map.point(item.corners[0]), map.point(item.corners[1]),
                              map.point(item.corners[2]), map.point(item.corners[3])};

@@ -40,6 +40,9 @@ class FrameDrawer {
     void drawItem(const DrawItem& item, const PixelMapping& map);
     void drawQuad(const DrawItem& item, const PixelMapping& map);
     void drawText(const DrawItem& item, const PixelMapping& map);
+    /// One rendered text texture over the parallelogram from `topLeft` along `across` and `down`.
+    void drawBlock(SDL_Texture* texture, int pixelWidth, int pixelHeight, Vec2 topLeft, Vec2 across, Vec2 down,
+                   SDL_Color color);
     /// Draws an unturned quad as a plain copy; false if it is turned (triangles needed).
     bool drawTurned(const Vec2 (&corners)[4], const TextureCache::Loaded& texture, float u0, float u1,
                     float vTop, float vBottom, SDL_Color color);

@@ -73,7 +73,7 @@ SDL_Renderer* createRenderer(SDL_Window* window, RendererKind kind, std::string&
         if (SDL_Renderer* renderer =
                 SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
             return renderer;
-        SDL_Log("no accelerated renderer (%s); drawing in software", SDL_GetError());
+        SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "no accelerated renderer (%s); drawing in software", SDL_GetError());
     }
     // Straight into the window's framebuffer: no GL texture in between.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

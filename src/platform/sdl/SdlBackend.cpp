@@ -106,6 +106,7 @@ SdlBackend::~SdlBackend() {
 bool SdlBackend::open(const WindowOptions& options, std::string& error) {
     State& s = *state_;
     s.options = options;
+    s.platform.setVerbose(options.verbose);
     s.platform.setStoreWebHost(options.storeWebHost);
     s.platform.setAssetReleaser([&s] { s.releaseUnused(); });
     const std::string fonts = options.assetsRoot + "/fonts";
@@ -142,16 +143,22 @@ bool SdlBackend::open(const WindowOptions& options, std::string& error) {
         s.renderer = createRenderer(s.window, RendererKind::Software, error);
     }
     if (!s.renderer) return false;
+    // The new window may show whatever the screen held there until the first frame is ready (fonts and
+    // sound take a while to open): black it out at once.
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    SDL_RenderPresent(s.renderer);
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
 
-    auto log = [&s](const std::string& line) { s.log(line); };
-    s.textures = std::make_unique<TextureCache>(s.renderer, log);
-    s.texts = std::make_unique<TextRenderer>(s.renderer, log);
+    // The backend's own troubles (a clip or image that cannot be used, no sound device) are warnings.
+    auto warn = [&s](const std::string& line) { s.platform.writeWarning(line); };
+    s.textures = std::make_unique<TextureCache>(s.renderer, warn);
+    s.texts = std::make_unique<TextRenderer>(s.renderer, warn);
     if (!s.texts->open(fonts, error)) return false;
     s.drawer = std::make_unique<FrameDrawer>(s.renderer, *s.textures, *s.texts);
     s.refreshOutput();
 
-    s.audio.open(log);
+    s.audio.open(warn);
     s.platform.keepScreenOn();
     s.log("window " + std::to_string(width) + "x" + std::to_string(height) + ", renderer " + rendererName());
     return true;

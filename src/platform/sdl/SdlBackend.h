@@ -19,6 +19,7 @@ struct WindowOptions {
     std::string storeWebHost; ///< the store's web site, for market:// links without a handler
     std::string appIdentifier = "game.brainwheel"; ///< names the preference folder
     std::string title = "Brain Wheel";
+    bool verbose = false; ///< the game's diagnostic lines on the terminal too, not only warnings and errors
 };
 
 class SdlBackend {

@@ -21,8 +21,21 @@ void SdlPlatform::releaseUnusedAssets() {
     if (release_) release_();
 }
 
+void SdlPlatform::setVerbose(bool verbose) {
+#if defined(__ANDROID__)
+    (void)verbose;
+    SDL_LogSetPriority(SDL_LOG_CATEGORY_APPLICATION, SDL_LOG_PRIORITY_DEBUG);
+#else
+    SDL_LogSetPriority(SDL_LOG_CATEGORY_APPLICATION, verbose ? SDL_LOG_PRIORITY_DEBUG : SDL_LOG_PRIORITY_WARN);
+#endif
+}
+
 void SdlPlatform::writeLog(const std::string& line) {
-    SDL_Log("%s", line.c_str());
+    SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "%s", line.c_str());
+}
+
+void SdlPlatform::writeWarning(const std::string& line) {
+    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s", line.c_str());
 }
 
 void SdlPlatform::writeError(const std::string& line) {

@@ -1,5 +1,7 @@
 // The platform services in a window: links through the system (market:// links on the store's web site
-// where there is no store handler), the screen kept awake, and the log through SDL's log.
+// where there is no store handler), the screen kept awake, and the log through SDL's log. On a desktop
+// SDL's log is the terminal: the game's diagnostic lines show there only when verbose, warnings and
+// errors always; a phone's system log takes them all.
 #pragma once
 
 #include "engine/Platform.h"
@@ -17,7 +19,10 @@ class SdlPlatform final : public Platform {
     void openUrl(const std::string& url) override;
     void keepScreenOn() override;
     void releaseUnusedAssets() override;
+    /// Whether diagnostic lines reach a desktop's terminal (a phone's log always gets them).
+    void setVerbose(bool verbose);
     void writeLog(const std::string& line) override;
+    void writeWarning(const std::string& line);
     void writeError(const std::string& line) override;
 
   private:

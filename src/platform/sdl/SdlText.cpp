@@ -77,8 +77,8 @@ bool TextRenderer::open(const std::string& folder, std::string& error) {
     return true;
 }
 
-TTF_Font* TextRenderer::font(Face face, int size) {
-    auto key = std::make_pair(face, size);
+TTF_Font* TextRenderer::font(Face face, int size, int outline) {
+    FontKey key{face, size, outline};
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second;
     bool fallback = face == Face::Fallback || face == Face::FallbackBold;
@@ -90,6 +90,7 @@ TTF_Font* TextRenderer::font(Face face, int size) {
     if (!opened) return nullptr;
     // The fallback has no bold cut of its own: embolden it to sit beside DejaVu Sans Bold.
     if (face == Face::FallbackBold) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
+    if (outline > 0) TTF_SetFontOutline(opened, outline);
     fonts_.emplace(key, opened);
     return opened;
 }
@@ -99,7 +100,7 @@ void TextRenderer::trimFonts() {
     // Sizes come and go with animations; keep the reference fonts, drop the rest (never while a text
     // is being rendered with them: only here, before one starts).
     for (auto it = fonts_.begin(); it != fonts_.end();) {
-        if (it->first.second != kReferenceSize) {
+        if (it->first.size != kReferenceSize || it->first.outline != 0) {
             TTF_CloseFont(it->second);
             it = fonts_.erase(it);
         } else {
@@ -116,8 +117,18 @@ int TextRenderer::pointSizeFor(float linePixels) const {
     return std::min(480, static_cast<int>(std::lround(16.0f * std::pow(1.06f, steps))));
 }
 
+TextRenderer::Entry* TextRenderer::cached(const std::string& key, const std::function<Entry()>& make) {
+    auto found = blocks_.find(key);
+    if (found == blocks_.end()) {
+        if (blocks_.size() >= kMaxBlocks) endFrame();
+        found = blocks_.emplace(key, make()).first;
+    }
+    found->second.lastUsed = frame_;
+    return &found->second;
+}
+
 TextRenderer::Block TextRenderer::block(const std::string& text, float fontPixels, float wrapWidth,
-                                        float alignment, bool bold, float screenScale) {
+                                        float alignment, bool bold, float screenScale, float rimPixels) {
     float linePixels = fontPixels * screenScale;
     if (text.empty() || !(linePixels >= 1.0f) || fontPixels <= 0.0f) return {};
     int size = pointSizeFor(linePixels);
@@ -131,37 +142,52 @@ TextRenderer::Block TextRenderer::block(const std::string& text, float fontPixel
     key += '\x1f';
     key += std::to_string(size) + (bold ? "b" : "r") + std::to_string(static_cast<int>(wrapPixels)) + "a" +
            std::to_string(static_cast<int>(std::lround(alignment * 100.0f)));
-    auto found = blocks_.find(key);
-    if (found == blocks_.end()) {
-        if (blocks_.size() >= kMaxBlocks) endFrame();
-        found = blocks_.emplace(key, render(text, wrapPixels, alignment, bold, size)).first;
-    }
-    Entry& entry = found->second;
-    entry.lastUsed = frame_;
-    if (!entry.texture) return {};
-    float toText = fontPixels / static_cast<float>(entry.lineSkip);
-    return Block{entry.texture, entry.pixelWidth * toText, entry.pixelHeight * toText, entry.pixelWidth,
-                 entry.pixelHeight};
+    const Entry* fill = cached(key, [&] { return render(text, wrapPixels, alignment, bold, size, 0); });
+    if (!fill->texture) return {};
+    float toText = fontPixels / static_cast<float>(fill->lineSkip);
+    Block result{fill->texture, fill->pixelWidth * toText, fill->pixelHeight * toText, fill->pixelWidth,
+                 fill->pixelHeight};
+
+    // The rim is stroked at the rendered size, so it stays as crisp as the glyphs at any density; at
+    // least one pixel, so a thin rim on a small text still shows.
+    int outline = rimPixels > 0.0f ? std::max(1, static_cast<int>(std::lround(rimPixels * renderScale))) : 0;
+    if (outline == 0) return result;
+    const Entry* rim = cached(key + "o" + std::to_string(outline),
+                              [&] { return render(text, wrapPixels, alignment, bold, size, outline); });
+    if (!rim->texture) return result;
+    result.rim = rim->texture;
+    result.rimPad = static_cast<float>(outline) * toText;
+    result.rimPixelWidth = rim->pixelWidth;
+    result.rimPixelHeight = rim->pixelHeight;
+    return result;
 }
 
 TextRenderer::Entry TextRenderer::render(const std::string& text, float wrapPixels, float alignment,
-                                         bool bold, int size) {
+                                         bool bold, int size, int outline) {
     Entry entry;
     entry.lastUsed = frame_;
+    // Lines are laid out with the plain fonts, so the rim follows the fill's lines exactly.
     FontMeasurer fonts(font(bold ? Face::Bold : Face::Regular, size),
                        font(bold ? Face::FallbackBold : Face::Fallback, size));
     entry.lineSkip = std::max(1, TTF_FontLineSkip(fonts[0]));
     std::vector<TextLine> lines = layoutText(text, wrapPixels, fonts);
+    TTF_Font* drawFonts[2] = {fonts[0], fonts[1]};
+    if (outline > 0) {
+        drawFonts[0] = font(bold ? Face::Bold : Face::Regular, size, outline);
+        drawFonts[1] = font(bold ? Face::FallbackBold : Face::Fallback, size, outline);
+        if (!drawFonts[0]) return entry;
+    }
 
     float blockWidth = 0.0f;
     for (const TextLine& line : lines)
         blockWidth = std::max(blockWidth, line.width);
-    entry.pixelWidth = std::max(1, static_cast<int>(std::ceil(blockWidth)));
-    entry.pixelHeight = entry.lineSkip * static_cast<int>(lines.size());
+    entry.pixelWidth = std::max(1, static_cast<int>(std::ceil(blockWidth))) + 2 * outline;
+    entry.pixelHeight = entry.lineSkip * static_cast<int>(lines.size()) + 2 * outline;
     SDL_Surface* canvas =
         SDL_CreateRGBSurfaceWithFormat(0, entry.pixelWidth, entry.pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!canvas) return entry;
-    SDL_FillRect(canvas, nullptr, 0);
+    // Transparent white, so glyphs blended onto it keep a white colour all the way to their soft edge.
+    SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
 
     const SDL_Color white{255, 255, 255, 255};
     int mainAscent = TTF_FontAscent(fonts[0]);
@@ -170,13 +196,16 @@ TextRenderer::Entry TextRenderer::render(const std::string& text, float wrapPixe
         float left = alignment * (blockWidth - line.width);
         int top = static_cast<int>(index) * entry.lineSkip;
         for (const TextRun& run : line.runs) {
-            TTF_Font* runFont = fonts[run.font] ? fonts[run.font] : fonts[0];
+            int which = fonts[run.font] ? run.font : 0;
+            TTF_Font* runFont = drawFonts[which] ? drawFonts[which] : drawFonts[0];
             SDL_Surface* glyphs = TTF_RenderUTF8_Blended(runFont, run.text.c_str(), white);
             if (!glyphs) continue;
-            // Runs of both fonts share the main font's baseline.
+            // Runs of both fonts share the main font's baseline. An outlined run's surface is `outline`
+            // larger on every side, which the canvas's margin takes up.
             SDL_Rect at{static_cast<int>(std::lround(left + run.x)),
-                        top + mainAscent - TTF_FontAscent(runFont), 0, 0};
-            SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+                        top + mainAscent - TTF_FontAscent(fonts[which]), 0, 0};
+            // Plain runs never overlap and are copied; stroked ones reach into their neighbours and blend.
+            SDL_SetSurfaceBlendMode(glyphs, outline > 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
             SDL_BlitSurface(glyphs, nullptr, canvas, &at);
             SDL_FreeSurface(glyphs);
         }

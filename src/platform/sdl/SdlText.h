@@ -1,12 +1,14 @@
 // Text through SDL_ttf: DejaVu Sans (regular and bold) for Latin, Cyrillic and Greek, with WenQuanYi
 // Micro Hei for the glyphs DejaVu lacks (Chinese). A text is laid out and rendered white into one
 // texture at the pixel size it shows at on screen (sizes on a fine ladder, so a growing label does not
-// render every frame), cached by content, and tinted when drawn.
+// render every frame), cached by content, and tinted when drawn. A rimmed text has a second block of the
+// same glyphs stroked with TTF's outline, drawn tinted underneath the fill.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 struct SDL_Renderer;
@@ -39,10 +41,17 @@ class TextRenderer {
         float height = 0.0f;
         int pixelWidth = 0; ///< the texture's own size
         int pixelHeight = 0;
+        /// The stroked glyphs to draw under the fill (nullptr: no rim). They reach `rimPad` text pixels
+        /// past the fill block on every side.
+        SDL_Texture* rim = nullptr;
+        float rimPad = 0.0f;
+        int rimPixelWidth = 0;
+        int rimPixelHeight = 0;
     };
-    /// The block for a text shown at `screenScale` window pixels per text pixel.
+    /// The block for a text shown at `screenScale` window pixels per text pixel, with a rim of
+    /// `rimPixels` text pixels (0: none).
     Block block(const std::string& text, float fontPixels, float wrapWidth, float alignment, bool bold,
-                float screenScale);
+                float screenScale, float rimPixels = 0.0f);
 
     void beginFrame() { ++frame_; }
     /// Frees blocks not drawn for a while (a ticking timer leaves one per second behind).
@@ -60,16 +69,28 @@ class TextRenderer {
         int lineSkip = 1;
         unsigned lastUsed = 0;
     };
-    TTF_Font* font(Face face, int size);
+    struct FontKey {
+        Face face;
+        int size;
+        int outline; ///< TTF's outline width in pixels, 0 for the plain glyphs
+        bool operator<(const FontKey& other) const {
+            return std::tie(face, size, outline) < std::tie(other.face, other.size, other.outline);
+        }
+    };
+    TTF_Font* font(Face face, int size, int outline = 0);
     void trimFonts();
     int pointSizeFor(float linePixels) const;
-    Entry render(const std::string& text, float wrapPixels, float alignment, bool bold, int size);
+    Entry* cached(const std::string& key, const std::function<Entry()>& make);
+    /// Lays the text out and renders it white; with `outline` > 0, the glyphs stroked that many pixels
+    /// wide, on a canvas grown by `outline` on every side.
+    Entry render(const std::string& text, float wrapPixels, float alignment, bool bold, int size,
+                 int outline);
 
     SDL_Renderer* renderer_;
     std::function<void(const std::string&)> log_;
     std::string folder_;
     float lineSkipPerPoint_ = 1.164f; ///< DejaVu's line height per point size, measured at open
-    std::map<std::pair<Face, int>, TTF_Font*> fonts_;
+    std::map<FontKey, TTF_Font*> fonts_;
     std::unordered_map<std::string, Entry> blocks_;
     unsigned frame_ = 0;
 };

@@ -1,0 +1,78 @@
+# The browser build, with emscripten (emcmake cmake ...; tools/build_web.sh runs it). It makes:
+#   site/               the static web site of the game (index.html, the program, its assets, the
+#                       manifest, icons and the service worker): copy this folder to any web host
+#   brainwheel.js       the headless command line under node, for the replay tests (one trace, every build)
+#   replay_probe.js     the engine-timing probe, likewise
+# No SDL here: the browser backend in src/platform/web draws, plays and reads input itself.
+
+# GLM's and nlohmann-json's CMake targets add -isystem /usr/include, which pulls the system's C headers
+# into em++: give the build only those two header folders.
+set(WEB_HEADERS ${CMAKE_BINARY_DIR}/third_party)
+file(MAKE_DIRECTORY ${WEB_HEADERS})
+foreach(library glm nlohmann)
+  if(NOT EXISTS /usr/include/${library})
+    message(FATAL_ERROR "/usr/include/${library} is missing (install libglm-dev and nlohmann-json3-dev)")
+  endif()
+  file(CREATE_LINK /usr/include/${library} ${WEB_HEADERS}/${library} SYMBOLIC)
+endforeach()
+
+# em++ drops exceptions unless asked at compile and link time; the engine catches what hooks throw.
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+
+file(GLOB ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
+add_library(engine STATIC ${ENGINE_SOURCES})
+target_include_directories(engine PUBLIC src)
+target_include_directories(engine SYSTEM PUBLIC ${WEB_HEADERS})
+
+file(GLOB HEADLESS_SOURCES CONFIGURE_DEPENDS src/platform/headless/*.cpp)
+add_library(headless STATIC ${HEADLESS_SOURCES})
+target_link_libraries(headless PUBLIC engine)
+
+file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS src/game/*.cpp)
+add_library(game STATIC ${GAME_SOURCES})
+target_link_libraries(game PUBLIC engine)
+
+# The command line, headless only (the window it would open is the browser's page).
+file(GLOB APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
+list(FILTER APP_SOURCES EXCLUDE REGEX "/main\\.cpp$")
+add_library(app STATIC ${APP_SOURCES} src/platform/web/HeadlessOnlyWindow.cpp)
+target_link_libraries(app PUBLIC game headless)
+target_compile_definitions(app PUBLIC BRAINWHEEL_VERSION="${PROJECT_VERSION}")
+
+# Under node with the real file system, so scripts, traces and assets are the files themselves.
+set(NODE_LINK_OPTIONS -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+add_executable(brainwheel src/app/main.cpp)
+target_link_libraries(brainwheel PRIVATE app)
+target_link_options(brainwheel PRIVATE ${NODE_LINK_OPTIONS})
+add_executable(replay_probe tests/replay/ReplayProbe.cpp)
+target_link_libraries(replay_probe PRIVATE app)
+target_link_options(replay_probe PRIVATE ${NODE_LINK_OPTIONS})
+
+set(ASSET_OUT ${CMAKE_BINARY_DIR}/assets)
+add_custom_target(assets ALL
+  COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/assets -DDST=${ASSET_OUT} -P ${CMAKE_SOURCE_DIR}/tools/copy_assets.cmake
+  COMMENT "Copying assets and fonts")
+
+include(${CMAKE_CURRENT_LIST_DIR}/WebSite.cmake OPTIONAL)
+
+# The replay scripts under node: the same traces, byte for byte, as the native build's.
+enable_testing()
+find_program(NODE_PROGRAM node REQUIRED)
+file(GLOB REPLAY_SCRIPTS CONFIGURE_DEPENDS tests/replay/*.script)
+foreach(script ${REPLAY_SCRIPTS})
+  get_filename_component(name ${script} NAME_WE)
+  if(name MATCHES "^engine_")
+    set(program replay_probe)
+  else()
+    set(program brainwheel)
+  endif()
+  # run_replay.cmake runs one command: a launcher that runs the program under node.
+  set(launcher ${CMAKE_BINARY_DIR}/${program}-node.sh)
+  file(WRITE ${launcher} "#!/bin/sh\nexec \"${NODE_PROGRAM}\" --no-experimental-fetch \"${CMAKE_BINARY_DIR}/${program}.js\" \"$@\"\n")
+  file(CHMOD ${launcher} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  add_test(NAME web.replay.${name}
+    COMMAND ${CMAKE_COMMAND} -DBINARY=${launcher} -DSCRIPT=${script} "-DSEEDS=7;8"
+            -DWORK=${CMAKE_BINARY_DIR}/replay -P ${CMAKE_SOURCE_DIR}/tests/replay/run_replay.cmake
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+endforeach()
