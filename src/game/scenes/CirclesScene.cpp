@@ -100,7 +100,7 @@ void buildCirclesScene(Engine& engine) {
     game.m_Block = addBlock(engine, {kFieldCentre.x, kFieldCentre.y}, {7.6f, 7.6f}, true).getComponent<BoxHitArea>();
 
     game.info = &addLabel(engine, ui, "Info", kLabelCentre, {640.0f, 120.0f},
-                          "Remember the circles that light up, then touch them!", 36.0f);
+                          "Remember the circles that light up, then touch them!", 40.0f);
     game.step = &addLabel(engine, ui, "Step", kLabelCentre, {600.0f, 80.0f}, "Step : 0", 50.0f);
     game.step->object().setActive(false);
     game.m_StepText = game.step;

@@ -72,7 +72,7 @@ void buildMemoriesScene(Engine& engine) {
     // Until the start control is used no touch reaches a cell.
     game.m_Block = addBlock(engine, {0.0f, kRows[1]}, {7.0f, 6.6f}, true).getComponent<BoxHitArea>();
 
-    game.m_TextStart = &addLabel(engine, ui, "Step", kStepCentre, {600.0f, 70.0f}, "Curent Step :1", 46.0f);
+    game.m_TextStart = &addLabel(engine, ui, "Step", kStepCentre, {600.0f, 70.0f}, "Curent Step :1", 50.0f);
     // The hint stands on the window's light glass: Ink, as the fifteen games' hints.
     TextLabel& hint = fifteen_scene::addLabel(engine, ui, "Info", kHintCentre, {320.0f, 170.0f}, "",
                                               "Watch the pictures, then touch them in the same order!", 34.0f,
