@@ -8,7 +8,9 @@ C_CanStart::~C_CanStart() {
     if (Instance == this) Instance = nullptr;
 }
 
-void C_CanStart::awake() { Instance = this; }
+void C_CanStart::awake() {
+    Instance = this;
+}
 
 void C_CanStart::registerAnimationEvents(AnimationEvents& events) {
     events.add("f_CanStart", this, &C_CanStart::f_CanStart);
@@ -16,7 +18,9 @@ void C_CanStart::registerAnimationEvents(AnimationEvents& events) {
     events.add("f_PlayLineSound", this, &C_CanStart::f_PlayLineSound);
 }
 
-void C_CanStart::f_CanStart() { camStart = true; }
+void C_CanStart::f_CanStart() {
+    camStart = true;
+}
 
 void C_CanStart::f_PlaySound() {
     if (blick.valid()) engine().playAtCamera(blick);

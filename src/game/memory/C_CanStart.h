@@ -7,7 +7,7 @@
 #include "engine/Component.h"
 
 class C_CanStart final : public Component, public AnimationEventReceiver {
-public:
+  public:
     static C_CanStart* Instance;
 
     bool camStart = false; ///< the game may begin

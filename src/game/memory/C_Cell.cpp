@@ -16,7 +16,9 @@ constexpr float kJumpMinX = -3.0f, kJumpMaxX = 3.0f;
 constexpr float kJumpMinY = -3.3f, kJumpMaxY = 5.0f;
 } // namespace
 
-C_Cell::~C_Cell() { *m_Self = nullptr; }
+C_Cell::~C_Cell() {
+    *m_Self = nullptr;
+}
 
 void C_Cell::start() {
     msr_Renderer = getComponent<SpriteView>();
@@ -64,7 +66,9 @@ void C_Cell::f_SetDefault() {
     if (SpriteView* view = renderer()) view->sprite = m_DefaultColor;
 }
 
-void C_Cell::f_Destroy() { object().destroy(); }
+void C_Cell::f_Destroy() {
+    object().destroy();
+}
 
 void C_Cell::onTriggerEnter(HitArea& other) {
     engine().log("triger");

@@ -15,7 +15,7 @@ class SpriteView;
 class WorldText;
 
 class C_Cell final : public Component {
-public:
+  public:
     /// Memories: the picture's index; numbers: the number shown; circles: read from the name, unused.
     int m_IDl = 0;
     WorldText* m_Count = nullptr; ///< the number on a numbers cell
@@ -23,8 +23,8 @@ public:
     SpritePtr Circle_False;       ///< the dark sprite
     /// Take the id from the object's name (cells named 0, 1, 2 ...) and record the default sprite.
     bool AutoID = false;
-    bool IsActive = false; ///< numbers: opened in this task; circles: lit in this task
-    bool wrong = false;    ///< circles: the circle of a wrong touch
+    bool IsActive = false;    ///< numbers: opened in this task; circles: lit in this task
+    bool wrong = false;       ///< circles: the circle of a wrong touch
     bool m_canReplace = true; ///< may jump away from an overlapping cell; cleared for good on swapped cells
 
     ~C_Cell() override;
@@ -48,7 +48,7 @@ public:
     /// The slot a CellHandle reads: this cell while its object lives, nullptr once it is freed.
     const std::shared_ptr<C_Cell*>& lifeSlot() const { return m_Self; }
 
-private:
+  private:
     Routine c_Press();
     SpriteView* renderer();
     /// Moves to a random place of the field (the numbers game's scene only).

@@ -20,7 +20,7 @@ constexpr float kSolvedNextSeconds = 1.3f;
 constexpr float kWrongDestroySeconds = 1.0f;
 constexpr float kWrongNextSeconds = 2.0f;
 constexpr int kLastLevelWithoutSwap = 7;
-constexpr int kSwapFrom = 51; // of a draw from 0 to 99
+constexpr int kSwapFrom = 51;      // of a draw from 0 to 99
 constexpr float kSwapSpeed = 5.0f; // world units a second
 // Where a new cell stands, world units.
 constexpr float kMinX = -3.0f, kMaxX = 3.0f;
@@ -45,13 +45,17 @@ C_Game3::~C_Game3() {
     if (Instanse == this) Instanse = nullptr;
 }
 
-void C_Game3::awake() { Instanse = this; }
+void C_Game3::awake() {
+    Instanse = this;
+}
 
 void C_Game3::start() {
     if (C_Sound::Instance) C_Sound::Instance->f_PlayAudio(C_Sound::GameName::numbers);
 }
 
-void C_Game3::update() { f_Click(); }
+void C_Game3::update() {
+    f_Click();
+}
 
 void C_Game3::f_Click() {
     const InputFrame& input = engine().input();
@@ -90,7 +94,8 @@ int C_Game3::f_GetCount(int count) {
 
 void C_Game3::f_GenerateID(std::vector<int>& ids) {
     int id = engine().random().range(0, kNumbers);
-    while (std::find(ids.begin(), ids.end(), id) != ids.end()) id = engine().random().range(0, kNumbers);
+    while (std::find(ids.begin(), ids.end(), id) != ids.end())
+        id = engine().random().range(0, kNumbers);
     ids.push_back(id);
 }
 
@@ -109,7 +114,8 @@ void C_Game3::f_CreateTask() {
     const int n = std::min(f_GetCount(m_Step), kNumbers);
     m_MaxStepInRound = n;
     std::vector<int> ids;
-    for (int i = 0; i < n; ++i) f_GenerateID(ids);
+    for (int i = 0; i < n; ++i)
+        f_GenerateID(ids);
     std::sort(ids.begin(), ids.end());
     ml_TAskID = ids;
     if (itempref) {
@@ -127,7 +133,8 @@ void C_Game3::f_CreateTask() {
 
 void C_Game3::f_SetCircleActive() {
     C_Sound::playEffect(kEffectCover, kSoft);
-    for (C_Cell* cell : f_LiveCells()) cell->f_SpriterendererSwitch(true);
+    for (C_Cell* cell : f_LiveCells())
+        cell->f_SpriterendererSwitch(true);
     m_Answering = true;
     if (m_Step <= kLastLevelWithoutSwap) {
         engine().log("blick off");
@@ -169,7 +176,8 @@ Routine C_Game3::c_replace() {
     Random& random = engine().random();
     const int i = random.range(0, count);
     int y = random.range(0, count);
-    while (y == i) y = random.range(0, count); // ends: f_Raplace starts a swap only with two cells or more
+    while (y == i)
+        y = random.range(0, count); // ends: f_Raplace starts a swap only with two cells or more
     CellHandle first = live[i], second = live[y];
     first->m_canReplace = false;
     second->m_canReplace = false;
@@ -237,11 +245,13 @@ void C_Game3::f_StartGame() {
 
 void C_Game3::f_ShowAllCircle() {
     engine().log("sjow");
-    for (C_Cell* cell : f_LiveCells()) cell->f_SpriterendererSwitch(false);
+    for (C_Cell* cell : f_LiveCells())
+        cell->f_SpriterendererSwitch(false);
 }
 
 void C_Game3::f_DestroyAll() {
-    for (C_Cell* cell : f_LiveCells()) cell->f_Destroy();
+    for (C_Cell* cell : f_LiveCells())
+        cell->f_Destroy();
 }
 
 void C_Game3::Back() {

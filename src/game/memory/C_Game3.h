@@ -15,12 +15,12 @@ class Canvas;
 class TextLabel;
 
 class C_Game3 final : public Component {
-public:
+  public:
     static C_Game3* Instanse;
 
-    Template itempref;              ///< a numbered cell: C_Cell, trigger hit area, number text, cover
-    std::vector<int> ml_TAskID;     ///< the task's numbers, ascending: the order to open them in
-    BoxHitArea* m_Block = nullptr;  ///< the input block over the field
+    Template itempref;                ///< a numbered cell: C_Cell, trigger hit area, number text, cover
+    std::vector<int> ml_TAskID;       ///< the task's numbers, ascending: the order to open them in
+    BoxHitArea* m_Block = nullptr;    ///< the input block over the field
     TextLabel* m_TextStart = nullptr; ///< the start hint, hidden at the first touch
     TextLabel* m_Count = nullptr;     ///< "Curent Step :" and the level, shown from the first touch
     bool m_First = true;              ///< until the first touch, which starts the game
@@ -52,7 +52,7 @@ public:
 
     int m_Step = 0; ///< the level: tasks solved in a row
 
-private:
+  private:
     void f_Click();
     void f_GetItem();
     Routine c_replace();

@@ -39,7 +39,9 @@ C_Game4::~C_Game4() {
     if (Instance == this) Instance = nullptr;
 }
 
-void C_Game4::awake() { Instance = this; }
+void C_Game4::awake() {
+    Instance = this;
+}
 
 void C_Game4::start() {
     if (C_Sound::Instance) C_Sound::Instance->f_PlayAudio(C_Sound::GameName::circls);
@@ -90,9 +92,10 @@ void C_Game4::f_CreateTask() {
         if (cell) ++circles;
     // A field smaller than the task lights every circle it has, rather than searching for ever.
     const int n = std::min(f_GetCount(m_Step), circles);
-    m_lvlCountItems = n;
+    lvlCountItems = n;
     engine().log(std::to_string(n));
-    for (int i = 0; i < n; ++i) f_GenerateID();
+    for (int i = 0; i < n; ++i)
+        f_GenerateID();
     engine().log("next");
     invoke(&C_Game4::f_SetDeffColor, kShowSeconds);
 }
@@ -122,7 +125,7 @@ void C_Game4::f_Restore() {
         cell->f_SetDefault();
     }
     m_Found.clear();
-    m_answerCount = 0;
+    answerCount = 0;
 }
 
 void C_Game4::f_Click() {
@@ -140,7 +143,7 @@ void C_Game4::f_Click() {
             m_Found.emplace_back(cell);
             C_Sound::playEffect(kEffectRight, kSoft);
             cell->SetLaghtDarkCell(true);
-            ++m_answerCount;
+            ++answerCount;
             f_LvlCompleted();
         }
     } else {
@@ -157,7 +160,8 @@ void C_Game4::f_Click() {
 }
 
 bool C_Game4::f_Found(const C_Cell* cell) const {
-    return std::any_of(m_Found.begin(), m_Found.end(), [cell](const CellHandle& found) { return found.get() == cell; });
+    return std::any_of(m_Found.begin(), m_Found.end(),
+                       [cell](const CellHandle& found) { return found.get() == cell; });
 }
 
 void C_Game4::f_GetItem() {
@@ -168,7 +172,7 @@ void C_Game4::f_GetItem() {
 }
 
 void C_Game4::f_LvlCompleted() {
-    if (m_answerCount != m_lvlCountItems) return;
+    if (answerCount != lvlCountItems) return;
     setBlock(m_Block, true);
     ++m_Step;
     f_SetText();

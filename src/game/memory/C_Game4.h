@@ -15,17 +15,17 @@ class Button;
 class TextLabel;
 
 class C_Game4 final : public Component {
-public:
+  public:
     static C_Game4* Instance;
 
-    std::vector<CellHandle> ml_Cell; ///< every circle of the field; at least 10
-    BoxHitArea* m_Block = nullptr;   ///< the input block over the field
-    int m_Step = 0;                  ///< the level: tasks solved in a row
-    TextLabel* m_StepText = nullptr; ///< "Step : " and the level
+    std::vector<CellHandle> ml_Cell;            ///< every circle of the field; at least 10
+    BoxHitArea* m_Block = nullptr;              ///< the input block over the field
+    int m_Step = 0;                             ///< the level: tasks solved in a row
+    TextLabel* m_StepText = nullptr;            ///< "Step : " and the level
     AnimationController* ma_Animator = nullptr; ///< plays the start animation on its bool "start"
-    TextLabel* info = nullptr;  ///< the hint, hidden by the start button
-    TextLabel* step = nullptr;  ///< shown by the start button
-    Button* start_ = nullptr;   ///< the start button `start` (renamed: start() is the hook); hides when pressed
+    TextLabel* info = nullptr;                  ///< the hint, hidden by the start button
+    TextLabel* step = nullptr;                  ///< shown by the start button
+    Button* start_ = nullptr; ///< the start button `start` (renamed: start() is the hook); hides when pressed
 
     ~C_Game4() override;
     void awake() override;
@@ -45,18 +45,16 @@ public:
     int f_GetCount(int count);
     void f_SetText();
 
-    int lvlCountItems() const { return m_lvlCountItems; }
-    int answerCount() const { return m_answerCount; }
+    int answerCount = 0;   ///< right touches made in the current task
+    int lvlCountItems = 0; ///< circles lit in the current task
 
-private:
+  private:
     void f_Click();
     void f_GetItem();
     bool f_Found(const C_Cell* cell) const;
 
     CellHandle mc_Cell;
-    bool f_Start = true;
-    int m_answerCount = 0;   ///< `answerCount`
-    int m_lvlCountItems = 0; ///< `lvlCountItems`
+    bool f_Start = true; ///< until the first task has been created
     /// The lit circles already found in this task: each counts once.
     std::vector<CellHandle> m_Found;
 };

@@ -31,13 +31,17 @@ C_MainGame2::~C_MainGame2() {
     if (Instanse == this) Instanse = nullptr;
 }
 
-void C_MainGame2::awake() { Instanse = this; }
+void C_MainGame2::awake() {
+    Instanse = this;
+}
 
 void C_MainGame2::start() {
     if (C_Sound::Instance) C_Sound::Instance->f_PlayAudio(C_Sound::GameName::memories);
 }
 
-void C_MainGame2::update() { f_Click(); }
+void C_MainGame2::update() {
+    f_Click();
+}
 
 void C_MainGame2::f_Click() {
     const InputFrame& input = engine().input();
@@ -77,7 +81,8 @@ Routine C_MainGame2::c_StartShowTask() {
     // A copy: a wrong touch cannot come while the block is on, but the list is the game's to change.
     const std::vector<int> task = ml_TAskID;
     for (int id : task) {
-        if (ms_TaskWindow && id >= 0 && id < static_cast<int>(ml_Sprite.size())) ms_TaskWindow->sprite = ml_Sprite[id];
+        if (ms_TaskWindow && id >= 0 && id < static_cast<int>(ml_Sprite.size()))
+            ms_TaskWindow->sprite = ml_Sprite[id];
         co_await seconds(kShowSeconds);
     }
     engine().log("null");
@@ -123,4 +128,6 @@ void C_MainGame2::Back() {
     invoke(&C_MainGame2::InvokeLoad, kBackSeconds);
 }
 
-void C_MainGame2::InvokeLoad() { engine().loadScene(kMenuScene); }
+void C_MainGame2::InvokeLoad() {
+    engine().loadScene(kMenuScene);
+}

@@ -15,14 +15,14 @@ class SpriteView;
 class TextLabel;
 
 class C_MainGame2 final : public Component {
-public:
+  public:
     static C_MainGame2* Instanse;
 
-    SpriteView* ms_TaskWindow = nullptr; ///< shows the task's pictures one after another
-    std::vector<SpritePtr> ml_Sprite;     ///< the pictures, by picture id; at least 9
-    std::vector<int> ml_TAskID;           ///< the current task: picture ids in the order shown
-    BoxHitArea* m_Block = nullptr;        ///< the input block over the field
-    TextLabel* m_TextStart = nullptr;     ///< "Curent Step :" and the task's length
+    SpriteView* ms_TaskWindow = nullptr;   ///< shows the task's pictures one after another
+    std::vector<SpritePtr> ml_Sprite;      ///< the pictures, by picture id; at least 9
+    std::vector<int> ml_TAskID;            ///< the current task: picture ids in the order shown
+    BoxHitArea* m_Block = nullptr;         ///< the input block over the field
+    TextLabel* m_TextStart = nullptr;      ///< "Curent Step :" and the task's length
     SceneObject* m_StartControl = nullptr; ///< the start control; it hides once used
 
     ~C_MainGame2() override;
@@ -41,10 +41,10 @@ public:
     /// Fills ml_TAskID with m_Step picture ids, never the same twice in a row.
     void f_GenerateTaskID();
 
-    int m_Step = 1;        ///< the task's length (the player's level)
-    int m_curentStep = 0;  ///< pictures of the task repeated so far
+    int m_Step = 1;       ///< the task's length (the player's level)
+    int m_curentStep = 0; ///< pictures of the task repeated so far
 
-private:
+  private:
     void f_Click();
     void f_GetItem();
     Routine c_StartShowTask();

@@ -8,7 +8,7 @@
 #include <memory>
 
 class CellHandle {
-public:
+  public:
     CellHandle() = default;
     CellHandle(C_Cell* cell) : m_Slot(cell ? cell->lifeSlot() : nullptr) {}
 
@@ -22,6 +22,6 @@ public:
     bool operator==(const CellHandle& other) const { return get() == other.get(); }
     void reset() { m_Slot.reset(); }
 
-private:
+  private:
     std::shared_ptr<C_Cell*> m_Slot;
 };

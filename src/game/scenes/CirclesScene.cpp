@@ -18,9 +18,9 @@ using namespace memory_scene;
 namespace {
 constexpr int kColumns = 4;
 constexpr int kRows = 4;
-constexpr float kSpacing = 1.75f;          // world units between circle centres
+constexpr float kSpacing = 1.75f; // world units between circle centres
 const Vec3 kFieldCentre{0.0f, -0.3f, 0.0f};
-constexpr float kCircleRadius = 0.67f;     // the 150 px disc, less its shadow
+constexpr float kCircleRadius = 0.67f; // the 150 px disc, less its shadow
 // The start animation: a light line sweeps down the field, each row swells as it passes, then a sparkle.
 constexpr float kSweepTop = 3.6f, kSweepBottom = -3.6f;
 constexpr float kSweepSeconds = 1.2f;
@@ -97,7 +97,8 @@ void buildCirclesScene(Engine& engine) {
     animator.addTransition("Idle", "Start").whenBool("start", true);
     game.ma_Animator = &animator;
 
-    game.m_Block = addBlock(engine, {kFieldCentre.x, kFieldCentre.y}, {7.6f, 7.6f}, true).getComponent<BoxHitArea>();
+    game.m_Block =
+        addBlock(engine, {kFieldCentre.x, kFieldCentre.y}, {7.6f, 7.6f}, true).getComponent<BoxHitArea>();
 
     game.info = &addLabel(engine, ui, "Info", kLabelCentre, {640.0f, 120.0f},
                           "Remember the circles that light up, then touch them!", 40.0f);

@@ -17,8 +17,8 @@ namespace {
 constexpr int kPictures = 9;
 // World units. The window sits under the labels; the grid fills the lower half of the screen.
 const Vec3 kWindowCentre{0.0f, 2.2f, 0.0f};
-constexpr float kWindowScale = 0.92f;  // the 400 px frame
-constexpr float kShownScale = 1.45f;   // a 200 px picture in the window
+constexpr float kWindowScale = 0.92f; // the 400 px frame
+constexpr float kShownScale = 1.45f;  // a 200 px picture in the window
 constexpr float kColumn = 2.25f;
 const float kRows[3] = {-0.9f, -3.05f, -5.2f};
 constexpr float kTileScale = 0.92f;    // the 220 px tile
@@ -74,11 +74,11 @@ void buildMemoriesScene(Engine& engine) {
 
     game.m_TextStart = &addLabel(engine, ui, "Step", kStepCentre, {600.0f, 70.0f}, "Curent Step :1", 50.0f);
     // The hint stands on the window's light glass: Ink, as the fifteen games' hints.
-    TextLabel& hint = fifteen_scene::addLabel(engine, ui, "Info", kHintCentre, {320.0f, 170.0f}, "",
-                                              "Watch the pictures, then touch them in the same order!", 34.0f,
-                                              true);
-    SceneObject& start = fifteen_scene::addButton(engine, ui, "Start", kStartCentre, {300.0f, 105.0f},
-                                                  "art/memory/start", {});
+    TextLabel& hint =
+        fifteen_scene::addLabel(engine, ui, "Info", kHintCentre, {320.0f, 170.0f}, "",
+                                "Watch the pictures, then touch them in the same order!", 34.0f, true);
+    SceneObject& start =
+        fifteen_scene::addButton(engine, ui, "Start", kStartCentre, {300.0f, 105.0f}, "art/memory/start", {});
     game.m_StartControl = &start;
     start.getComponent<Button>()->onClick.bind([&game, &hint] {
         hint.object().setActive(false);

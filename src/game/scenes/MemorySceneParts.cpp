@@ -26,8 +26,8 @@ SceneObject& buildFrame(Engine& engine, const std::string& title) {
 }
 
 SceneObject& addBack(Engine& engine, SceneObject& canvas, std::function<void()> onBack) {
-    return fifteen_scene::addButton(engine, canvas, "Back", kBackCentre, {120.0f, 120.0f}, "art/ui/button_back",
-                                    std::move(onBack));
+    return fifteen_scene::addButton(engine, canvas, "Back", kBackCentre, {120.0f, 120.0f},
+                                    "art/ui/button_back", std::move(onBack));
 }
 
 TextLabel& addLabel(Engine& engine, SceneObject& canvas, const std::string& name, Vec2 centre, Vec2 size,

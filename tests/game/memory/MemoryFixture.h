@@ -30,12 +30,13 @@ inline SceneList memoryScenes() {
     SceneList scenes;
     scenes.add({0, {"Boot"}, [](Engine& engine) { buildSoundPlayer(engine); }});
     scenes.add({1, {"Main"}, [](Engine& engine) { engine.createObject("MenuStandIn"); }});
-    for (int index : {kMemories, kCircles, kNumbers}) scenes.add(*game.byIndex(index));
+    for (int index : {kMemories, kCircles, kNumbers})
+        scenes.add(*game.byIndex(index));
     return scenes;
 }
 
 class MemoryFixture : public SceneFixture {
-public:
+  public:
     explicit MemoryFixture(int scene, std::uint64_t seed = 1) : SceneFixture(memoryScenes(), seed) {
         resetRunState();
         frames(1);

@@ -21,7 +21,8 @@ Sprites sprites(Engine& engine) {
 }
 
 /// A cell named `name` at `at`, with a sphere trigger and a number text.
-C_Cell& makeCell(Engine& engine, const std::string& name, Vec3 at, bool autoId, const std::string& tag = "GameItem") {
+C_Cell& makeCell(Engine& engine, const std::string& name, Vec3 at, bool autoId,
+                 const std::string& tag = "GameItem") {
     SceneObject& object = engine.createObject(name);
     object.tag = tag;
     object.setLocalPosition(at);
@@ -47,7 +48,7 @@ std::string shown(const C_Cell& cell) {
 
 /// A camera and a cell named "7" at the origin.
 class OneCell : public SceneFixture {
-public:
+  public:
     OneCell()
         : SceneFixture([](Engine& engine) {
               buildMainCamera(engine);

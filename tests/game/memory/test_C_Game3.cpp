@@ -14,7 +14,7 @@ using namespace memory_test;
 namespace {
 
 class Numbers : public MemoryFixture {
-public:
+  public:
     explicit Numbers(std::uint64_t seed = 1) : MemoryFixture(kNumbers, seed) {}
     C_Game3& game() { return MemoryFixture::game<C_Game3>(); }
     bool blocked() { return game().m_Block->isActiveAndEnabled(); }
@@ -35,17 +35,21 @@ public:
         tap(0.0f, -5.0f);
         waitForInput();
     }
-    void waitForInput() { framesUntil([&] { return !blocked(); }); }
+    void waitForInput() {
+        framesUntil([&] { return !blocked(); });
+    }
     /// Opens every cell of the task in ascending order.
     void solve() {
-        for (int number : std::vector<int>(game().ml_TAskID)) tapCell(*cellWith(number));
+        for (int number : std::vector<int>(game().ml_TAskID))
+            tapCell(*cellWith(number));
     }
     /// No two live cells overlap.
     bool apart() {
         std::vector<C_Cell*> live = cells();
         for (std::size_t i = 0; i < live.size(); ++i)
             for (std::size_t j = i + 1; j < live.size(); ++j)
-                if (live[i]->getComponent<HitArea>()->overlaps(*live[j]->getComponent<HitArea>())) return false;
+                if (live[i]->getComponent<HitArea>()->overlaps(*live[j]->getComponent<HitArea>()))
+                    return false;
         return true;
     }
 };
@@ -79,7 +83,8 @@ TEST(C_Game3, TheFirstTouchAnywhereStartsWithTwoNumbersThatCoverAfterOneAndAHalf
     EXPECT_EQ(fixture.frameOf("sound", "effect/5") - created, 90);
     EXPECT_EQ(fixture.soundsWithVolume().back(), "effect/5@0.6");
     EXPECT_TRUE(fixture.hasLog("blick off"));
-    for (C_Cell* cell : fixture.cells()) EXPECT_TRUE(fixture.covered(*cell));
+    for (C_Cell* cell : fixture.cells())
+        EXPECT_TRUE(fixture.covered(*cell));
 }
 
 TEST(C_Game3, ATouchOnTheBackButtonLeavesWithoutStartingTheGame) {
@@ -125,7 +130,8 @@ TEST(C_Game3, NumbersOpenInAscendingOrderAndTheLevelRisesOrFallsBack) {
     fixture.tapCell(*second);
     EXPECT_EQ(fixture.soundsWithVolume(), std::vector<std::string>{"effect/4@1"});
     EXPECT_TRUE(fixture.hasLog("sjow"));
-    for (C_Cell* cell : fixture.cells()) EXPECT_FALSE(fixture.covered(*cell)) << "every number shows";
+    for (C_Cell* cell : fixture.cells())
+        EXPECT_FALSE(fixture.covered(*cell)) << "every number shows";
     EXPECT_EQ(fixture.label("Step"), "Curent Step :0");
     const long long wrong = fixture.events().back().frame;
     fixture.wait(1.0);
@@ -145,7 +151,8 @@ TEST(C_Game3, TheCellCountsFollowTheLevelTable) {
     for (const Row& row : table)
         for (int level = row.from; level <= row.to; ++level) {
             std::set<int> seen;
-            for (int draw = 0; draw < 300; ++draw) seen.insert(fixture.game().f_GetCount(level));
+            for (int draw = 0; draw < 300; ++draw)
+                seen.insert(fixture.game().f_GetCount(level));
             EXPECT_EQ(*seen.begin(), row.fewest) << "level " << level;
             EXPECT_EQ(*seen.rbegin(), row.most) << "level " << level;
             EXPECT_EQ(static_cast<int>(seen.size()), row.most - row.fewest + 1) << "level " << level;
@@ -167,7 +174,8 @@ TEST(C_Game3, TwoCellsSwapOnlyFromLevelEightAndInputOpensInTheFrameTheyArrive) {
             std::map<int, Vec3> before; // where each cell stood as the numbers got covered
             fixture.framesUntil([&] {
                 if (fixture.frameOf("sound", "effect/5") >= 0) return true;
-                for (C_Cell* cell : fixture.cells()) before[cell->f_getID()] = cell->object().position();
+                for (C_Cell* cell : fixture.cells())
+                    before[cell->f_getID()] = cell->object().position();
                 return false;
             });
             if (!fixture.hasLog("WTF")) continue;
@@ -235,7 +243,8 @@ TEST(C_Game3, CellsJumpApartUntilNoneOverlapButSwappedCellsStay) {
         // Covered (and swapped, now and then, while the two moving cells may cross each other).
         fixture.framesUntil([&] { return fixture.frameOf("sound", "effect/5") >= 0 && !game.swapping(); });
         fixture.wait(0.25); // the last jumps settle
-        for (const std::string& line : fixture.logLines()) jumps += line == "replace";
+        for (const std::string& line : fixture.logLines())
+            jumps += line == "replace";
         ASSERT_TRUE(fixture.apart()) << "task " << task;
         for (C_Cell* cell : fixture.cells()) {
             Vec3 at = cell->object().position();
@@ -248,7 +257,8 @@ TEST(C_Game3, CellsJumpApartUntilNoneOverlapButSwappedCellsStay) {
     game.f_Raplace();
     fixture.framesUntil([&] { return !game.swapping(); });
     std::vector<C_Cell*> swapped, others;
-    for (C_Cell* cell : fixture.cells()) (cell->m_canReplace ? others : swapped).push_back(cell);
+    for (C_Cell* cell : fixture.cells())
+        (cell->m_canReplace ? others : swapped).push_back(cell);
     ASSERT_EQ(swapped.size(), 2u);
     const Vec3 kept = swapped[0]->object().position();
     others[0]->object().setPosition(kept + Vec3(0.2f, 0.0f, 0.0f));

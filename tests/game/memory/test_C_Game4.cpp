@@ -14,13 +14,14 @@ using namespace memory_test;
 namespace {
 
 class Circles : public MemoryFixture {
-public:
+  public:
     Circles() : MemoryFixture(kCircles) {}
     C_Game4& game() { return MemoryFixture::game<C_Game4>(); }
     bool blocked() { return game().m_Block->isActiveAndEnabled(); }
     std::vector<C_Cell*> circles() {
         std::vector<C_Cell*> all;
-        for (const CellHandle& handle : game().ml_Cell) all.push_back(handle.get());
+        for (const CellHandle& handle : game().ml_Cell)
+            all.push_back(handle.get());
         return all;
     }
     std::vector<C_Cell*> lit() {
@@ -41,7 +42,9 @@ public:
         frames(1); // the first permitted frame lights the first task
         waitForInput();
     }
-    void waitForInput() { framesUntil([&] { return !blocked(); }); }
+    void waitForInput() {
+        framesUntil([&] { return !blocked(); });
+    }
     std::string look(const C_Cell& cell) { return spriteOf(cell.object()); }
 };
 
@@ -110,7 +113,8 @@ TEST(C_Game4, TheCircleCountsFollowTheLevelTable) {
     for (const Row& row : table)
         for (int level = row.from; level <= row.to; ++level) {
             std::set<int> seen;
-            for (int draw = 0; draw < 300; ++draw) seen.insert(fixture.game().f_GetCount(level));
+            for (int draw = 0; draw < 300; ++draw)
+                seen.insert(fixture.game().f_GetCount(level));
             EXPECT_EQ(*seen.begin(), row.fewest) << "level " << level;
             EXPECT_EQ(*seen.rbegin(), row.most) << "level " << level;
             EXPECT_EQ(static_cast<int>(seen.size()), row.most - row.fewest + 1) << "level " << level;
@@ -146,7 +150,8 @@ TEST(C_Game4, ASolvedTaskRaisesTheStepAndAWrongTouchShowsTheAnswer) {
     EXPECT_EQ(fixture.soundsWithVolume(), std::vector<std::string>{"effect/4@0.6"});
     EXPECT_TRUE(wrong.wrong);
     EXPECT_EQ(fixture.look(wrong), kDark);
-    for (C_Cell* cell : fixture.lit()) EXPECT_EQ(fixture.look(*cell), kLight);
+    for (C_Cell* cell : fixture.lit())
+        EXPECT_EQ(fixture.look(*cell), kLight);
     EXPECT_EQ(fixture.label("Step"), "Step : 0");
     const long long touched = fixture.events().back().frame;
     fixture.wait(1.5);
@@ -162,22 +167,23 @@ TEST(C_Game4, TheSameCircleTwiceDoesNotSolveATwoCircleTask) {
     fixture.startAndWait();
     C_Game4& game = fixture.game();
     // Tasks at level 4 light 2 or 3 circles; take one of 2.
-    for (int tries = 0; tries < 50 && game.lvlCountItems() != 2; ++tries) {
+    for (int tries = 0; tries < 50 && game.lvlCountItems != 2; ++tries) {
         game.m_Step = 4;
         game.f_CreateTask();
         fixture.waitForInput();
     }
-    ASSERT_EQ(game.lvlCountItems(), 2);
+    ASSERT_EQ(game.lvlCountItems, 2);
     C_Cell& one = *fixture.lit()[0];
     fixture.clearEvents();
     fixture.tapCell(one);
     fixture.tapCell(one);
     fixture.tapCell(one);
-    EXPECT_EQ(fixture.soundsWithVolume(), std::vector<std::string>{"effect/11@0.6"}) << "a circle counts once";
-    EXPECT_EQ(game.answerCount(), 1);
+    EXPECT_EQ(fixture.soundsWithVolume(), std::vector<std::string>{"effect/11@0.6"})
+        << "a circle counts once";
+    EXPECT_EQ(game.answerCount, 1);
     EXPECT_FALSE(fixture.blocked()) << "the task is not solved";
     fixture.tapCell(*fixture.lit()[1]);
-    EXPECT_EQ(game.answerCount(), 2);
+    EXPECT_EQ(game.answerCount, 2);
     EXPECT_TRUE(fixture.blocked());
     EXPECT_EQ(game.m_Step, 5);
 }
@@ -189,9 +195,10 @@ TEST(C_Game4, ATaskLightsNoMoreCirclesThanTheFieldHolds) {
     game.ml_Cell.resize(3);
     game.m_Step = 30; // 7 to 10 circles asked for
     game.f_CreateTask();
-    EXPECT_EQ(game.lvlCountItems(), 3);
+    EXPECT_EQ(game.lvlCountItems, 3);
     EXPECT_EQ(fixture.lit().size(), 3u);
     fixture.waitForInput();
-    for (C_Cell* cell : fixture.circles()) fixture.tapCell(*cell);
+    for (C_Cell* cell : fixture.circles())
+        fixture.tapCell(*cell);
     EXPECT_EQ(game.m_Step, 31);
 }

@@ -11,7 +11,7 @@ using namespace memory_test;
 namespace {
 
 class Memories : public MemoryFixture {
-public:
+  public:
     Memories() : MemoryFixture(kMemories) {}
     C_MainGame2& game() { return MemoryFixture::game<C_MainGame2>(); }
     C_Cell& cell(int id) { return *engine().find(std::to_string(id))->getComponent<C_Cell>(); }
@@ -20,13 +20,16 @@ public:
     /// Touches the task's cells in order (the game's own list).
     void repeatTask() {
         const std::vector<int> task = game().ml_TAskID;
-        for (int id : task) tapCell(cell(id));
+        for (int id : task)
+            tapCell(cell(id));
     }
     /// A cell that is not the next one of the task.
     C_Cell& wrongCell() { return cell((game().ml_TAskID[game().m_curentStep] + 1) % 9); }
 };
 
-std::string picture(int id) { return "art/memory/picture/" + std::to_string(id); }
+std::string picture(int id) {
+    return "art/memory/picture/" + std::to_string(id);
+}
 
 } // namespace
 
@@ -41,7 +44,8 @@ TEST(C_MainGame2, BeforeTheStartControlTheLabelReadsStepOneAndTouchesDoNothing) 
     fixture.tapCell(fixture.cell(4));
     fixture.wait(1.0);
     EXPECT_EQ(fixture.sounds(), std::vector<std::string>{"phrase/2"});
-    for (const std::string& line : fixture.logLines()) EXPECT_EQ(line.find("<><><>"), std::string::npos) << line;
+    for (const std::string& line : fixture.logLines())
+        EXPECT_EQ(line.find("<><><>"), std::string::npos) << line;
     EXPECT_EQ(fixture.game().m_curentStep, 0);
 }
 
@@ -82,7 +86,8 @@ TEST(C_MainGame2, ARepeatedTaskBringsALongerOneASecondLaterAndAWrongTouchOneOfOn
             return !fixture.blocked();
         });
         ASSERT_EQ(static_cast<int>(pictures.size()), length) << "neighbouring pictures differ, so each shows";
-        for (int i = 0; i < length; ++i) EXPECT_EQ(pictures[i], picture(fixture.game().ml_TAskID[i]));
+        for (int i = 0; i < length; ++i)
+            EXPECT_EQ(pictures[i], picture(fixture.game().ml_TAskID[i]));
 
         fixture.clearEvents();
         fixture.repeatTask();
@@ -97,7 +102,8 @@ TEST(C_MainGame2, ARepeatedTaskBringsALongerOneASecondLaterAndAWrongTouchOneOfOn
     // A wrong touch on the last picture of a five-picture task: one picture two seconds later.
     fixture.framesUntil([&] { return !fixture.blocked(); });
     const std::vector<int> task = fixture.game().ml_TAskID;
-    for (std::size_t i = 0; i + 1 < task.size(); ++i) fixture.tapCell(fixture.cell(task[i]));
+    for (std::size_t i = 0; i + 1 < task.size(); ++i)
+        fixture.tapCell(fixture.cell(task[i]));
     fixture.clearEvents();
     C_Cell& wrong = fixture.wrongCell();
     fixture.tapCell(wrong);

@@ -1,10 +1,10 @@
 // Each memory game's scene built on its own, with no sound player (as a test or a tool may load it):
 // the games play their tasks silently instead of failing.
 #include "MemoryFixture.h"
+#include "game/common/C_Sound.h"
 #include "game/memory/C_CanStart.h"
 #include "game/memory/C_Game3.h"
 #include "game/memory/C_Game4.h"
-#include "game/common/C_Sound.h"
 #include "game/memory/C_MainGame2.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +36,11 @@ TEST(MemoryScenes, EachGamePlaysSilentlyWithoutTheSoundPlayer) {
         fixture.wait(4.0);
         fixture.back();
         for (const std::string& clip : fixture.sounds())
-            EXPECT_EQ(clip.rfind("clip/", 0), 0u) << clip << ": only the scene's own clips (the circles' start)";
+            EXPECT_EQ(clip.rfind("clip/", 0), 0u)
+                << clip << ": only the scene's own clips (the circles' start)";
         const bool played = fixture.hasLog("null") || fixture.hasLog("next") || fixture.hasLog("blick off");
         EXPECT_TRUE(played) << "a task was shown";
-        for (const std::string& line : fixture.logLines()) EXPECT_EQ(line.find("error"), std::string::npos) << line;
+        for (const std::string& line : fixture.logLines())
+            EXPECT_EQ(line.find("error"), std::string::npos) << line;
     }
 }

@@ -8,7 +8,9 @@
 namespace session {
 
 namespace {
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
+std::string quoted(const std::string& text) {
+    return "'" + text + "'";
+}
 
 std::string readAll(const std::string& file) {
     std::ifstream in(file);
@@ -22,9 +24,13 @@ Session::Session(std::string name, int seed) : name_(std::move(name)), seed_(see
     std::filesystem::create_directories(SESSION_WORK);
 }
 
-std::string Session::path(const std::string& file) const { return std::string(SESSION_WORK) + "/" + name_ + file; }
+std::string Session::path(const std::string& file) const {
+    return std::string(SESSION_WORK) + "/" + name_ + file;
+}
 
-void Session::add(const std::string& line) { lines_.push_back(line); }
+void Session::add(const std::string& line) {
+    lines_.push_back(line);
+}
 
 int Session::addDump() {
     add("dump " + path(".dump" + std::to_string(dumps_) + ".json"));
@@ -34,12 +40,13 @@ int Session::addDump() {
 bool Session::run() {
     {
         std::ofstream script(path(".script"));
-        for (const std::string& line : lines_) script << line << "\n";
+        for (const std::string& line : lines_)
+            script << line << "\n";
     }
     const std::string errors = path(".stderr");
-    const std::string command = quoted(BRAINWHEEL) + " --headless --seed " + std::to_string(seed_) + " --script " +
-                                quoted(path(".script")) + " --trace " + quoted(path(".trace.jsonl")) + " 2> " +
-                                quoted(errors);
+    const std::string command = quoted(BRAINWHEEL) + " --headless --seed " + std::to_string(seed_) +
+                                " --script " + quoted(path(".script")) + " --trace " +
+                                quoted(path(".trace.jsonl")) + " 2> " + quoted(errors);
     const int code = std::system(command.c_str());
     trace_.clear();
     std::ifstream trace(path(".trace.jsonl"));
@@ -49,12 +56,15 @@ bool Session::run() {
     return code == 0;
 }
 
-Json Session::dump(int k) const { return Json::parse(readAll(path(".dump" + std::to_string(k) + ".json"))); }
+Json Session::dump(int k) const {
+    return Json::parse(readAll(path(".dump" + std::to_string(k) + ".json")));
+}
 
 std::vector<std::string> Session::sounds() const {
     std::vector<std::string> played;
     for (const Json& event : trace_)
-        if (event["type"] == "sound") played.push_back(event["clip"].get<std::string>() + "@" + event["volume"].dump());
+        if (event["type"] == "sound")
+            played.push_back(event["clip"].get<std::string>() + "@" + event["volume"].dump());
     return played;
 }
 
@@ -67,7 +77,8 @@ std::vector<std::string> Session::logs() const {
 
 const Json* object(const Json& dump, const std::string& nameOrPath) {
     for (const Json& each : dump["objects"])
-        if (each["path"] == nameOrPath || (each["name"] == nameOrPath && each["active"] == true)) return &each;
+        if (each["path"] == nameOrPath || (each["name"] == nameOrPath && each["active"] == true))
+            return &each;
     return nullptr;
 }
 

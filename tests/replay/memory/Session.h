@@ -13,7 +13,7 @@ namespace session {
 using Json = nlohmann::json;
 
 class Session {
-public:
+  public:
     /// A session named `name` (its files under the work folder) played with `seed`.
     Session(std::string name, int seed);
 
@@ -33,7 +33,7 @@ public:
     std::vector<std::string> sounds() const;
     std::vector<std::string> logs() const;
 
-private:
+  private:
     std::string path(const std::string& file) const;
 
     std::string name_;

@@ -79,7 +79,8 @@ TEST(MemorySession, ThreeTasksRightThenAWrongTouchFallsBackToOnePicture) {
         ASSERT_EQ(static_cast<int>(task.size()), length);
         tasks.push_back(task);
         if (length < 4) {
-            for (int id : task) game.add("press " + std::to_string(id)); // cells are named by their picture
+            for (int id : task)
+                game.add("press " + std::to_string(id)); // cells are named by their picture
             game.add("wait 0.6"); // the next task comes a second after the last right touch
         } else {
             game.add("press " + std::to_string((task[0] + 1) % 9));
@@ -100,7 +101,8 @@ TEST(MemorySession, ThreeTasksRightThenAWrongTouchFallsBackToOnePicture) {
     std::vector<std::string> expected{"phrase/2@1"};
     for (int length = 1; length <= 3; ++length) {
         expected.push_back("effect/3@0.6");
-        for (int i = 0; i < length; ++i) expected.push_back("effect/11@1");
+        for (int i = 0; i < length; ++i)
+            expected.push_back("effect/11@1");
     }
     expected.insert(expected.end(), {"effect/3@0.6", "effect/4@0.6", "effect/3@0.6"});
     EXPECT_EQ(game.sounds(), expected);
@@ -126,7 +128,8 @@ TEST(MemorySession, NumbersOpenedInOrderThreeTimesThenAWrongOneStartsAgain) {
         ASSERT_GE(cells.size(), 2u) << "task " << task;
         game.add("wait 1.2"); // covered 1.5 s after the task came; input opens
         if (task < 3) {
-            for (const auto& [number, at] : cells) game.add("tap " + point(at)); // ascending
+            for (const auto& [number, at] : cells)
+                game.add("tap " + point(at)); // ascending
             steps.push_back(game.addDump());
             game.add("wait 2"); // the next task comes 1.3 s after the last right cell
         } else {
@@ -137,7 +140,8 @@ TEST(MemorySession, NumbersOpenedInOrderThreeTimesThenAWrongOneStartsAgain) {
     }
     const int again = game.addDump();
     ASSERT_TRUE(game.run()) << game.failure();
-    EXPECT_EQ(label(game.dump(before), "Info"), "Touch the screen to begin!\nOpen the numbers from the smallest up.");
+    EXPECT_EQ(label(game.dump(before), "Info"),
+              "Touch the screen to begin!\nOpen the numbers from the smallest up.");
     EXPECT_EQ(label(game.dump(before), "Step"), "") << "hidden until the first touch";
     for (int task = 0; task < 3; ++task)
         EXPECT_EQ(label(game.dump(steps[task]), "Step"), "Curent Step :" + std::to_string(task + 1));
@@ -149,7 +153,8 @@ TEST(MemorySession, NumbersOpenedInOrderThreeTimesThenAWrongOneStartsAgain) {
     std::vector<std::string> sounds = game.sounds();
     EXPECT_EQ(sounds.front(), "phrase/3@1");
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "effect/3@0.6"), 5);
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "effect/5@0.6"), 4) << "the last task is not covered yet";
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "effect/5@0.6"), 4)
+        << "the last task is not covered yet";
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "effect/4@1"), 1);
     std::vector<std::string> tail = from(sounds, "effect/4@1");
     EXPECT_EQ(tail, (std::vector<std::string>{"effect/4@1", "effect/3@0.6"}));
@@ -175,7 +180,8 @@ TEST(MemorySession, CirclesStartWithTheirAnimationAndAWrongTouchShowsTheAnswer) 
         ASSERT_FALSE(circles.empty()) << "task " << task;
         game.add("wait 2"); // plain again: the player may answer
         if (task < 3) {
-            for (const std::string& name : circles) game.add("press Field/" + name);
+            for (const std::string& name : circles)
+                game.add("press Field/" + name);
             answered.push_back(game.addDump());
             game.add("wait 2"); // the next task lights 1.5 s after the last right touch
         } else {
@@ -208,7 +214,8 @@ TEST(MemorySession, CirclesStartWithTheirAnimationAndAWrongTouchShowsTheAnswer) 
                                         "effect/3@0.6"}));
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "effect/3@0.6"), 5);
     EXPECT_EQ(from(sounds, "effect/4@0.6"), (std::vector<std::string>{"effect/4@0.6", "effect/3@0.6"}));
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "effect/2@1"), 0) << "the back key waits for the start";
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "effect/2@1"), 0)
+        << "the back key waits for the start";
     for (const Json& event : game.trace())
         if (event["type"] == "scene") EXPECT_NE(event["index"], 1) << "nothing left the game";
 }
