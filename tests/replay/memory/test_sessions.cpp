@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kSeed = 7;
 
-std::vector<std::string> repeat(const std::string& sound, std::size_t times) {
-    return std::vector<std::string>(times, sound);
-}
-
 /// The sounds from the first `first` onwards, in order.
 std::vector<std::string> from(const std::vector<std::string>& sounds, const std::string& first) {
     auto at = std::find(sounds.begin(), sounds.end(), first);
@@ -217,5 +213,7 @@ TEST(MemorySession, CirclesStartWithTheirAnimationAndAWrongTouchShowsTheAnswer) 
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "effect/2@1"), 0)
         << "the back key waits for the start";
     for (const Json& event : game.trace())
-        if (event["type"] == "scene") EXPECT_NE(event["index"], 1) << "nothing left the game";
+        if (event["type"] == "scene") {
+            EXPECT_NE(event["index"], 1) << "nothing left the game";
+        }
 }
