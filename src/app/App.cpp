@@ -7,6 +7,7 @@
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "engine/JsonPreferenceStore.h"
+#include "engine/RegularFile.h"
 #include "game/common/GameSettings.h"
 #include "game/scenes/SceneTable.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -16,7 +17,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #ifndef BRAINWHEEL_VERSION
 #define BRAINWHEEL_VERSION "0"
@@ -80,11 +80,10 @@ int run(int argc, char** argv, const SceneSource& source) {
 
     std::vector<ScriptCommand> script;
     if (!options.script.empty()) {
-        std::ifstream in(options.script);
-        if (!in) return fail("cannot read the script " + options.script, 2);
-        std::stringstream source;
-        source << in.rdbuf();
-        std::optional<std::vector<ScriptCommand>> commands = parseScript(source.str(), error);
+        std::string reason;
+        std::optional<std::string> text = readRegularFile(options.script, reason);
+        if (!text) return fail("the script " + options.script + " cannot be read: " + reason, 2);
+        std::optional<std::vector<ScriptCommand>> commands = parseScript(*text, error, options.dt);
         if (!commands) {
             std::cerr << error << '\n';
             return 2;
