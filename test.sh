@@ -16,11 +16,12 @@ part() { # part NAME COMMAND...: runs one part and notes its time
   timings+=("$(printf '%-22s %4d s' "$name" $((SECONDS - start)))")
   echo "== $name: $((SECONDS - start)) s"
 }
+quietly() { "$@" >/dev/null; }
 summary() { printf '== time of each part:\n'; printf '   %s\n' "${timings[@]}"; }
 trap summary EXIT
 
 part "dependencies" tools/install_deps.sh
-part "configure" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+part "configure" quietly cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 part "build" cmake --build build
 part "tests" ctest --test-dir build --output-on-failure --timeout 600 -j "$BRAINWHEEL_JOBS"
 [ "${BRAINWHEEL_QUICK:-0}" = 1 ] && exit 0
