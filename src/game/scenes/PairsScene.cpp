@@ -27,7 +27,7 @@
 namespace {
 
 constexpr int kPictures = 12;
-const Vec3 kBoardCentre{0.0f, -1.0f, 0.0f};
+const Vec3 kBoardCentre{0.0f, -1.3f, 0.0f}; ///< under the countdown, whatever the size
 const Vec3 kCardSize{2.56f, 2.16f, 0.2f}; ///< the card art at full size, world units
 constexpr float kHalfTurn = 0.12f;         ///< seconds: the card is edge-on halfway through a turn
 
@@ -110,13 +110,13 @@ Template sparklesTemplate(SpritePtr sparkle) {
         auto& effect = object.addComponent<ParticleEffect>();
         effect.sprite = sparkle;
         effect.sortingLayer = "Effects";
-        effect.burst = 18;
-        effect.setDuration(0.9f);
-        effect.lifetime = {0.5f, 0.9f};
-        effect.speed = {1.2f, 2.6f};
-        effect.size = {0.22f, 0.4f};
-        effect.radius = 0.35f;
-        effect.gravity = {0.0f, -2.5f, 0.0f};
+        effect.burst = 26;
+        effect.setDuration(1.0f);
+        effect.lifetime = {0.6f, 1.0f};
+        effect.speed = {1.4f, 3.2f};
+        effect.size = {0.3f, 0.55f};
+        effect.radius = 0.45f;
+        effect.gravity = {0.0f, -2.0f, 0.0f};
         effect.startColor = hex(0xFFC93C);
         effect.endColor = {1.0f, 1.0f, 1.0f, 0.0f};
         effect.endSize = 0.4f;

@@ -15,7 +15,7 @@
 using pairs_test::PairsFixture;
 
 namespace {
-const Vec3 kParent{0.0f, -1.0f, 0.0f}; // where the scene puts the board
+const Vec3 kParent{0.0f, -1.3f, 0.0f}; // where the scene puts the board
 }
 
 TEST(PairsBoard, EachSizeLaysItsCardsOutInColumnsUpFromTheLowestLeft) {
