@@ -20,7 +20,7 @@ class C_UI;
 namespace pairs_test {
 
 class PairsFixture : public SceneFixture {
-public:
+  public:
     /// `storedPoints`: a total already in the preference store.
     explicit PairsFixture(std::optional<float> storedPoints = std::nullopt, std::uint64_t seed = 1);
 
