@@ -28,10 +28,10 @@ class InFrame final : public Component {
     }
 };
 
-SceneList pairsScenes() {
+SceneList pairsScenes(bool soundPlayer) {
     SceneList scenes;
-    scenes.add({0, {"Boot"}, [](Engine& engine) {
-                    buildSoundPlayer(engine);
+    scenes.add({0, {"Boot"}, [soundPlayer](Engine& engine) {
+                    if (soundPlayer) buildSoundPlayer(engine);
                     buildMainCamera(engine);
                 }});
     scenes.add({1, {"Main", "main"}, [](Engine& engine) { buildMainCamera(engine); }});
@@ -40,8 +40,8 @@ SceneList pairsScenes() {
 }
 } // namespace
 
-PairsFixture::PairsFixture(std::optional<float> storedPoints, std::uint64_t seed)
-    : SceneFixture(pairsScenes(), seed) {
+PairsFixture::PairsFixture(std::optional<float> storedPoints, std::uint64_t seed, bool soundPlayer)
+    : SceneFixture(pairsScenes(soundPlayer), seed) {
     if (storedPoints) store().setFloat("AllPoints", *storedPoints);
     frames(1);
     engine().loadScene(2);

@@ -377,3 +377,19 @@ TEST(PairsRound, TheBackKeyAndTheBackButtonLeaveForTheMenuAtAnyTime) {
         if (c.button) EXPECT_EQ(fixture.sounds(), std::vector<std::string>{"effect/12"});
     }
 }
+
+TEST(PairsRound, WithoutASoundPlayerTheGamePlaysSilentlyWinsAndLoses) {
+    PairsFixture fixture(std::nullopt, 1, false);
+    fixture.startRound(0.0f, 3);
+    fixture.waitForPlay();
+    matchAll(fixture);
+    fixture.waitForSettings();
+    EXPECT_EQ(fixture.storedPoints(), 1.9999999f);
+    fixture.tapControl("Start");
+    ASSERT_TRUE(fixture.runUntil([&] { return fixture.hasLog("lose"); }, 110.0));
+    fixture.waitForSettings();
+    fixture.tapControl("Back");
+    fixture.frames(1);
+    EXPECT_TRUE(fixture.sounds().empty());
+    EXPECT_EQ(fixture.sceneLoads().back(), 1);
+}
