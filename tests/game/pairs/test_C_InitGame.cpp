@@ -98,11 +98,12 @@ TEST(PairsBoard, ClearingRemovesEveryCardThoseThatLeftIncludedAndAnEmptyBoardIsF
     std::vector<SceneObject*> cards;
     for (int k = 0; k < 8; ++k)
         cards.push_back(&fixture.card(k).object());
-    fixture.inFrame([&] { fixture.board().f_ItemDel(); });
+    fixture.inFrame([&] {
+        fixture.board().f_ItemDel();
+        for (SceneObject* card : cards) // marked now, freed at the end of the frame
+            EXPECT_TRUE(card->destroyed());
+    });
     EXPECT_EQ(fixture.cardCount(), 0);
-    for (SceneObject* card : cards)
-        EXPECT_TRUE(card->destroyed());
-    fixture.frames(1);
     EXPECT_TRUE(fixture.engine().findWithTag("GameItem").empty());
 }
 
