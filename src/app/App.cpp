@@ -27,14 +27,21 @@ namespace fs = std::filesystem;
 namespace app {
 namespace {
 
-/// The assets folder beside the binary or a folder above it (the build copies it there), else ./assets.
+/// The assets folder beside the binary or a folder above it (the build copies it there), or where the
+/// install put them (share/brainwheel/assets beside bin), else ./assets.
 std::string findAssets(const char* argv0) {
     std::error_code error;
     fs::path exe = fs::canonical("/proc/self/exe", error);
     if (error) exe = fs::absolute(argv0, error);
     fs::path folder = exe.parent_path();
+#ifdef BRAINWHEEL_INSTALLED_ASSETS
+    const fs::path installed = (folder / BRAINWHEEL_INSTALLED_ASSETS).lexically_normal();
+#endif
     for (int up = 0; up < 3 && !folder.empty(); ++up, folder = folder.parent_path())
         if (fs::is_regular_file(folder / "assets" / "settings.json", error)) return (folder / "assets").string();
+#ifdef BRAINWHEEL_INSTALLED_ASSETS
+    if (fs::is_regular_file(installed / "settings.json", error)) return installed.string();
+#endif
     return "assets";
 }
 
