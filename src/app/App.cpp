@@ -170,8 +170,14 @@ int run(int argc, char** argv, const SceneSource& source) {
         traceFile.open(options.trace);
         if (!traceFile) return fail("cannot write the trace " + options.trace);
     }
+    std::ofstream frameStatsFile;
+    if (!options.frameStats.empty()) {
+        frameStatsFile.open(options.frameStats);
+        if (!frameStatsFile) return fail("cannot write the frame stats " + options.frameStats);
+    }
     Engine engine(config, services, scenes);
     FrameDriver driver(engine, traceFile.is_open() ? &traceFile : nullptr, window.get());
+    if (frameStatsFile.is_open()) driver.setFrameStats(&frameStatsFile);
     driver.boot();
     if (!options.scene.empty() && !requestScene(engine, options.scene))
         return fail("no scene \"" + options.scene + "\" in the scene list", 2);
