@@ -230,30 +230,41 @@ TEST(C_Game3, ASwapNeedsTwoLiveCellsAndNoOtherSwap) {
 }
 
 TEST(C_Game3, CellsJumpApartUntilNoneOverlapButSwappedCellsStay) {
+    // Crowded fields over many seeded tasks: every cell ends on a free place of the jump range.
+    for (std::uint64_t seed : {1, 5, 9}) {
+        Numbers crowded(seed);
+        crowded.begin();
+        C_Game3& game = crowded.game();
+        int jumps = 0;
+        for (int task = 0; task < 200; ++task) {
+            game.f_DestroyAll();
+            crowded.frames(1);
+            crowded.clearEvents();
+            game.m_Step = 21 + task % 10; // 7 to 10 cells
+            game.f_CreateTask();
+            // Covered (and swapped, now and then, while the two moving cells may cross each other).
+            crowded.framesUntil([&] { return crowded.frameOf("sound", "effect/5") >= 0 && !game.swapping(); });
+            crowded.wait(0.25); // the last jumps settle
+            for (const std::string& line : crowded.logLines())
+                jumps += line == "replace";
+            ASSERT_TRUE(crowded.apart()) << "seed " << seed << " task " << task;
+            for (C_Cell* cell : crowded.cells()) {
+                Vec3 at = cell->object().position();
+                ASSERT_TRUE(at.x >= -3.0f && at.x <= 3.0f && at.y >= -3.3f && at.y <= 5.0f);
+            }
+        }
+        EXPECT_GT(jumps, 100) << "crowded fields make cells jump";
+    }
+
     Numbers fixture;
     fixture.begin();
     C_Game3& game = fixture.game();
-    int jumps = 0;
-    for (int task = 0; task < 300; ++task) {
-        game.f_DestroyAll();
-        fixture.frames(1);
-        fixture.clearEvents();
-        game.m_Step = 21 + task % 10; // 7 to 10 cells: crowded fields
-        game.f_CreateTask();
-        // Covered (and swapped, now and then, while the two moving cells may cross each other).
-        fixture.framesUntil([&] { return fixture.frameOf("sound", "effect/5") >= 0 && !game.swapping(); });
-        fixture.wait(0.25); // the last jumps settle
-        for (const std::string& line : fixture.logLines())
-            jumps += line == "replace";
-        ASSERT_TRUE(fixture.apart()) << "task " << task;
-        for (C_Cell* cell : fixture.cells()) {
-            Vec3 at = cell->object().position();
-            ASSERT_TRUE(at.x >= -3.0f && at.x <= 3.0f && at.y >= -3.3f && at.y <= 5.0f);
-        }
-    }
-    EXPECT_GT(jumps, 100) << "crowded fields make cells jump";
-
-    // A swapped cell never jumps again, even when another cell lands on it.
+    // A swapped cell never jumps again, even when another cell lands on it (a task of 3 or 4 cells).
+    game.f_DestroyAll();
+    fixture.frames(1);
+    game.m_Step = 5;
+    game.f_CreateTask();
+    fixture.waitForInput();
     game.f_Raplace();
     fixture.framesUntil([&] { return !game.swapping(); });
     std::vector<C_Cell*> swapped, others;
