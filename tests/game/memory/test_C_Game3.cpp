@@ -201,6 +201,36 @@ TEST(C_Game3, TwoCellsSwapOnlyFromLevelEightAndInputOpensInTheFrameTheyArrive) {
     EXPECT_LT(swaps, tasks * 65 / 100);
 }
 
+TEST(C_Game3, FromLevelEightADrawOf51OrMoreSwapsAndOf50OrLessDoesNot) {
+    Numbers fixture;
+    fixture.begin();
+    C_Game3& game = fixture.game();
+    game.f_DestroyAll();
+    fixture.frames(1);
+    game.m_Step = 8;
+    game.f_CreateTask();
+    fixture.framesUntil([&] { return fixture.frameOf("sound", "effect/5") >= 0 && !game.swapping(); });
+    // Seeds whose first draw from 0 to 99 is 50 and 51, and a hundred others.
+    std::vector<std::uint64_t> seeds;
+    bool fifty = false, fiftyOne = false;
+    for (std::uint64_t seed = 1; seeds.size() < 100 || !fifty || !fiftyOne; ++seed) {
+        int r = Random(seed).range(0, 100);
+        if (seeds.size() < 100 || (r == 50 && !fifty) || (r == 51 && !fiftyOne)) seeds.push_back(seed);
+        fifty = fifty || r == 50;
+        fiftyOne = fiftyOne || r == 51;
+    }
+    for (std::uint64_t seed : seeds) {
+        const int r = Random(seed).range(0, 100);
+        fixture.clearEvents();
+        fixture.engine().random().reseed(seed);
+        game.f_SetCircleActive(); // covering again draws r first
+        fixture.frames(1);
+        EXPECT_EQ(fixture.hasLog("WTF"), r >= 51) << "draw " << r;
+        EXPECT_EQ(fixture.blocked(), r >= 51) << "draw " << r;
+        fixture.framesUntil([&] { return !game.swapping(); });
+    }
+}
+
 TEST(C_Game3, ASwapNeedsTwoLiveCellsAndNoOtherSwap) {
     Numbers fixture;
     fixture.begin();
