@@ -35,7 +35,8 @@ void CT_RateUs::awake() {
     }
     Instance = this;
     object().keepOnSceneLoad();
-    // The labels draw above the window's picture by coming after it on the window's canvas.
+    // The labels need no sorting order of their own: on the window's canvas they come after its
+    // picture, so they draw above it.
     startPos = object().position();
 }
 
