@@ -11,6 +11,7 @@
 #include "game/common/ParticleWork.h"
 #include "game/menu/C_Start.h"
 #include "game/scenes/MainCameraBuilder.h"
+#include "game/scenes/RateUsBuilder.h"
 #include "game/scenes/SoundPlayerBuilder.h"
 
 namespace {
@@ -84,8 +85,9 @@ void buildSkip(Engine& engine, C_Start& intro) {
 }
 } // namespace
 
-void buildIntroScene(Engine& engine) {
+void buildIntroScene(Engine& engine, const GameSettings& settings) {
     buildSoundPlayer(engine);
+    buildRateUs(engine, settings);
     buildMainCamera(engine);
 
     SceneObject& background = engine.createObject("Background");
