@@ -31,7 +31,7 @@ RegularFile::RegularFile(const std::string& path) {
         failure_ = std::strerror(errno);
         return;
     }
-    struct stat status {};
+    struct stat status{};
     if (::fstat(fd, &status) != 0) {
         openError_ = errno;
         failure_ = std::strerror(errno);

@@ -9,7 +9,7 @@
 #include <string>
 
 class RegularFile final {
-  public:
+public:
     /// The largest file read whole (scripts, settings, preferences, images read for their size).
     static constexpr std::uint64_t kMaxWholeBytes = 4u << 20;
 
@@ -32,7 +32,7 @@ class RegularFile final {
     /// The whole file, or nullopt when it is larger than `maxBytes` or a read fails (see failure()).
     std::optional<std::string> readAll(std::uint64_t maxBytes = kMaxWholeBytes);
 
-  private:
+private:
     int fd_ = -1;
     int openError_ = 0;
     std::uint64_t size_ = 0;

@@ -30,7 +30,7 @@ Outcome runGame(std::vector<std::string> args) {
 }
 
 class BadFiles : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         char pattern[] = "/tmp/bad-files-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);

@@ -36,7 +36,7 @@ std::string png(std::uint32_t width, std::uint32_t height) {
 }
 
 class AssetHeaders : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         char pattern[] = "/tmp/asset-headers-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);

@@ -6,7 +6,7 @@
 bool sessionBusPresent(const char* address, const char* runtimeDir) {
     if (address && *address) return true;
     if (!runtimeDir || !*runtimeDir) return false;
-    struct stat status {};
+    struct stat status{};
     const std::string socket = std::string(runtimeDir) + "/bus";
     return ::stat(socket.c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
 }
