@@ -65,7 +65,8 @@ GameSettings parseGameSettings(const std::string& content, const std::string& fi
     settings.storeWebHost = text(root, file, "storeWebHost");
     if (settings.storeWebHost.rfind("https://", 0) != 0) fail(file, "storeWebHost", "must start with https://");
     settings.rateKey = text(root, file, "rateKey");
-    settings.rateShowCount = whole(root, file, "rateShowCount", 1, 1000);
+    settings.showDelayCount = whole(root, file, "showDelayCount", 0, 1000);
+    settings.showCount = whole(root, file, "showCount", 0, 1000);
     const json& window = field(root, file, "window");
     if (!window.is_object()) fail(file, "window", "expected an object with width and height");
     settings.windowWidth = whole(window, file, "width", 100, 8192, "window.");
