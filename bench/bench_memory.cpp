@@ -31,7 +31,7 @@ void measure(Engine& engine, const char* what, const std::function<void(int)>& e
         total += micros;
         worst = std::max(worst, micros);
     }
-    std::printf("%s: %.1f us per frame, worst %.0f us (target < 1000)\n", what, total / kFrames, worst);
+    std::printf("%s: %.1f us per frame (target < 1000), worst frame %.0f us\n", what, total / kFrames, worst);
 }
 
 } // namespace

@@ -67,6 +67,7 @@ public:
     void awake() override;
     void onDisable() override;
     void onDestroy() override;
+    void hashLook(ChangeHash& hash) const override;
 
 private:
     void readPointer();

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/NumberFormat.h"
+#include "engine/ChangeHash.h"
 #include "engine/Renderer.h"
 
 #include <algorithm>
@@ -599,6 +600,22 @@ void Engine::collectDrawList(DrawList& list) const {
             shown.emplace_back(collector.drawOrder ? collector.drawOrder() : 0, &collector);
     std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [order, collector] : shown) collector->collect(list);
+}
+
+std::uint64_t Engine::lookHash() const {
+    ChangeHash hash;
+    hash.add(objects_.size());
+    for (const auto& owned : objects_) {
+        const SceneObject& object = *owned;
+        hash.add(&object).add(object.parent_).add(object.active_).add(object.destroyed_);
+        hash.add(object.localPosition_).add(object.localEuler_).add(object.localScale_).text(object.tag);
+        hash.add(object.components_.size());
+        for (const auto& component : object.components_) {
+            hash.add(component->enabled_).add(component->awoken_).add(component->destroyed_);
+            component->hashLook(hash);
+        }
+    }
+    return hash.value();
 }
 
 void Engine::dumpObject(const SceneObject& object, nlohmann::ordered_json& objects) const {

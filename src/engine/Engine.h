@@ -158,6 +158,9 @@ public:
 
     // --- drawing
     void collectDrawList(DrawList& list) const;
+    /// A hash of everything the draw list is made from (transforms, activation, what each component
+    /// draws), found without making the list: while it stays the same, so does the list.
+    std::uint64_t lookHash() const;
     /// Screen-space drawing (the UI canvas) registers here; called after the world renderers, by
     /// ascending `drawOrder` (none: 0), equal orders in registration order.
     void addScreenCollector(Component* owner, std::function<void(DrawList&)> collect,

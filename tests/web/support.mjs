@@ -111,3 +111,61 @@ export async function tap(page, point) {
   await new Promise((done) => setTimeout(done, 60));
   await page.touchscreen.touchEnd();
 }
+
+/** A point of the 800 x 1280 design frame's UI canvas (pixels from the top-left) as a page point. */
+export function canvasToPage(viewport, [x, y]) {
+  const scale = Math.min(viewport.width / 800, viewport.height / 1280);
+  return [(viewport.width - 800 * scale) / 2 + x * scale, (viewport.height - 1280 * scale) / 2 + y * scale];
+}
+
+/** The page point of a UI control's centre (its rectangle in the dump). */
+export async function controlPoint(page, name, viewport = phone) {
+  const object = (await dump(page)).objects.find((o) => (o.path === name || o.name === name) && o.active && o.ui);
+  if (!object) throw new Error(`no active control ${name}`);
+  const [x, y, w, h] = object.ui.rect;
+  return canvasToPage(viewport, [x + w / 2, y + h / 2]);
+}
+
+/** A world point of the game as a page point. */
+export const worldToPage = (page, [x, y]) => page.evaluate(([wx, wy]) => window.brainwheel.pagePoint(wx, wy), [x, y]);
+
+export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+/** How many trace events match `test`. */
+export async function countEvents(page, test) {
+  return (await trace(page)).filter(test).length;
+}
+
+/** Figures of a screenshot (a PNG decoded in the page): the mean brightness of the frame's middle and of
+ * the bars' bands, and how many distinct colours the middle holds. */
+export async function screenFigures(page, png, bars) {
+  return page.evaluate(async ([base64, sides]) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + base64;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const mean = (x, y, w, h) => {
+      const data = context.getImageData(x, y, w, h).data;
+      let sum = 0;
+      for (let i = 0; i < data.length; i += 4) sum += data[i] + data[i + 1] + data[i + 2];
+      return sum / (data.length / 4) / 3;
+    };
+    const colours = (x, y, w, h) => {
+      const data = context.getImageData(x, y, w, h).data;
+      const seen = new Set();
+      for (let i = 0; i < data.length; i += 4 * 7) seen.add((data[i] >> 3) << 10 | (data[i + 1] >> 3) << 5 | data[i + 2] >> 3);
+      return seen.size;
+    };
+    const w = image.width, h = image.height, band = Math.max(2, Math.floor((sides ? w : h) * 0.03));
+    return {
+      middle: mean(w * 0.25, h * 0.3, w * 0.5, h * 0.4),
+      colours: colours(w * 0.25, h * 0.3, w * 0.5, h * 0.4),
+      barA: sides ? mean(0, 0, band, h) : mean(0, 0, w, band),
+      barB: sides ? mean(w - band, 0, band, h) : mean(0, h - band, w, band)
+    };
+  }, [png.toString('base64'), bars === 'sides']);
+}

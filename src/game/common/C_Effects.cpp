@@ -17,9 +17,13 @@ C_Effects::~C_Effects() {
     if (Instance == this) Instance = nullptr;
 }
 
-void C_Effects::awake() { Instance = this; }
+void C_Effects::awake() {
+    Instance = this;
+}
 
-void C_Effects::f_ShowUI(SceneObject* panel, bool show) { f_Turn(panel, show ? kShown : kTurnedAway); }
+void C_Effects::f_ShowUI(SceneObject* panel, bool show) {
+    f_Turn(panel, show ? kShown : kTurnedAway);
+}
 
 void C_Effects::f_Turn(SceneObject* panel, Vec3 turnDest) {
     if (!panel) return;
@@ -37,7 +41,8 @@ Routine C_Effects::c_Turn(TurnArgs arg) {
             co_await nextFrame();
             co_return;
         }
-        panel->setLocalScale(math::moveTowards(panel->localScale(), destination, kTurnSpeed * deltaTime() * kLandingSlack));
+        panel->setLocalScale(
+            math::moveTowards(panel->localScale(), destination, kTurnSpeed * deltaTime() * kLandingSlack));
         co_await nextFrame();
     }
 }

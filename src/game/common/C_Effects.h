@@ -10,7 +10,7 @@
 #include <map>
 
 class C_Effects final : public Component {
-public:
+  public:
     /// What c_Turn works on: the panel and its destination scale, with the request's number.
     struct TurnArgs {
         SceneObject* panel = nullptr;
@@ -31,7 +31,7 @@ public:
     /// for the same panel is made.
     Routine c_Turn(TurnArgs arg);
 
-private:
+  private:
     /// The newest request's number for each panel.
     std::map<const SceneObject*, unsigned> m_Newest;
     unsigned m_Requests = 0;

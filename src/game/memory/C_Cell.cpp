@@ -82,13 +82,17 @@ void C_Cell::f_Jump() {
     float x = random.range(kJumpMinX, kJumpMaxX);
     float y = random.range(kJumpMinY, kJumpMaxY);
     object().setPosition({x, y, 0.0f});
-    m_Settling = true;
 }
 
 void C_Cell::update() {
-    if (!m_Settling) return;
-    m_Settling = false;
-    if (m_canReplace && engine().sceneIndex() == kNumbersScene && f_OverlapsCell()) f_Jump();
+    // A contact is reported only as it begins: a cell that jumps back onto the same cell, or that a
+    // swapped cell reaches again right after a jump, gets no new one. So a cell that may jump also
+    // checks every frame that it lies free; one that overlaps a cell for a second frame in a row
+    // (no contact moved it) jumps on until it does.
+    if (!m_canReplace || engine().sceneIndex() != kNumbersScene) return;
+    const bool overlapping = f_OverlapsCell();
+    if (overlapping && m_WasOverlapping) f_Jump();
+    m_WasOverlapping = overlapping;
 }
 
 bool C_Cell::f_OverlapsCell() const {

@@ -59,8 +59,7 @@ class C_Cell final : public Component {
     SpriteView* msr_Renderer = nullptr;
     SpritePtr m_StartColor;
     SpritePtr m_DefaultColor;
-    /// A jump happened: check next frame that the new place is free (a pair that jumps onto each other
-    /// again reports no new contact).
-    bool m_Settling = false;
+    /// Overlapped another cell at the last frame's check.
+    bool m_WasOverlapping = false;
     std::shared_ptr<C_Cell*> m_Self = std::make_shared<C_Cell*>(this);
 };

@@ -32,7 +32,9 @@ constexpr std::array<BoardSize, 5> kSizes{{
 const Color kSpeedOn{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kSpeedOff{1.0f, 1.0f, 1.0f, 0.0f};
 
-bool inSettings() { return C_UI::Instance && C_UI::Instance->f_IsSettings(); }
+bool inSettings() {
+    return C_UI::Instance && C_UI::Instance->f_IsSettings();
+}
 } // namespace
 
 void C_ButtonControll::f_SetTypeOfGame(float i) {

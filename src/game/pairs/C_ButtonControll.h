@@ -11,7 +11,7 @@
 class UiImage;
 
 class C_ButtonControll final : public Component {
-public:
+  public:
     /// Each speed control's mark and the speed it stands for: the chosen one is lit.
     std::vector<std::pair<float, UiImage*>> ml_SpeedMarks;
 
@@ -30,7 +30,7 @@ public:
     int sizeX() const { return x; }
     int sizeY() const { return y; }
 
-private:
+  private:
     void f_ShowSpeed(float speed);
 
     int x = 3;

@@ -22,7 +22,9 @@ C_GameControl1::~C_GameControl1() {
     if (Instanse == this) Instanse = nullptr;
 }
 
-void C_GameControl1::awake() { Instanse = this; }
+void C_GameControl1::awake() {
+    Instanse = this;
+}
 
 void C_GameControl1::start() {
     if (C_Sound::Instance) C_Sound::Instance->f_PlayAudio(C_Sound::GameName::para);
@@ -34,7 +36,9 @@ void C_GameControl1::start() {
     }
 }
 
-void C_GameControl1::update() { f_Click(); }
+void C_GameControl1::update() {
+    f_Click();
+}
 
 void C_GameControl1::f_Click() {
     const InputFrame& input = engine().input();
@@ -127,7 +131,9 @@ float C_GameControl1::f_GetPoints() {
     return 0.0f;
 }
 
-void C_GameControl1::f_SavePoints() { C_StartMain::f_SetKeyF(engine(), K_ALLPOINTS, allPoints); }
+void C_GameControl1::f_SavePoints() {
+    C_StartMain::f_SetKeyF(engine(), K_ALLPOINTS, allPoints);
+}
 
 void C_GameControl1::f_LoseRound() {
     m_ParaCount = 0;

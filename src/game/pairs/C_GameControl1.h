@@ -13,7 +13,7 @@
 #include <vector>
 
 class C_GameControl1 final : public Component {
-public:
+  public:
     static C_GameControl1* Instanse;
 
     float m_speed = 1.0f;
@@ -43,7 +43,7 @@ public:
     /// The key of the total points.
     static const std::string& pointsKey() { return K_ALLPOINTS; }
 
-private:
+  private:
     /// A player may pick the card now: face down, at rest, and not already in the open attempt.
     bool f_CanPick(const C_GameItem& card) const;
 

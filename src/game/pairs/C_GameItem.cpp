@@ -37,7 +37,9 @@ void C_GameItem::f_Start(int _id, SpritePtr _sprite) {
     startRoutine(_scaleOnStart());
 }
 
-void C_GameItem::f_SetPos(Vec3 pos) { object().setPosition(pos); }
+void C_GameItem::f_SetPos(Vec3 pos) {
+    object().setPosition(pos);
+}
 
 void C_GameItem::f_SetColor(int arg) {
     if (arg < 0 || arg >= static_cast<int>(ml_Colors.size())) {
@@ -67,11 +69,14 @@ C_GameItem* C_GameItem::f_ChoiseItem() {
 
 void C_GameItem::f_GoBack() {
     if (ms_Animator)
-        for (const auto& [which, trigger] : md_Anim) ms_Animator->resetTrigger(trigger);
+        for (const auto& [which, trigger] : md_Anim)
+            ms_Animator->resetTrigger(trigger);
     invoke(&C_GameItem::f_Back, kTurnBackDelay);
 }
 
-void C_GameItem::f_Back() { setTrigger(1); }
+void C_GameItem::f_Back() {
+    setTrigger(1);
+}
 
 void C_GameItem::f_Destroy() {
     m_Leaving = true;
@@ -95,7 +100,8 @@ void C_GameItem::f_SetBoxColAn(std::string namebaool) {
     else if (text == "false")
         f_SetBoxCol(false);
     else
-        engine().logError("card " + object().path() + ": f_SetBoxColAn takes true or false, not \"" + text + "\"");
+        engine().logError("card " + object().path() + ": f_SetBoxColAn takes true or false, not \"" + text +
+                          "\"");
 }
 
 bool C_GameItem::f_IsFaceDown() const {
@@ -113,4 +119,6 @@ void C_GameItem::setTrigger(int which) {
     if (ms_Animator && found != md_Anim.end()) ms_Animator->setTrigger(found->second);
 }
 
-BoxHitArea* C_GameItem::box() const { return getComponent<BoxHitArea>(); }
+BoxHitArea* C_GameItem::box() const {
+    return getComponent<BoxHitArea>();
+}

@@ -22,7 +22,7 @@ class BoxHitArea;
 class SpriteView;
 
 class C_GameItem final : public Component, public AnimationEventReceiver {
-public:
+  public:
     /// The animator's states, as the card template names them: face down before the first turn, turning
     /// up (and face up), turning down (and face down).
     static constexpr const char* kStateHidden = "Hidden";
@@ -58,7 +58,7 @@ public:
     /// Ends with this component: CardHandle watches it.
     std::weak_ptr<const int> life() const { return m_Life; }
 
-private:
+  private:
     Routine _scaleOnStart();
     void setTrigger(int which);
     BoxHitArea* box() const;

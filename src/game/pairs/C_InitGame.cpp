@@ -20,7 +20,9 @@ C_InitGame::~C_InitGame() {
     if (Instance == this) Instance = nullptr;
 }
 
-void C_InitGame::awake() { Instance = this; }
+void C_InitGame::awake() {
+    Instance = this;
+}
 
 void C_InitGame::f_StartInit(int x, int y) {
     // Cards of an earlier board would keep the first board indexes and the deal would be read past its end.
@@ -49,9 +51,10 @@ void C_InitGame::f_SetPosItem(int x, int y) {
             const std::size_t index = static_cast<std::size_t>(i * x + j);
             if (index >= ml_GameItems.size()) return;
             if (C_GameItem* card = ml_GameItems[index].get())
-                card->f_SetPos({centre.x + 0.7f - 0.7f * static_cast<float>(y) + kColumnStep * static_cast<float>(i),
-                                centre.y + 0.6f - 0.6f * static_cast<float>(x) + kRowStep * static_cast<float>(j),
-                                centre.z});
+                card->f_SetPos(
+                    {centre.x + 0.7f - 0.7f * static_cast<float>(y) + kColumnStep * static_cast<float>(i),
+                     centre.y + 0.6f - 0.6f * static_cast<float>(x) + kRowStep * static_cast<float>(j),
+                     centre.z});
         }
 }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 class C_InitGame final : public Component {
-public:
+  public:
     static C_InitGame* Instance;
 
     std::vector<SpritePtr> ml_ItemsPicture; ///< the picture of id N at index N; at least 10
@@ -35,7 +35,7 @@ public:
     /// The picture id of each card, by board index (for tests and the dump's readers).
     const std::vector<int>& arrayID() const { return m_ArrayID; }
 
-private:
+  private:
     int m_countPara = 0;
     std::vector<int> m_ArrayID;
 };

@@ -6,7 +6,7 @@
 #include <vector>
 
 class C_Items {
-public:
+  public:
     std::vector<CardHandle> ml_Items;
 
     bool f_Holds(const C_GameItem* card) const {

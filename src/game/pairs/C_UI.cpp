@@ -33,9 +33,13 @@ C_UI::~C_UI() {
     if (Instance == this) Instance = nullptr;
 }
 
-void C_UI::awake() { Instance = this; }
+void C_UI::awake() {
+    Instance = this;
+}
 
-void C_UI::update() { f_TTL(); }
+void C_UI::update() {
+    f_TTL();
+}
 
 Routine C_UI::c_StartFC() {
     co_await seconds(kCountdownDelay);
@@ -54,7 +58,9 @@ Routine C_UI::c_StartFC() {
     co_await nextFrame();
 }
 
-void C_UI::f_StartFC() { startRoutine(c_StartFC()); }
+void C_UI::f_StartFC() {
+    startRoutine(c_StartFC());
+}
 
 void C_UI::f_TTL() {
     if (!m_isTTLStart) return;
@@ -87,25 +93,23 @@ Routine C_UI::c_Lose(TextLabel* Obg) {
     m_isTTLStart = false;
     if (C_InitGame::Instance) C_InitGame::Instance->f_ItemDel();
     SceneObject* text = Obg ? &Obg->object() : nullptr;
-    if (text) {
-        while (text->localScale().x != kResultFull.x) {
-            text->setLocalScale(math::moveTowards(text->localScale(), kResultFull, kResultSpeed * deltaTime() * kLandingSlack));
-            co_await nextFrame();
-        }
-    }
+    if (text) co_await c_ScaleTo(text, kResultFull);
     co_await seconds(kResultShown);
-    if (text) {
-        while (text->localScale().x != kResultFlat.x) {
-            text->setLocalScale(math::moveTowards(text->localScale(), kResultFlat, kResultSpeed * deltaTime() * kLandingSlack));
-            co_await nextFrame();
-        }
-    }
+    if (text) co_await c_ScaleTo(text, kResultFlat);
     if (C_Effects::Instance && C_GameControl1::Instanse) {
         C_Effects::Instance->f_ShowUI(C_GameControl1::Instanse->m_SpeemPanel, true);
         C_Effects::Instance->f_ShowUI(C_GameControl1::Instanse->m_GameUI, false);
     }
     if (m_TTL) m_TTL->setFillAmount(1.0f);
     setState(RoundState::Settings);
+}
+
+Routine C_UI::c_ScaleTo(SceneObject* text, Vec3 target) {
+    while (text->localScale().x != target.x) {
+        text->setLocalScale(
+            math::moveTowards(text->localScale(), target, kResultSpeed * deltaTime() * kLandingSlack));
+        co_await nextFrame();
+    }
 }
 
 void C_UI::f_CalculateReward() {
@@ -119,10 +123,13 @@ void C_UI::f_CalculateReward() {
 }
 
 void C_UI::f_ShowReward() {
-    if (Points && C_GameControl1::Instanse) Points->text = "You Points : " + formatFloat(C_GameControl1::Instanse->allPoints);
+    if (Points && C_GameControl1::Instanse)
+        Points->text = "You Points : " + formatFloat(C_GameControl1::Instanse->allPoints);
 }
 
-void C_UI::f_RoundStarted() { setState(RoundState::Starting); }
+void C_UI::f_RoundStarted() {
+    setState(RoundState::Starting);
+}
 
 void C_UI::f_BoardCleared() {
     m_isTTLStart = false;

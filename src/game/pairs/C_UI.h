@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 #include <vector>
 
@@ -13,7 +14,7 @@ class UiControl;
 class UiImage;
 
 class C_UI final : public Component {
-public:
+  public:
     /// The steps of a round, in order; after the result the settings come back.
     enum class RoundState { Settings, Starting, Countdown, Playing, Cleared, Result };
 
@@ -52,8 +53,10 @@ public:
     /// The board's last pair was found: the time bar stops where it stands and the win follows.
     void f_BoardCleared();
 
-private:
+  private:
     void setState(RoundState state);
+    /// Grows or shrinks a result text's width towards `target` at 4 a second.
+    Routine c_ScaleTo(SceneObject* text, Vec3 target);
     /// Phrase `index` of the sound player, if there is one.
     void playPhrase(int index);
 

@@ -7,7 +7,7 @@
 class C_GameItem;
 
 class CardHandle {
-public:
+  public:
     CardHandle() = default;
     explicit CardHandle(C_GameItem* card);
 
@@ -19,7 +19,7 @@ public:
     bool holds(const C_GameItem* card) const { return card_ == card && !life_.expired(); }
     void reset() { *this = CardHandle(); }
 
-private:
+  private:
     C_GameItem* card_ = nullptr;
     std::weak_ptr<const int> life_; ///< expires with the card component
 };

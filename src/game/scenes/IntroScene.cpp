@@ -32,11 +32,12 @@ SceneObject& buildConfetti(Engine& engine) {
     SceneObject& confetti = engine.createObject("Confetti");
     confetti.setLocalPosition(kLogoCentre);
     auto& effect = confetti.addComponent<ParticleEffect>();
+    effect.sprite = engine.assets().sprite("art/intro/confetti"); // outlined, like every other shape
     effect.burst = 70;
     effect.setDuration(1.6f);
     effect.lifetime = {0.9f, 1.6f};
     effect.speed = {2.5f, 5.5f};
-    effect.size = {0.1f, 0.18f};
+    effect.size = {0.2f, 0.32f};
     effect.radius = 1.2f;
     effect.gravity = {0.0f, -4.0f, 0.0f};
     effect.startColor = Color(1.0f, 0.79f, 0.24f, 1.0f); // Sun

@@ -27,9 +27,9 @@
 namespace {
 
 constexpr int kPictures = 12;
-const Vec3 kBoardCentre{0.0f, -1.0f, 0.0f};
-const Vec3 kCardSize{2.56f, 2.16f, 0.2f}; ///< the card art at full size, world units
-constexpr float kHalfTurn = 0.12f;         ///< seconds: the card is edge-on halfway through a turn
+const Vec3 kBoardCentre{0.0f, -1.3f, 0.0f}; ///< under the countdown, whatever the size
+const Vec3 kCardSize{2.56f, 2.16f, 0.2f};   ///< the card art at full size, world units
+constexpr float kHalfTurn = 0.12f;          ///< seconds: the card is edge-on halfway through a turn
 
 const Color kInk{0.169f, 0.176f, 0.259f, 1.0f}; // #2B2D42
 const Color kWhite{1.0f};
@@ -86,7 +86,9 @@ TextLabel& addLabel(Engine& engine, SceneObject& parent, const std::string& name
 
 std::shared_ptr<const AnimationClip> restingClip() {
     auto clip = std::make_shared<AnimationClip>();
-    clip->scale("Body", {{0.0f, Vec3(1.0f)}}).active("Body/Cover", {{0.0f, true}}).active("Body/Face", {{0.0f, false}});
+    clip->scale("Body", {{0.0f, Vec3(1.0f)}})
+        .active("Body/Cover", {{0.0f, true}})
+        .active("Body/Face", {{0.0f, false}});
     return clip;
 }
 
@@ -110,13 +112,13 @@ Template sparklesTemplate(SpritePtr sparkle) {
         auto& effect = object.addComponent<ParticleEffect>();
         effect.sprite = sparkle;
         effect.sortingLayer = "Effects";
-        effect.burst = 18;
-        effect.setDuration(0.9f);
-        effect.lifetime = {0.5f, 0.9f};
-        effect.speed = {1.2f, 2.6f};
-        effect.size = {0.22f, 0.4f};
-        effect.radius = 0.35f;
-        effect.gravity = {0.0f, -2.5f, 0.0f};
+        effect.burst = 26;
+        effect.setDuration(1.0f);
+        effect.lifetime = {0.6f, 1.0f};
+        effect.speed = {1.4f, 3.2f};
+        effect.size = {0.3f, 0.55f};
+        effect.radius = 0.45f;
+        effect.gravity = {0.0f, -2.0f, 0.0f};
         effect.startColor = hex(0xFFC93C);
         effect.endColor = {1.0f, 1.0f, 1.0f, 0.0f};
         effect.endSize = 0.4f;
@@ -133,7 +135,8 @@ Template cardTemplate(Engine& engine) {
     SpritePtr face = engine.assets().sprite("art/pairs/card_face");
     Template sparkles = sparklesTemplate(engine.assets().sprite("art/pairs/sparkle"));
     std::vector<Color> tints;
-    for (unsigned rgb : kTints) tints.push_back(hex(rgb));
+    for (unsigned rgb : kTints)
+        tints.push_back(hex(rgb));
 
     return Template{[=](Engine& e) -> SceneObject& {
         SceneObject& card = e.createObject("Card");
@@ -183,10 +186,12 @@ SceneObject& speedButton(Engine& engine, SceneObject& panel, C_ButtonControll& m
                          Vec2 centre, float speed, const std::string& caption, bool chosen) {
     SceneObject& button = engine.createObject(name, &panel);
     place(button, centre, {170.0f, 104.0f});
-    SceneObject& mark = uiObject(engine, button, "Mark", {85.0f, 52.0f}, {190.0f, 124.0f}, "art/pairs/speed_mark");
+    SceneObject& mark =
+        uiObject(engine, button, "Mark", {85.0f, 52.0f}, {190.0f, 124.0f}, "art/pairs/speed_mark");
     UiImage* markImage = mark.getComponent<UiImage>();
     markImage->color = chosen ? kWhite : Color(1.0f, 1.0f, 1.0f, 0.0f);
-    SceneObject& pill = uiObject(engine, button, "Pill", {85.0f, 52.0f}, {170.0f, 104.0f}, "art/pairs/speed_button");
+    SceneObject& pill =
+        uiObject(engine, button, "Pill", {85.0f, 52.0f}, {170.0f, 104.0f}, "art/pairs/speed_button");
     addText(uiObject(engine, pill, "Text", {85.0f, 46.0f}, {170.0f, 80.0f}), caption, 44.0f);
     auto& feedback = button.addComponent<buttonScale>();
     auto& control = button.addComponent<Button>();
@@ -203,9 +208,10 @@ SceneObject& buildSettingsPanel(Engine& engine, SceneObject& canvas, C_UI& ui, C
     addLabel(engine, panel, "Heading", {340.0f, 62.0f}, {600.0f, 80.0f}, "", "CHOOSE YOUR GAME", 46.0f);
 
     addLabel(engine, panel, "BoardCaption", {340.0f, 162.0f}, {600.0f, 60.0f}, "", "BOARD SIZE", 38.0f);
-    SceneObject& sliderObject = uiObject(engine, panel, "SizeSlider", {270.0f, 246.0f}, {420.0f, 64.0f},
-                                         "art/pairs/slider_track");
-    SceneObject& fill = uiObject(engine, sliderObject, "Fill", {210.0f, 32.0f}, {420.0f, 64.0f}, "art/pairs/slider_fill");
+    SceneObject& sliderObject =
+        uiObject(engine, panel, "SizeSlider", {270.0f, 246.0f}, {420.0f, 64.0f}, "art/pairs/slider_track");
+    SceneObject& fill =
+        uiObject(engine, sliderObject, "Fill", {210.0f, 32.0f}, {420.0f, 64.0f}, "art/pairs/slider_fill");
     SceneObject& handle = engine.createObject("Handle", &sliderObject);
     auto& handlePanel = handle.addComponent<Panel>();
     handlePanel.anchorMin = handlePanel.anchorMax = {0.0f, 0.5f};
@@ -219,16 +225,16 @@ SceneObject& buildSettingsPanel(Engine& engine, SceneObject& canvas, C_UI& ui, C
     slider.fill = fill.getComponent<UiImage>();
     slider.setValueWithoutNotify(0.0f);
     slider.onValueChanged.bind([&menu](float value) { menu.f_SetTypeOfGame(value); });
-    ui.m_SliderText = &addLabel(engine, panel, "SizeText", {565.0f, 246.0f}, {150.0f, 96.0f}, "art/pairs/size_chip",
-                                "3x2", 46.0f);
+    ui.m_SliderText = &addLabel(engine, panel, "SizeText", {565.0f, 246.0f}, {150.0f, 96.0f},
+                                "art/pairs/size_chip", "3x2", 46.0f);
 
     addLabel(engine, panel, "SpeedCaption", {340.0f, 352.0f}, {600.0f, 60.0f}, "", "SPEED", 38.0f);
     SceneObject& slow = speedButton(engine, panel, menu, "Speed1", {140.0f, 446.0f}, 0.5f, "x0.5", false);
     SceneObject& normal = speedButton(engine, panel, menu, "Speed2", {340.0f, 446.0f}, 1.0f, "x1", true);
     SceneObject& fast = speedButton(engine, panel, menu, "Speed3", {540.0f, 446.0f}, 2.0f, "x2", false);
 
-    SceneObject& rewardChip = uiObject(engine, panel, "RewardChip", {340.0f, 578.0f}, {560.0f, 96.0f},
-                                       "art/pairs/reward_chip");
+    SceneObject& rewardChip =
+        uiObject(engine, panel, "RewardChip", {340.0f, 578.0f}, {560.0f, 96.0f}, "art/pairs/reward_chip");
     addLabel(engine, rewardChip, "RewardCaption", {170.0f, 48.0f}, {280.0f, 80.0f}, "", "WIN REWARD", 34.0f);
     ui.m_reward = &addLabel(engine, rewardChip, "Reward", {420.0f, 48.0f}, {240.0f, 80.0f}, "", "1", 46.0f);
     ui.Points = &addLabel(engine, panel, "Points", {340.0f, 680.0f}, {560.0f, 70.0f}, "art/pairs/points_chip",
@@ -242,18 +248,21 @@ SceneObject& buildSettingsPanel(Engine& engine, SceneObject& canvas, C_UI& ui, C
 }
 
 SceneObject& buildGamePanel(Engine& engine, SceneObject& canvas, C_UI& ui) {
-    SceneObject& panel = uiObject(engine, canvas, "GamePanel", {400.0f, 232.0f}, {720.0f, 150.0f},
-                                  "art/pairs/game_panel");
-    SceneObject& bar = uiObject(engine, panel, "TimeBar", {400.0f, 75.0f}, {560.0f, 72.0f}, "art/pairs/time_bar");
-    SceneObject& fill = uiObject(engine, bar, "Fill", {291.0f, 36.0f}, {530.0f, 44.0f}, "art/pairs/time_fill");
+    SceneObject& panel =
+        uiObject(engine, canvas, "GamePanel", {400.0f, 232.0f}, {720.0f, 150.0f}, "art/pairs/game_panel");
+    SceneObject& bar =
+        uiObject(engine, panel, "TimeBar", {400.0f, 75.0f}, {560.0f, 72.0f}, "art/pairs/time_bar");
+    SceneObject& fill =
+        uiObject(engine, bar, "Fill", {291.0f, 36.0f}, {530.0f, 44.0f}, "art/pairs/time_fill");
     ui.m_TTL = fill.getComponent<UiImage>();
     ui.m_FCText = &addLabel(engine, panel, "Countdown", {360.0f, 235.0f}, {300.0f, 150.0f}, "", "", 130.0f);
 
     ui.m_Win = &addLabel(engine, panel, "WinText", {360.0f, 470.0f}, {620.0f, 170.0f}, "art/pairs/banner_win",
                          "ALL PAIRS FOUND!", 54.0f);
-    ui.m_Lose = &addLabel(engine, panel, "LoseText", {360.0f, 470.0f}, {620.0f, 170.0f}, "art/pairs/banner_lose",
-                          "TIME IS UP!", 58.0f);
-    for (TextLabel* result : {ui.m_Win, ui.m_Lose}) result->object().setLocalScale({0.0f, 1.0f, 1.0f});
+    ui.m_Lose = &addLabel(engine, panel, "LoseText", {360.0f, 470.0f}, {620.0f, 170.0f},
+                          "art/pairs/banner_lose", "TIME IS UP!", 58.0f);
+    for (TextLabel* result : {ui.m_Win, ui.m_Lose})
+        result->object().setLocalScale({0.0f, 1.0f, 1.0f});
     panel.setLocalScale({1.0f, 0.0f, 1.0f}); // turned away until a round starts
     return panel;
 }

@@ -56,6 +56,7 @@ struct SdlBackend::State {
     long long framesShown = 0;
     std::uint64_t shownHash = 0; ///< of the list on screen
     DrawList shownList;          ///< for screenshots
+    PresentTimes lastTimes;
 
     bool paced = false;
     double frameDue = 0.0; ///< when the current frame's slot ends
@@ -220,21 +221,34 @@ bool SdlBackend::pollInput(InputFrame& input) {
     return !s.closed;
 }
 
-void SdlBackend::present(const DrawList& list, bool force) {
+bool SdlBackend::needsRedraw() const {
+    return state_->windowChanged || !state_->shown;
+}
+
+SdlBackend::PresentTimes SdlBackend::lastPresentTimes() const {
+    return state_->lastTimes;
+}
+
+bool SdlBackend::present(const DrawList& list, bool force) {
     State& s = *state_;
-    if (!s.renderer) return;
+    s.lastTimes = {};
+    if (!s.renderer) return false;
     s.refreshOutput();
-    if (s.box.scale <= 0.0f) return; // minimised: drawn when it shows again
+    if (s.box.scale <= 0.0f) return false; // minimised: drawn when it shows again
     std::uint64_t hash = hashDrawList(list);
-    if (!force && !s.windowChanged && s.shown && hash == s.shownHash) return;
+    if (!force && !s.windowChanged && s.shown && hash == s.shownHash) return false;
+    double began = nowSeconds();
     s.drawer->draw(list, s.outputWidth, s.outputHeight);
+    double drawn = nowSeconds();
     SDL_RenderPresent(s.renderer);
+    s.lastTimes = {(drawn - began) * 1000.0, (nowSeconds() - drawn) * 1000.0};
     s.audio.start(); // once the first frame is up
     ++s.framesShown;
     s.shown = true;
     s.shownHash = hash;
     s.shownList = list;
     s.windowChanged = false;
+    return true;
 }
 
 bool SdlBackend::saveScreenshot(const std::string& file, std::string& error) {

@@ -34,6 +34,7 @@ int bw_audio_running(void);
 // Services
 char* bw_storage_get(const char* key);
 int bw_storage_set(const char* key, const char* value);
+void bw_storage_remove(const char* key);
 int bw_open_url(const char* url);
 char* bw_language(void);
 void bw_watch_back(void);

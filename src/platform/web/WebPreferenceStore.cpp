@@ -95,8 +95,9 @@ WebPreferenceStore::WebPreferenceStore(std::string key, LogFunction log) : key_(
         replaceAll(std::move(values));
         return;
     }
-    // Kept aside for a look; the game goes on from defaults.
+    // Kept aside for a look (and not read again on the next visit); the game goes on from defaults.
     bw_storage_set((key_ + ".corrupt").c_str(), text.c_str());
+    bw_storage_remove(key_.c_str());
     if (log_) log_("preferences: the stored values are damaged (" + problem + "); kept as " + key_ +
                    ".corrupt, starting from defaults");
 }

@@ -72,7 +72,6 @@ var LibraryBrainWheel = {
 
     // Chinese text is drawn from the fallback font, fetched the first time such a text shows; texts
     // drawn before it arrived are drawn again once it is there.
-    cjk: /[\u2e80-\u9fff\uac00-\ud7af\uf900-\ufaff\uff00-\uffef]/,
     fallbackAsked: false,
 
     // A string for the C++ side, which frees it.
@@ -93,7 +92,7 @@ var LibraryBrainWheel = {
       source.start();
     },
     askFallback: function (text) {
-      if (BW.fallbackAsked || !BW.cjk.test(text) || !document.fonts) return;
+      if (BW.fallbackAsked || !/[\u2e80-\u9fff\uac00-\ud7af\uf900-\ufaff\uff00-\uffef]/.test(text) || !document.fonts) return;
       BW.fallbackAsked = true;
       document.fonts.load(BW.font(32, false), text).then(function () { BW.fontsGeneration++; });
     }
@@ -325,6 +324,13 @@ var LibraryBrainWheel = {
       return 1;
     } catch (error) {
       return 0; // full or switched off: the engine keeps the values and tries again
+    }
+  },
+
+  bw_storage_remove: function (key) {
+    try {
+      window.localStorage.removeItem(UTF8ToString(key));
+    } catch (error) {
     }
   },
 

@@ -12,7 +12,7 @@ namespace {
 
 /// Runs its step inside the next frame's update, as the game's own calls run.
 class InFrame final : public Component {
-public:
+  public:
     std::function<void()> step;
     void update() override {
         if (step) std::exchange(step, {})();
@@ -24,7 +24,7 @@ const Vec3 kAway{1.0f, 0.0f, 1.0f};
 
 /// A canvas with one panel and the scene's C_Effects; requests are made inside frames, as the game's are.
 class TurnFixture : public SceneFixture {
-public:
+  public:
     explicit TurnFixture(Vec3 startScale, double frameSeconds = 1.0 / 60.0)
         : SceneFixture(scenes(startScale), 1, true, frameSeconds) {
         frames(1);
@@ -57,7 +57,7 @@ public:
         return limit;
     }
 
-private:
+  private:
     static SceneList scenes(Vec3 startScale) {
         SceneList list;
         list.add({0, {"Turns"}, [startScale](Engine& engine) {
@@ -97,7 +97,8 @@ TEST(PanelTurn, TurnsReachTheirDestinationInAFifthOfASecondAtAnyFrameRate) {
         fixture.turn(fixture.panel(), c.show); // the first step is taken at once, in that frame
         const int more = fixture.framesUntilStill();
         EXPECT_EQ(fixture.panel().localScale(), c.to);
-        if (c.from.x == 1.0f) EXPECT_NEAR((more + 1) * c.dt, 0.2, 1e-9) << "one step per frame, 5 units a second";
+        if (c.from.x == 1.0f)
+            EXPECT_NEAR((more + 1) * c.dt, 0.2, 1e-9) << "one step per frame, 5 units a second";
     }
 }
 

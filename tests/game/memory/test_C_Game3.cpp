@@ -201,6 +201,36 @@ TEST(C_Game3, TwoCellsSwapOnlyFromLevelEightAndInputOpensInTheFrameTheyArrive) {
     EXPECT_LT(swaps, tasks * 65 / 100);
 }
 
+TEST(C_Game3, FromLevelEightADrawOf51OrMoreSwapsAndOf50OrLessDoesNot) {
+    Numbers fixture;
+    fixture.begin();
+    C_Game3& game = fixture.game();
+    game.f_DestroyAll();
+    fixture.frames(1);
+    game.m_Step = 8;
+    game.f_CreateTask();
+    fixture.framesUntil([&] { return fixture.frameOf("sound", "effect/5") >= 0 && !game.swapping(); });
+    // Seeds whose first draw from 0 to 99 is 50 and 51, and a hundred others.
+    std::vector<std::uint64_t> seeds;
+    bool fifty = false, fiftyOne = false;
+    for (std::uint64_t seed = 1; seeds.size() < 100 || !fifty || !fiftyOne; ++seed) {
+        int r = Random(seed).range(0, 100);
+        if (seeds.size() < 100 || (r == 50 && !fifty) || (r == 51 && !fiftyOne)) seeds.push_back(seed);
+        fifty = fifty || r == 50;
+        fiftyOne = fiftyOne || r == 51;
+    }
+    for (std::uint64_t seed : seeds) {
+        const int r = Random(seed).range(0, 100);
+        fixture.clearEvents();
+        fixture.engine().random().reseed(seed);
+        game.f_SetCircleActive(); // covering again draws r first
+        fixture.frames(1);
+        EXPECT_EQ(fixture.hasLog("WTF"), r >= 51) << "draw " << r;
+        EXPECT_EQ(fixture.blocked(), r >= 51) << "draw " << r;
+        fixture.framesUntil([&] { return !game.swapping(); });
+    }
+}
+
 TEST(C_Game3, ASwapNeedsTwoLiveCellsAndNoOtherSwap) {
     Numbers fixture;
     fixture.begin();
@@ -230,30 +260,41 @@ TEST(C_Game3, ASwapNeedsTwoLiveCellsAndNoOtherSwap) {
 }
 
 TEST(C_Game3, CellsJumpApartUntilNoneOverlapButSwappedCellsStay) {
+    // Crowded fields over many seeded tasks: every cell ends on a free place of the jump range.
+    for (std::uint64_t seed : {1, 5, 9}) {
+        Numbers crowded(seed);
+        crowded.begin();
+        C_Game3& game = crowded.game();
+        int jumps = 0;
+        for (int task = 0; task < 200; ++task) {
+            game.f_DestroyAll();
+            crowded.frames(1);
+            crowded.clearEvents();
+            game.m_Step = 21 + task % 10; // 7 to 10 cells
+            game.f_CreateTask();
+            // Covered (and swapped, now and then, while the two moving cells may cross each other).
+            crowded.framesUntil([&] { return crowded.frameOf("sound", "effect/5") >= 0 && !game.swapping(); });
+            crowded.wait(0.25); // the last jumps settle
+            for (const std::string& line : crowded.logLines())
+                jumps += line == "replace";
+            ASSERT_TRUE(crowded.apart()) << "seed " << seed << " task " << task;
+            for (C_Cell* cell : crowded.cells()) {
+                Vec3 at = cell->object().position();
+                ASSERT_TRUE(at.x >= -3.0f && at.x <= 3.0f && at.y >= -3.3f && at.y <= 5.0f);
+            }
+        }
+        EXPECT_GT(jumps, 100) << "crowded fields make cells jump";
+    }
+
     Numbers fixture;
     fixture.begin();
     C_Game3& game = fixture.game();
-    int jumps = 0;
-    for (int task = 0; task < 300; ++task) {
-        game.f_DestroyAll();
-        fixture.frames(1);
-        fixture.clearEvents();
-        game.m_Step = 21 + task % 10; // 7 to 10 cells: crowded fields
-        game.f_CreateTask();
-        // Covered (and swapped, now and then, while the two moving cells may cross each other).
-        fixture.framesUntil([&] { return fixture.frameOf("sound", "effect/5") >= 0 && !game.swapping(); });
-        fixture.wait(0.25); // the last jumps settle
-        for (const std::string& line : fixture.logLines())
-            jumps += line == "replace";
-        ASSERT_TRUE(fixture.apart()) << "task " << task;
-        for (C_Cell* cell : fixture.cells()) {
-            Vec3 at = cell->object().position();
-            ASSERT_TRUE(at.x >= -3.0f && at.x <= 3.0f && at.y >= -3.3f && at.y <= 5.0f);
-        }
-    }
-    EXPECT_GT(jumps, 100) << "crowded fields make cells jump";
-
-    // A swapped cell never jumps again, even when another cell lands on it.
+    // A swapped cell never jumps again, even when another cell lands on it (a task of 3 or 4 cells).
+    game.f_DestroyAll();
+    fixture.frames(1);
+    game.m_Step = 5;
+    game.f_CreateTask();
+    fixture.waitForInput();
     game.f_Raplace();
     fixture.framesUntil([&] { return !game.swapping(); });
     std::vector<C_Cell*> swapped, others;

@@ -13,25 +13,25 @@
 #include "game/scenes/SoundPlayerBuilder.h"
 
 #include <algorithm>
-#include <utility>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace pairs_test {
 
 namespace {
 /// Runs its step once, in its update.
 class InFrame final : public Component {
-public:
+  public:
     std::function<void()> step;
     void update() override {
         if (step) std::exchange(step, {})();
     }
 };
 
-SceneList pairsScenes() {
+SceneList pairsScenes(bool soundPlayer) {
     SceneList scenes;
-    scenes.add({0, {"Boot"}, [](Engine& engine) {
-                    buildSoundPlayer(engine);
+    scenes.add({0, {"Boot"}, [soundPlayer](Engine& engine) {
+                    if (soundPlayer) buildSoundPlayer(engine);
                     buildMainCamera(engine);
                 }});
     scenes.add({1, {"Main", "main"}, [](Engine& engine) { buildMainCamera(engine); }});
@@ -40,8 +40,8 @@ SceneList pairsScenes() {
 }
 } // namespace
 
-PairsFixture::PairsFixture(std::optional<float> storedPoints, std::uint64_t seed)
-    : SceneFixture(pairsScenes(), seed) {
+PairsFixture::PairsFixture(std::optional<float> storedPoints, std::uint64_t seed, bool soundPlayer)
+    : SceneFixture(pairsScenes(soundPlayer), seed) {
     if (storedPoints) store().setFloat("AllPoints", *storedPoints);
     frames(1);
     engine().loadScene(2);
@@ -58,10 +58,18 @@ void PairsFixture::inFrame(std::function<void()> step) {
     frames(1);
 }
 
-C_GameControl1& PairsFixture::control() { return *C_GameControl1::Instanse; }
-C_InitGame& PairsFixture::board() { return *C_InitGame::Instance; }
-C_UI& PairsFixture::ui() { return *C_UI::Instance; }
-C_ButtonControll& PairsFixture::menu() { return *engine().find("Game")->getComponent<C_ButtonControll>(); }
+C_GameControl1& PairsFixture::control() {
+    return *C_GameControl1::Instanse;
+}
+C_InitGame& PairsFixture::board() {
+    return *C_InitGame::Instance;
+}
+C_UI& PairsFixture::ui() {
+    return *C_UI::Instance;
+}
+C_ButtonControll& PairsFixture::menu() {
+    return *engine().find("Game")->getComponent<C_ButtonControll>();
+}
 
 void PairsFixture::tapControl(const std::string& name) {
     SceneObject* object = engine().find(name);
@@ -103,9 +111,13 @@ void PairsFixture::waitForSettings() {
         << "the settings never came back";
 }
 
-C_GameItem& PairsFixture::card(int index) { return *board().ml_GameItems.at(static_cast<std::size_t>(index)).get(); }
+C_GameItem& PairsFixture::card(int index) {
+    return *board().ml_GameItems.at(static_cast<std::size_t>(index)).get();
+}
 
-Vec3 PairsFixture::cardPosition(int index) { return card(index).object().position(); }
+Vec3 PairsFixture::cardPosition(int index) {
+    return card(index).object().position();
+}
 
 void PairsFixture::tapCard(int index) {
     Vec3 at = cardPosition(index);
@@ -127,13 +139,17 @@ std::vector<std::pair<int, int>> PairsFixture::pairs() {
     return found;
 }
 
-int PairsFixture::cardCount() { return static_cast<int>(board().ml_GameItems.size()); }
+int PairsFixture::cardCount() {
+    return static_cast<int>(board().ml_GameItems.size());
+}
 
 int PairsFixture::countLog(const std::string& line) const {
     auto lines = logLines();
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
 
-float PairsFixture::storedPoints() { return store().getFloat("AllPoints", -1.0f); }
+float PairsFixture::storedPoints() {
+    return store().getFloat("AllPoints", -1.0f);
+}
 
 } // namespace pairs_test

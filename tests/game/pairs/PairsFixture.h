@@ -20,9 +20,11 @@ class C_UI;
 namespace pairs_test {
 
 class PairsFixture : public SceneFixture {
-public:
-    /// `storedPoints`: a total already in the preference store.
-    explicit PairsFixture(std::optional<float> storedPoints = std::nullopt, std::uint64_t seed = 1);
+  public:
+    /// `storedPoints`: a total already in the preference store; `soundPlayer`: whether the scene before
+    /// built the sound player.
+    explicit PairsFixture(std::optional<float> storedPoints = std::nullopt, std::uint64_t seed = 1,
+                          bool soundPlayer = true);
 
     /// Runs `step` inside the next frame (in its update, as the game's own calls run), then that frame.
     void inFrame(std::function<void()> step);

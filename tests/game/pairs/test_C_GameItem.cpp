@@ -16,7 +16,7 @@ namespace {
 
 /// One card from the template, outside any board, at (1, 2).
 class CardFixture : public PairsFixture {
-public:
+  public:
     explicit CardFixture(Vec3 templateScale = Vec3(0.0f)) {
         SceneObject& object = engine().instantiate(board().ms_Prefab, {1.0f, 2.0f, 0.0f});
         object.setLocalScale(templateScale);

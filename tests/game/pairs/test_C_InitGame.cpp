@@ -15,7 +15,7 @@
 using pairs_test::PairsFixture;
 
 namespace {
-const Vec3 kParent{0.0f, -1.0f, 0.0f}; // where the scene puts the board
+const Vec3 kParent{0.0f, -1.3f, 0.0f}; // where the scene puts the board
 }
 
 TEST(PairsBoard, EachSizeLaysItsCardsOutInColumnsUpFromTheLowestLeft) {
@@ -53,13 +53,15 @@ TEST(PairsBoard, EveryDealHoldsEachIdTwiceAndDraws4TimesItsLengthInItsRange) {
             fixture.board().f_SetArrayID(length);
             const std::vector<int>& ids = fixture.board().arrayID();
             std::map<int, int> counts;
-            for (int id : ids) ++counts[id];
+            for (int id : ids)
+                ++counts[id];
             ASSERT_EQ(static_cast<int>(counts.size()), length / 2) << length << " seed " << seed;
             for (auto [id, count] : counts) {
                 EXPECT_EQ(count, 2);
                 EXPECT_TRUE(id >= 0 && id < length / 2);
             }
-            for (int draw = 0; draw < 4 * length; ++draw) before.range(0, length);
+            for (int draw = 0; draw < 4 * length; ++draw)
+                before.range(0, length);
             EXPECT_EQ(before.next(), fixture.engine().random().next()) << "4 x " << length << " draws";
         }
     }
@@ -70,12 +72,14 @@ TEST(PairsBoard, TheCardsWaitUnstartedASecondThenStartWithTheCountdownInOneFrame
     fixture.inFrame([&] { fixture.board().f_StartInit(3, 2); });
     fixture.wait(1.0 - 1.0 / 60.0);
     EXPECT_FALSE(fixture.hasLog("next"));
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(fixture.card(k).object().localScale(), Vec3(0.0f));
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(fixture.card(k).object().localScale(), Vec3(0.0f));
     fixture.frames(1);
     EXPECT_EQ(fixture.countLog("next"), 6) << "all six start together";
     for (int k = 0; k < 6; ++k) {
         EXPECT_EQ(fixture.card(k).m_ID, fixture.board().arrayID()[k]);
-        EXPECT_EQ(fixture.card(k).ms_ItemPucture->sprite, fixture.board().ml_ItemsPicture[fixture.card(k).m_ID]);
+        EXPECT_EQ(fixture.card(k).ms_ItemPucture->sprite,
+                  fixture.board().ml_ItemsPicture[fixture.card(k).m_ID]);
     }
     // The countdown began in that frame: its first number a second later.
     fixture.wait(1.0 - 1.0 / 60.0);
@@ -92,11 +96,14 @@ TEST(PairsBoard, ClearingRemovesEveryCardThoseThatLeftIncludedAndAnEmptyBoardIsF
     fixture.wait(2.0);
     fixture.inFrame([&] { fixture.card(0).Hide(); });
     std::vector<SceneObject*> cards;
-    for (int k = 0; k < 8; ++k) cards.push_back(&fixture.card(k).object());
-    fixture.inFrame([&] { fixture.board().f_ItemDel(); });
+    for (int k = 0; k < 8; ++k)
+        cards.push_back(&fixture.card(k).object());
+    fixture.inFrame([&] {
+        fixture.board().f_ItemDel();
+        for (SceneObject* card : cards) // marked now, freed at the end of the frame
+            EXPECT_TRUE(card->destroyed());
+    });
     EXPECT_EQ(fixture.cardCount(), 0);
-    for (SceneObject* card : cards) EXPECT_TRUE(card->destroyed());
-    fixture.frames(1);
     EXPECT_TRUE(fixture.engine().findWithTag("GameItem").empty());
 }
 

@@ -46,8 +46,9 @@ std::string readFile(const fs::path& file) {
 
 /// Runs the game headless on `script`; returns its exit code.
 int runGame(const fs::path& script, const fs::path& trace, int seed) {
-    const std::string command = std::string("'") + BRAINWHEEL_BINARY + "' --headless --seed " + std::to_string(seed) +
-                                " --script '" + script.string() + "' --trace '" + trace.string() + "' 2>/dev/null";
+    const std::string command = std::string("'") + BRAINWHEEL_BINARY + "' --headless --seed " +
+                                std::to_string(seed) + " --script '" + script.string() + "' --trace '" +
+                                trace.string() + "' 2>/dev/null";
     return std::system(command.c_str());
 }
 
@@ -88,8 +89,8 @@ std::string tap(const Card& card) {
 }
 
 /// Events of the trace from frame `from` on (-1: all) of one type, and with a field equal to `value`.
-int count(const std::vector<Json>& events, const std::string& type, const std::string& field, const Json& value,
-          long long from = -1) {
+int count(const std::vector<Json>& events, const std::string& type, const std::string& field,
+          const Json& value, long long from = -1) {
     int n = 0;
     for (const Json& event : events)
         if (event["frame"].get<long long>() >= from && event["type"] == type && event.contains(field) &&
@@ -129,7 +130,8 @@ TEST(PairsCommandLine, AScriptedRoundFindsEveryPairWinsAndSavesThenALeftRoundIsL
         byPicture[cards[k].picture].push_back(k);
     }
     ASSERT_EQ(byPicture.size(), 4u);
-    for (auto& [picture, indexes] : byPicture) ASSERT_EQ(indexes.size(), 2u) << picture;
+    for (auto& [picture, indexes] : byPicture)
+        ASSERT_EQ(indexes.size(), 2u) << picture;
 
     // The same seed deals the same board: play it.
     std::string play = std::string(kDeal) + "wait 5\n";
@@ -140,7 +142,7 @@ TEST(PairsCommandLine, AScriptedRoundFindsEveryPairWinsAndSavesThenALeftRoundIsL
         play += tap(cards[indexes[1]]);
     }
     play += "wait 6\ndump " + (work / "won.json").string() + "\n";
-    play += "press Start\npress Start\nwait 110\n";          // a second board, started twice, left to run out
+    play += "press Start\npress Start\nwait 110\n"; // a second board, started twice, left to run out
     play += "wait 5\nback\nwait 1\nload Para\nwait 1\ndump " + (work / "again.json").string() + "\n";
     writeFile(work / "play.script", play);
     ASSERT_EQ(runGame(work / "play.script", work / "play.jsonl", seed), 0);
@@ -150,9 +152,11 @@ TEST(PairsCommandLine, AScriptedRoundFindsEveryPairWinsAndSavesThenALeftRoundIsL
     EXPECT_EQ(count(events, "sound", "clip", "phrase/5"), 2) << "the game's name on each visit";
     EXPECT_EQ(count(events, "pref", "key", "AllPoints"), 2) << "0 at the first start, then the win";
     EXPECT_EQ(count(events, "pref", "value", Json::parse("7.9999995")), 1);
-    EXPECT_NE(readFile(work / "play.jsonl").find(R"("key":"AllPoints","value":7.9999995})"), std::string::npos)
+    EXPECT_NE(readFile(work / "play.jsonl").find(R"("key":"AllPoints","value":7.9999995})"),
+              std::string::npos)
         << "stored in the shortest form";
-    EXPECT_EQ(count(events, "sound", "clip", "effect/11"), 8) << "each card picked once: the double tap is one";
+    EXPECT_EQ(count(events, "sound", "clip", "effect/11"), 8)
+        << "each card picked once: the double tap is one";
     EXPECT_EQ(count(events, "log", "text", "VICTORY"), 1);
     const long long victory = frameOf(events, "log", "text", "VICTORY");
     EXPECT_EQ(frameOf(events, "sound", "clip", "phrase/6"), victory + 60);
@@ -166,6 +170,7 @@ TEST(PairsCommandLine, AScriptedRoundFindsEveryPairWinsAndSavesThenALeftRoundIsL
     EXPECT_EQ(count(events, "log", "text", "a board is already on the table"), 0);
     EXPECT_EQ(count(events, "sound", "clip", "phrase/7"), 1);
     EXPECT_EQ(count(events, "pref", "key", "AllPoints", lose), 0);
-    EXPECT_EQ(uiText(work / "again.json", "Points"), "You Points : 7.9999995") << "kept after leaving and coming back";
+    EXPECT_EQ(uiText(work / "again.json", "Points"), "You Points : 7.9999995")
+        << "kept after leaving and coming back";
     fs::remove_all(work);
 }

@@ -23,8 +23,12 @@ namespace {
 const Vec3 kIn{1.0f, 1.0f, 1.0f};
 const Vec3 kAway{1.0f, 0.0f, 1.0f};
 
-SceneObject& settingsPanel(PairsFixture& fixture) { return *fixture.engine().find("SettingsPanel"); }
-SceneObject& gamePanel(PairsFixture& fixture) { return *fixture.engine().find("GamePanel"); }
+SceneObject& settingsPanel(PairsFixture& fixture) {
+    return *fixture.engine().find("SettingsPanel");
+}
+SceneObject& gamePanel(PairsFixture& fixture) {
+    return *fixture.engine().find("GamePanel");
+}
 
 int countSound(PairsFixture& fixture, const std::string& clip) {
     auto sounds = fixture.sounds();
@@ -57,8 +61,9 @@ TEST(PairsRound, TheSceneOpensOnTheSettingsWithTheRewardAndNoStoredPoints) {
 TEST(PairsRound, TheRewardOfEverySizeAndSpeedInItsShortestForm) {
     // (sqrt(speed) x factor)^2 in 32-bit floats: the factors run 1, 2, 3, 5, 6.
     const char* expected[5][3] = {
-        {"0.49999997", "1", "1.9999999"}, {"1.9999999", "4", "7.9999995"}, {"4.4999995", "9", "17.999998"},
-        {"12.5", "25", "50"},              {"17.999998", "36", "71.99999"},
+        {"0.49999997", "1", "1.9999999"}, {"1.9999999", "4", "7.9999995"},
+        {"4.4999995", "9", "17.999998"},  {"12.5", "25", "50"},
+        {"17.999998", "36", "71.99999"},
     };
     const char* sizes[5] = {"3x2", "4x2", "4x3", "4x4", "5x4"};
     PairsFixture fixture;
@@ -80,9 +85,10 @@ TEST(PairsRound, OnlyASliderValueWithAWholePartFrom0To4ChoosesASize) {
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    const Case cases[] = {{0.9f, "3x2", 3, 2},  {4.5f, "5x4", 5, 4}, {-0.5f, "3x2", 3, 2}, {1.0f, "4x2", 4, 2},
-                          {5.0f, "4x3", 4, 3},  {-1.0f, "4x3", 4, 3}, {nan, "4x3", 4, 3},   {inf, "4x3", 4, 3},
-                          {-inf, "4x3", 4, 3}, {3e9f, "4x3", 4, 3}};
+    const Case cases[] = {{0.9f, "3x2", 3, 2}, {4.5f, "5x4", 5, 4}, {-0.5f, "3x2", 3, 2},
+                          {1.0f, "4x2", 4, 2}, {5.0f, "4x3", 4, 3}, {-1.0f, "4x3", 4, 3},
+                          {nan, "4x3", 4, 3},  {inf, "4x3", 4, 3},  {-inf, "4x3", 4, 3},
+                          {3e9f, "4x3", 4, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         PairsFixture fixture;
@@ -94,7 +100,8 @@ TEST(PairsRound, OnlyASliderValueWithAWholePartFrom0To4ChoosesASize) {
         EXPECT_EQ(fixture.ui().m_SliderText->text, c.size);
         EXPECT_EQ(fixture.menu().sizeX(), c.x);
         EXPECT_EQ(fixture.menu().sizeY(), c.y);
-        EXPECT_EQ(fixture.sounds(), std::vector<std::string>{"effect/12"}) << "it sounds and recomputes in every case";
+        EXPECT_EQ(fixture.sounds(), std::vector<std::string>{"effect/12"})
+            << "it sounds and recomputes in every case";
         EXPECT_EQ(fixture.ui().m_reward->text, formatFloat(fixture.control().m_reward));
     }
 }
@@ -111,7 +118,8 @@ TEST(PairsRound, AWonRoundAddsTheRewardSavesItAndShowsItAlsoAfterComingBack) {
     EXPECT_EQ(fixture.countLog("VICTORY"), 1);
     const long long victory = fixture.frameOf("log", "VICTORY");
     ASSERT_TRUE(fixture.runUntil([&] { return fixture.storedPoints() == 46.0f; }, 3.0));
-    EXPECT_EQ(fixture.frameOf("sound", "phrase/6") - victory, 60) << "the win comes one second after the last pair";
+    EXPECT_EQ(fixture.frameOf("sound", "phrase/6") - victory, 60)
+        << "the win comes one second after the last pair";
     EXPECT_EQ(countSound(fixture, "phrase/6"), 1);
     EXPECT_EQ(fixture.ui().Points->text, "You Points : 46");
     EXPECT_EQ(fixture.cardCount(), 0) << "the board is cleared";
@@ -153,15 +161,17 @@ TEST(PairsRound, TheCountdownShowsFiveToOneASecondEachThenTheCardsTurnAndTheBarR
         fixture.frames(1);
         if (shown.empty() ? !count.text.empty() : count.text != shown.back().second)
             shown.emplace_back(fixture.engine().frame() - 1 - start, count.text);
-        if (!fixture.ui().f_IsPlaying()) EXPECT_EQ(fixture.ui().m_TTL->fillAmount(), 1.0f) << "no drain before play";
+        if (!fixture.ui().f_IsPlaying())
+            EXPECT_EQ(fixture.ui().m_TTL->fillAmount(), 1.0f) << "no drain before play";
     }
     // The board starts a second after START, the countdown's first number a second after that.
-    const std::vector<std::pair<long long, std::string>> expected{
-        {120, "5"}, {180, "4"}, {240, "3"}, {300, "2"}, {360, "1"}, {420, ""}};
+    const std::vector<std::pair<long long, std::string>> expected{{120, "5"}, {180, "4"}, {240, "3"},
+                                                                  {300, "2"}, {360, "1"}, {420, ""}};
     EXPECT_EQ(shown, expected);
     EXPECT_TRUE(fixture.ui().f_IsPlaying());
     EXPECT_LT(fixture.ui().m_TTL->fillAmount(), 1.0f);
-    for (int k = 0; k < fixture.cardCount(); ++k) EXPECT_TRUE(fixture.card(k).f_IsFaceDown()) << k;
+    for (int k = 0; k < fixture.cardCount(); ++k)
+        EXPECT_TRUE(fixture.card(k).f_IsFaceDown()) << k;
 }
 
 TEST(PairsRound, TheTimeBarLasts200SecondsOverTheSpeedAndALossAddsNothing) {
@@ -222,7 +232,8 @@ TEST(PairsRound, ACardIsPickedOnlyFaceDownDuringPlayAndOnlyOnce) {
     PairsFixture fixture;
     fixture.startRound(0.0f, 2);
     // Before the time bar runs every card still has id 0: picks then would find false pairs.
-    ASSERT_TRUE(fixture.runUntil([&] { return fixture.cardCount() == 6 && fixture.card(0).f_IsFaceDown(); }, 3.0));
+    ASSERT_TRUE(
+        fixture.runUntil([&] { return fixture.cardCount() == 6 && fixture.card(0).f_IsFaceDown(); }, 3.0));
     fixture.clearEvents();
     fixture.tapCard(0);
     fixture.tapCard(1);
@@ -298,7 +309,8 @@ TEST(PairsRound, StartBuildsOneBoardOnlyFromTheSettingsAndTheSettingsWaitForTheR
     fixture.engine().find("Game")->getComponent<C_ButtonControll>()->f_StartGame();
     fixture.frames(1);
     EXPECT_EQ(fixture.cardCount(), 6);
-    EXPECT_EQ(fixture.countLog("a board is already on the table"), 0) << "the later presses never reach the board";
+    EXPECT_EQ(fixture.countLog("a board is already on the table"), 0)
+        << "the later presses never reach the board";
     // Sizes and speeds do nothing until the result is over; the controls take no presses.
     fixture.menu().f_SetSpeed(2.0f);
     fixture.menu().f_SetTypeOfGame(4.0f);
@@ -364,4 +376,20 @@ TEST(PairsRound, TheBackKeyAndTheBackButtonLeaveForTheMenuAtAnyTime) {
         EXPECT_EQ(fixture.sceneLoads(), std::vector<int>{1});
         if (c.button) EXPECT_EQ(fixture.sounds(), std::vector<std::string>{"effect/12"});
     }
+}
+
+TEST(PairsRound, WithoutASoundPlayerTheGamePlaysSilentlyWinsAndLoses) {
+    PairsFixture fixture(std::nullopt, 1, false);
+    fixture.startRound(0.0f, 3);
+    fixture.waitForPlay();
+    matchAll(fixture);
+    fixture.waitForSettings();
+    EXPECT_EQ(fixture.storedPoints(), 1.9999999f);
+    fixture.tapControl("Start");
+    ASSERT_TRUE(fixture.runUntil([&] { return fixture.hasLog("lose"); }, 110.0));
+    fixture.waitForSettings();
+    fixture.tapControl("Back");
+    fixture.frames(1);
+    EXPECT_TRUE(fixture.sounds().empty());
+    EXPECT_EQ(fixture.sceneLoads().back(), 1);
 }
