@@ -7,3 +7,6 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build
 cd build
 ctest --output-on-failure --timeout 600 -j "$(nproc)"
+# The browser version: its build, its replays under node and its tests in headless Chromium.
+cd ..
+tools/test_web.sh
