@@ -142,11 +142,12 @@ void WebGame::animationFrame(double nowMs) {
 }
 
 void WebGame::present() {
-    if (sceneLoaded_) prepareScene();
-    textures_.poll();
-    if (textures_.loading()) return; // the last frame stays up until the new scene's art is there
     if (box_.scale <= 0.0f) return;
     engine_->collectDrawList(list_);
+    textures_.poll();
+    // The last frame stays up until the new one's art is there; the rest of the scene's art follows.
+    if (!textures_.readyFor(list_)) return;
+    if (sceneLoaded_) prepareScene();
     std::uint64_t hash = hashDrawList(list_);
     if (shown_ && !canvasChanged_ && hash == shownHash_) return;
     double began = bw_now();

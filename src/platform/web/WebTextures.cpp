@@ -63,10 +63,17 @@ void WebTextures::poll() {
     }
 }
 
-bool WebTextures::loading() const {
-    for (const auto& [image, entry] : entries_)
-        if (entry.id < 0 && entry.pendingId >= 0) return true;
-    return false;
+bool WebTextures::readyFor(const DrawList& list) {
+    bool ready = true;
+    for (const auto* items : {&list.world, &list.screen})
+        for (const DrawItem& item : *items) {
+            if (!item.image) continue;
+            Entry& entry = entries_[item.image];
+            if (entry.failed || entry.id >= 0) continue;
+            if (entry.pendingId < 0) start(*item.image, entry);
+            ready = false;
+        }
+    return ready;
 }
 
 int WebTextures::texture(const Image& image) {
