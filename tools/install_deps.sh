@@ -16,7 +16,10 @@ fi
 packages=(build-essential cmake ninja-build pkg-config
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
           libglm-dev nlohmann-json3-dev googletest libgtest-dev
-          fonts-dejavu-core fonts-wqy-microhei "${web[@]}" "$@")
+          fonts-dejavu-core fonts-wqy-microhei
+          # tests: a plain X server, with the session-bus launcher that the game must not leave running;
+          # clang with its sanitizer and fuzzer runtimes for the sanitizer and fuzz builds
+          xvfb dbus-x11 clang-14 libclang-rt-14-dev "${web[@]}" "$@")
 
 missing=()
 for package in "${packages[@]}"; do

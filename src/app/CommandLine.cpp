@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/Script.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -17,6 +19,7 @@ bool parseWhole(std::string_view text, long long& out) {
 std::string usageText() {
     return "usage:\n"
            "  brainwheel [--window WxH] [--renderer gpu|software] [--verbose]      play in a window\n"
+           "             [--frame-stats FILE]\n"
            "  brainwheel [--headless] --script FILE [--trace FILE] [--dt S] [--seed N] [--prefs FILE]\n"
            "             [--lang CODE] [--scene N|NAME] [--settings FILE]\n"
            "  brainwheel --headless --monkey EVENTS --seed N [--prefs FILE]\n"
@@ -65,12 +68,14 @@ std::optional<Options> parseCommandLine(int argc, char** argv, std::string& erro
             if (!value(options.script)) return std::nullopt;
         } else if (arg == "--trace") {
             if (!value(options.trace)) return std::nullopt;
+        } else if (arg == "--frame-stats") {
+            if (!value(options.frameStats)) return std::nullopt;
         } else if (arg == "--dt") {
             if (!value(text)) return std::nullopt;
             char* end = nullptr;
             double dt = std::strtod(text.c_str(), &end);
-            if (end == text.c_str() || *end != '\0' || !std::isfinite(dt) || dt <= 0.0 || dt > 1.0) {
-                error = "--dt takes seconds above 0 and at most 1, not \"" + text + "\"";
+            if (end == text.c_str() || *end != '\0' || !(dt >= kMinFrameSeconds && dt <= kMaxFrameSeconds)) {
+                error = "--dt takes seconds from 0.0001 to 1, not \"" + text + "\"";
                 return std::nullopt;
             }
             options.dt = dt;
@@ -116,7 +121,12 @@ std::optional<Options> parseCommandLine(int argc, char** argv, std::string& erro
             error = "--monkey and --script cannot be combined";
             return std::nullopt;
         }
-    } else if (options.headless && options.script.empty() && !options.help && !options.version) {
+    }
+    if (options.headless && !options.frameStats.empty()) {
+        error = "--frame-stats times a window run: leave out --headless";
+        return std::nullopt;
+    }
+    if (!options.monkeyEvents && options.headless && options.script.empty() && !options.help && !options.version) {
         error = "--headless needs --script FILE or --monkey EVENTS";
         return std::nullopt;
     }

@@ -15,6 +15,7 @@ struct Options {
     std::string renderer;  ///< "gpu", "software" or empty
     std::string script;
     std::string trace;
+    std::string frameStats; ///< a window run writes one line per frame here
     double dt = 1.0 / 60.0;
     std::optional<std::uint64_t> seed;
     std::string prefs;

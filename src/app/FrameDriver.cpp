@@ -2,22 +2,57 @@
 
 #include "platform/sdl/SdlBackend.h"
 
+#include <cstdio>
+
+namespace {
+
+double millisecondsBetween(FrameDriver::Clock::time_point from, FrameDriver::Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+} // namespace
+
 FrameDriver::FrameDriver(Engine& engine, std::ostream* trace, SdlBackend* window)
     : engine_(engine), trace_(trace), window_(window) {}
 
+void FrameDriver::setFrameStats(std::ostream* stats) {
+    frameStats_ = stats;
+    if (frameStats_) *frameStats_ << "# frame time_s step_ms draw_ms present_ms presented\n";
+}
+
 void FrameDriver::boot() {
+    booted_ = Clock::now();
     engine_.boot();
     writeEvents();
     sceneLoads_ = 0; // the first scene is the start, not a load
 }
 
 bool FrameDriver::step(const InputFrame& input) {
+    const Clock::time_point began = Clock::now();
     engine_.runFrame(input);
     ++framesRun_;
     writeEvents();
     if (window_) {
-        engine_.collectDrawList(drawList_);
-        window_->present(drawList_);
+        const Clock::time_point stepped = Clock::now();
+        // The list is made and drawn only when something it is made from has changed.
+        bool presented = false;
+        std::uint64_t look = engine_.lookHash();
+        if (look != shownLook_ || window_->needsRedraw()) {
+            engine_.collectDrawList(drawList_);
+            presented = window_->present(drawList_);
+            shownLook_ = look;
+        }
+        if (frameStats_) {
+            const Clock::time_point done = Clock::now();
+            SdlBackend::PresentTimes times = window_->lastPresentTimes();
+            if (!presented) times = {};
+            double collectMs = millisecondsBetween(stepped, done) - times.drawMs - times.presentMs;
+            char line[160];
+            std::snprintf(line, sizeof line, "%lld %.4f %.3f %.3f %.3f %d\n", engine_.frame(),
+                          millisecondsBetween(booted_, began) / 1000.0, millisecondsBetween(began, stepped),
+                          collectMs + times.drawMs, times.presentMs, presented ? 1 : 0);
+            *frameStats_ << line;
+        }
         window_->waitForNextFrame(engine_.frameSeconds());
     }
     return !engine_.quitRequested();

@@ -4,6 +4,8 @@
 
 #include "engine/Engine.h"
 
+#include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 
@@ -14,6 +16,11 @@ public:
     /// `trace` may be null (no trace); `window` may be null (headless).
     FrameDriver(Engine& engine, std::ostream* trace, SdlBackend* window);
 
+    using Clock = std::chrono::steady_clock;
+
+    /// In a window, one line per frame to `stats` (frame, seconds since boot, step, draw and present
+    /// milliseconds, whether it presented); null: none.
+    void setFrameStats(std::ostream* stats);
     /// Boots scene 0 and writes its events.
     void boot();
     /// Runs one frame with `input`; false once the game asked to quit.
@@ -29,7 +36,10 @@ private:
     Engine& engine_;
     std::ostream* trace_;
     SdlBackend* window_;
+    std::ostream* frameStats_ = nullptr;
+    Clock::time_point booted_{};
     DrawList drawList_;
+    std::uint64_t shownLook_ = 0; ///< the look hash of what the window shows
     long long framesRun_ = 0;
     long long sceneLoads_ = 0;
 };

@@ -3,12 +3,12 @@
 #include "engine/RegularFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 
 namespace fs = std::filesystem;
 
@@ -41,12 +41,43 @@ std::uint32_t littleEndian32(const std::string& data, std::size_t at) {
     return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
 }
 
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+/// The number of `attribute="N"` (or 'N', "Npx") in a root tag, as text; empty when there is none.
+/// Scanned by hand: building a pattern matcher for every image made most of the start-up's work.
+std::string svgAttributeNumber(const std::string& tag, const std::string& attribute) {
+    for (std::size_t at = tag.find(attribute); at != std::string::npos; at = tag.find(attribute, at + 1)) {
+        if (at == 0 || !isSpace(tag[at - 1])) continue;
+        std::size_t i = at + attribute.size();
+        auto skipSpaces = [&] {
+            while (i < tag.size() && isSpace(tag[i])) ++i;
+        };
+        skipSpaces();
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        skipSpaces();
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        ++i;
+        skipSpaces();
+        std::size_t digits = i;
+        while (i < tag.size() && (std::isdigit(static_cast<unsigned char>(tag[i])) || tag[i] == '.')) ++i;
+        if (i == digits) continue;
+        std::string number = tag.substr(digits, i - digits);
+        skipSpaces();
+        if (tag.compare(i, 2, "px") == 0) i += 2;
+        skipSpaces();
+        if (i < tag.size() && (tag[i] == '"' || tag[i] == '\'')) return number;
+    }
+    return {};
+}
+
 int svgLength(const std::string& tag, const char* attribute, const std::string& file) {
-    std::regex pattern(std::string("\\s") + attribute + "\\s*=\\s*[\"']\\s*([0-9.]+)\\s*(px)?\\s*[\"']");
-    std::smatch match;
-    if (!std::regex_search(tag, match, pattern))
+    std::string number = svgAttributeNumber(tag, attribute);
+    if (number.empty())
         throw AssetError("image without a pixel " + std::string(attribute) + " attribute: " + file);
-    const double length = std::strtod(match[1].str().c_str(), nullptr);
+    const double length = std::strtod(number.c_str(), nullptr);
     if (!(length >= 0.5 && length < kMaxImageSide + 0.5))
         throw AssetError("image with a " + std::string(attribute) + " out of range: " + file);
     return static_cast<int>(std::lround(length));

@@ -23,4 +23,6 @@ public:
     Ray screenPointToRay(Vec2 screenPoint) const;
     /// The camera's pixel rectangle in the design frame (x, y, width, height).
     Vec4 pixelRect() const;
+
+    void hashLook(ChangeHash& hash) const override;
 };

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+class ChangeHash;
 class Engine;
 class HitArea;
 class SceneObject;
@@ -33,6 +34,9 @@ public:
     virtual void onTriggerEnter(HitArea& /*other*/) {}
     /// Adds this component's section ("sprite", "text", "hit", "ui", "anim") to the object's dump entry.
     virtual void describe(nlohmann::ordered_json& /*entry*/) const {}
+    /// Adds every value of this component that what is drawn depends on (none for one that draws nothing).
+    /// A frame whose hash of these is unchanged is not drawn again.
+    virtual void hashLook(ChangeHash& /*hash*/) const {}
 
     /// The component's class name, for log lines.
     std::string typeName() const;

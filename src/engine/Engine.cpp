@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/NumberFormat.h"
+#include "engine/ChangeHash.h"
 #include "engine/Renderer.h"
 
 #include <algorithm>
@@ -448,6 +449,7 @@ void Engine::performSceneLoad() {
 }
 
 void Engine::buildScene(const SceneEntry& entry) {
+    const std::size_t firstBuilt = objects_.size();
     ++buildDepth_;
     try {
         entry.build(*this);
@@ -455,7 +457,33 @@ void Engine::buildScene(const SceneEntry& entry) {
         logError("scene \"" + sceneName_ + "\" could not be built: " + error.what());
     }
     --buildDepth_;
+    dropCopiesOfKeptObjects(entry.index, firstBuilt);
     awakePending();
+}
+
+void Engine::dropCopiesOfKeptObjects(int sceneIndex, std::size_t firstBuilt) {
+    std::vector<SceneObject*> kept;
+    for (std::size_t i = 0; i < firstBuilt; ++i) {
+        SceneObject* object = objects_[i].get();
+        if (!object->parent_ && object->keepOnLoad_ && !object->destroyed_ && object->originScene_ == sceneIndex)
+            kept.push_back(object);
+    }
+    std::vector<SceneObject*> copies;
+    for (std::size_t i = firstBuilt; i < objects_.size(); ++i) {
+        SceneObject* built = objects_[i].get();
+        if (built->parent_) continue;
+        built->originScene_ = sceneIndex;
+        auto live = std::find_if(kept.begin(), kept.end(), [built](SceneObject* k) { return k->name == built->name; });
+        if (live == kept.end()) continue;
+        kept.erase(live); // each kept object has one copy at most
+        std::function<void(SceneObject*)> addTree = [&](SceneObject* object) {
+            copies.push_back(object);
+            for (SceneObject* child : object->children_) addTree(child);
+        };
+        addTree(built);
+    }
+    // The copies go before their awake, so the live object's Instance and state stay untouched.
+    destroyNow(std::move(copies));
 }
 
 int Engine::sortingLayerIndex(const std::string& layer) const {
@@ -572,6 +600,22 @@ void Engine::collectDrawList(DrawList& list) const {
             shown.emplace_back(collector.drawOrder ? collector.drawOrder() : 0, &collector);
     std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [order, collector] : shown) collector->collect(list);
+}
+
+std::uint64_t Engine::lookHash() const {
+    ChangeHash hash;
+    hash.add(objects_.size());
+    for (const auto& owned : objects_) {
+        const SceneObject& object = *owned;
+        hash.add(&object).add(object.parent_).add(object.active_).add(object.destroyed_);
+        hash.add(object.localPosition_).add(object.localEuler_).add(object.localScale_).text(object.tag);
+        hash.add(object.components_.size());
+        for (const auto& component : object.components_) {
+            hash.add(component->enabled_).add(component->awoken_).add(component->destroyed_);
+            component->hashLook(hash);
+        }
+    }
+    return hash.value();
 }
 
 void Engine::dumpObject(const SceneObject& object, nlohmann::ordered_json& objects) const {

@@ -13,5 +13,6 @@ public:
     /// Sizes the mesh to its texture's own size.
     void fitToTexture();
     void collect(DrawList& list) const override;
+    void hashLook(ChangeHash& hash) const override;
     void describe(nlohmann::ordered_json& entry) const override;
 };

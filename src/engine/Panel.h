@@ -74,6 +74,7 @@ public:
     CanvasRect canvasRect() const;
 
     void describe(nlohmann::ordered_json& entry) const override;
+    void hashLook(ChangeHash& hash) const override;
 };
 
 /// True when `object` and every ancestor up to its canvas are active and none is flattened to a zero

@@ -61,6 +61,7 @@ public:
     void awake() override;
     void onEnable() override;
     void collect(DrawList& list) const override;
+    void hashLook(ChangeHash& hash) const override;
 
 private:
     struct Particle {

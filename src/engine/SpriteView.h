@@ -15,5 +15,6 @@ public:
     /// World bounds of the sprite's rectangle, scale and rotation included.
     Bounds worldBounds() const;
     void collect(DrawList& list) const override;
+    void hashLook(ChangeHash& hash) const override;
     void describe(nlohmann::ordered_json& entry) const override;
 };

@@ -26,5 +26,6 @@ public:
     Color rimColor{0.0f, 0.0f, 0.0f, 1.0f};
 
     void draw(DrawList& list, const UiFrame& frame) const override;
+    void hashLook(ChangeHash& hash) const override;
     void describe(nlohmann::ordered_json& entry) const override;
 };

@@ -16,6 +16,8 @@ public:
 
     /// Appends what the graphic shows, in canvas pixels, for its object's `frame`.
     virtual void draw(DrawList& list, const UiFrame& frame) const = 0;
+    /// Every graphic says what its drawing reads (LookHashes.cpp), so no change of it goes unseen.
+    void hashLook(ChangeHash& hash) const override = 0;
 
 protected:
     UiGraphic() : UiPart(kGraphic) {}

@@ -15,6 +15,7 @@ public:
     void setFillAmount(float amount);
 
     void draw(DrawList& list, const UiFrame& frame) const override;
+    void hashLook(ChangeHash& hash) const override;
     void describe(nlohmann::ordered_json& entry) const override;
 
 private:

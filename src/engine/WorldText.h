@@ -17,5 +17,6 @@ public:
     Color rimColor{0.0f, 0.0f, 0.0f, 1.0f};
 
     void collect(DrawList& list) const override;
+    void hashLook(ChangeHash& hash) const override;
     void describe(nlohmann::ordered_json& entry) const override;
 };

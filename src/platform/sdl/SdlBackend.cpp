@@ -8,6 +8,7 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlText.h"
 #include "platform/sdl/SdlTextures.h"
+#include "platform/sdl/SessionBus.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -55,6 +56,7 @@ struct SdlBackend::State {
     long long framesShown = 0;
     std::uint64_t shownHash = 0; ///< of the list on screen
     DrawList shownList;          ///< for screenshots
+    PresentTimes lastTimes;
 
     bool paced = false;
     double frameDue = 0.0; ///< when the current frame's slot ends
@@ -112,6 +114,7 @@ bool SdlBackend::open(const WindowOptions& options, std::string& error) {
     const std::string fonts = options.assetsRoot + "/fonts";
     if (!TextRenderer::fontsPresent(fonts, error)) return false; // said before any window shows
 
+    preventSessionBusAutolaunch(); // before SDL asks for the bus, so no dbus-launch outlives the game
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
@@ -218,21 +221,34 @@ bool SdlBackend::pollInput(InputFrame& input) {
     return !s.closed;
 }
 
-void SdlBackend::present(const DrawList& list, bool force) {
+bool SdlBackend::needsRedraw() const {
+    return state_->windowChanged || !state_->shown;
+}
+
+SdlBackend::PresentTimes SdlBackend::lastPresentTimes() const {
+    return state_->lastTimes;
+}
+
+bool SdlBackend::present(const DrawList& list, bool force) {
     State& s = *state_;
-    if (!s.renderer) return;
+    s.lastTimes = {};
+    if (!s.renderer) return false;
     s.refreshOutput();
-    if (s.box.scale <= 0.0f) return; // minimised: drawn when it shows again
+    if (s.box.scale <= 0.0f) return false; // minimised: drawn when it shows again
     std::uint64_t hash = hashDrawList(list);
-    if (!force && !s.windowChanged && s.shown && hash == s.shownHash) return;
+    if (!force && !s.windowChanged && s.shown && hash == s.shownHash) return false;
+    double began = nowSeconds();
     s.drawer->draw(list, s.outputWidth, s.outputHeight);
+    double drawn = nowSeconds();
     SDL_RenderPresent(s.renderer);
+    s.lastTimes = {(drawn - began) * 1000.0, (nowSeconds() - drawn) * 1000.0};
     s.audio.start(); // once the first frame is up
     ++s.framesShown;
     s.shown = true;
     s.shownHash = hash;
     s.shownList = list;
     s.windowChanged = false;
+    return true;
 }
 
 bool SdlBackend::saveScreenshot(const std::string& file, std::string& error) {

@@ -41,8 +41,16 @@ class SdlBackend {
 
     /// Reads the window's events into one frame of input; false once the window was closed.
     bool pollInput(InputFrame& input);
-    /// Draws the list if it differs from what is on screen (or `force`), then presents it.
-    void present(const DrawList& list, bool force = false);
+    /// Draws the list if it differs from what is on screen (or `force`), then presents it; true if it did.
+    bool present(const DrawList& list, bool force = false);
+    /// Whether the window needs drawing whatever the game shows (first frame, resized, exposed, art lost).
+    bool needsRedraw() const;
+    /// Milliseconds the last present() spent drawing and in SDL_RenderPresent (0 when it drew nothing).
+    struct PresentTimes {
+        double drawMs = 0.0;
+        double presentMs = 0.0;
+    };
+    PresentTimes lastPresentTimes() const;
     /// Saves the last drawn frame as PNG; false with `error` set on failure.
     bool saveScreenshot(const std::string& file, std::string& error);
     /// Waits until the next frame is due (or input arrives, but never more than a frame early).

@@ -43,12 +43,14 @@ void WebTextures::prepare(const std::vector<const Image*>& images) {
     }
 }
 
-void WebTextures::poll() {
+bool WebTextures::poll() {
+    bool replaced = false;
     for (auto& [image, entry] : entries_) {
         if (entry.pendingId < 0) continue;
         int state = bw_texture_state(entry.pendingId);
         if (state == kLoading) continue;
         if (state == kReady) {
+            replaced = replaced || entry.id > 0;
             if (entry.id > 0) bw_texture_free(entry.id);
             entry.id = entry.pendingId;
             entry.density = entry.pendingDensity;
@@ -61,6 +63,7 @@ void WebTextures::poll() {
         }
         entry.pendingId = -1;
     }
+    return replaced;
 }
 
 bool WebTextures::readyFor(const DrawList& list) {

@@ -24,8 +24,8 @@ class WebTextures {
     void setDensity(float density);
     /// Starts rasterising every image that has no texture at the current density yet.
     void prepare(const std::vector<const Image*>& images);
-    /// Takes in the textures that finished since the last call.
-    void poll();
+    /// Takes in the textures that finished since the last call; true if one replaced a texture shown.
+    bool poll();
     /// Whether every image of `list` can be drawn (those without a texture are started now).
     bool readyFor(const DrawList& list);
     /// The texture of an image, or -1 when it has none (yet, or it cannot be read: said once).
