@@ -465,15 +465,16 @@ void Engine::dropCopiesOfKeptObjects(int sceneIndex, std::size_t firstBuilt) {
     std::vector<SceneObject*> kept;
     for (std::size_t i = 0; i < firstBuilt; ++i) {
         SceneObject* object = objects_[i].get();
-        if (!object->parent_ && object->keepOnLoad_ && !object->destroyed_ && object->originScene_ == sceneIndex)
-            kept.push_back(object);
+        const bool keptRoot = !object->parent_ && object->keepOnLoad_ && !object->destroyed_;
+        if (keptRoot && object->originScene_ == sceneIndex) kept.push_back(object);
     }
     std::vector<SceneObject*> copies;
     for (std::size_t i = firstBuilt; i < objects_.size(); ++i) {
         SceneObject* built = objects_[i].get();
         if (built->parent_) continue;
         built->originScene_ = sceneIndex;
-        auto live = std::find_if(kept.begin(), kept.end(), [built](SceneObject* k) { return k->name == built->name; });
+        auto live = std::find_if(kept.begin(), kept.end(),
+                                 [built](const SceneObject* each) { return each->name == built->name; });
         if (live == kept.end()) continue;
         kept.erase(live); // each kept object has one copy at most
         std::function<void(SceneObject*)> addTree = [&](SceneObject* object) {
