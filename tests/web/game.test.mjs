@@ -111,6 +111,7 @@ test('from the intro to the menu, the wheel turned by taps, into the number fift
 
   // The back key (Escape) leaves the game for the menu; so does the browser's back button.
   const inGame = (await dump(page)).frame;
+  await page.focus('#game');
   await page.keyboard.press('Escape');
   await waitForEvent(page, (e) => isScene('Main')(e) && e.frame > inGame, 10000);
   await sleep(2500);

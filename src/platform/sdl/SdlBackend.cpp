@@ -285,14 +285,9 @@ void SdlBackend::waitForNextFrame(double frameSeconds) {
         s.paced = true;
         s.frameDue = now;
     }
-    double earliest = s.frameDue; // a frame may start early for input, but not before its slot opens
     s.frameDue += frameSeconds;
-    if (now < earliest) SDL_Delay(static_cast<Uint32>((earliest - now) * 1000.0));
-    for (;;) {
-        now = nowSeconds();
-        double left = s.frameDue - now;
-        if (left <= 0.0005) return;
-        int milliseconds = std::max(1, static_cast<int>(left * 1000.0));
-        if (SDL_WaitEventTimeout(nullptr, milliseconds) == 1) return; // input: run the frame now
-    }
+    // One plain sleep to the frame's slot: input is read once a frame anyway, and waiting on the event
+    // queue instead woke the game a dozen times a frame to pump the window system.
+    double left = s.frameDue - now;
+    if (left > 0.0005) SDL_Delay(static_cast<Uint32>(std::lround(left * 1000.0)));
 }

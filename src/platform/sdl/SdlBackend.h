@@ -53,7 +53,7 @@ class SdlBackend {
     PresentTimes lastPresentTimes() const;
     /// Saves the last drawn frame as PNG; false with `error` set on failure.
     bool saveScreenshot(const std::string& file, std::string& error);
-    /// Waits until the next frame is due (or input arrives, but never more than a frame early).
+    /// Sleeps until the next frame is due.
     void waitForNextFrame(double frameSeconds);
 
     /// How many frames have been drawn and presented (frames at rest are not).
