@@ -25,13 +25,20 @@ void FrameDriver::boot() {
     engine_.boot();
     writeEvents();
     sceneLoads_ = 0; // the first scene is the start, not a load
+    prepareScene();
+}
+
+void FrameDriver::prepareScene() {
+    if (window_) window_->prepareScene(engine_.assets().sceneImages(), engine_.assets().sceneClipFiles());
 }
 
 bool FrameDriver::step(const InputFrame& input) {
     const Clock::time_point began = Clock::now();
     engine_.runFrame(input);
     ++framesRun_;
+    const long long loadsBefore = sceneLoads_;
     writeEvents();
+    if (sceneLoads_ != loadsBefore) prepareScene(); // before the new scene's first frame is drawn
     if (window_) {
         const Clock::time_point stepped = Clock::now();
         // The list is made and drawn only when something it is made from has changed.

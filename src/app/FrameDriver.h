@@ -32,6 +32,7 @@ public:
 
 private:
     void writeEvents();
+    void prepareScene();
 
     Engine& engine_;
     std::ostream* trace_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #if defined(__unix__) && !defined(__ANDROID__)
 #include <fcntl.h>
@@ -81,6 +82,15 @@ void SdlAudio::start() {
     }
     channels_ = Mix_AllocateChannels(kChannels);
     open_ = true;
+    preload(std::exchange(preloads_, {}));
+}
+
+void SdlAudio::preload(const std::vector<std::string>& files) {
+    if (!open_) {
+        if (wanted_ && !started_) preloads_ = files;
+        return;
+    }
+    for (const std::string& file : files) chunk(file);
 }
 
 Mix_Chunk* SdlAudio::chunk(const std::string& file) {
