@@ -102,6 +102,11 @@ int run(int argc, char** argv, const SceneSource& source) {
     Platform* platform = &headlessPlatform;
     AudioOutput* audio = &silence;
     std::string language = options.lang.empty() ? "en" : options.lang;
+    std::ofstream frameStatsFile;
+    if (!options.frameStats.empty()) {
+        frameStatsFile.open(options.frameStats);
+        if (!frameStatsFile) return fail("cannot write the frame stats " + options.frameStats);
+    }
     if (!options.headless) {
         window = std::make_unique<SdlBackend>();
         WindowOptions windowOptions;
@@ -113,6 +118,7 @@ int run(int argc, char** argv, const SceneSource& source) {
         windowOptions.appIdentifier = settings.appStoreId;
         windowOptions.verbose = options.verbose;
         if (!window->open(windowOptions, error)) return fail(error);
+        if (frameStatsFile.is_open()) frameStatsFile << "# window_unix_ms " << wallClockMilliseconds() << '\n';
         platform = &window->platform();
         audio = &window->audio();
         if (options.lang.empty()) language = window->systemLanguage();
@@ -163,11 +169,6 @@ int run(int argc, char** argv, const SceneSource& source) {
     if (!options.trace.empty()) {
         traceFile.open(options.trace);
         if (!traceFile) return fail("cannot write the trace " + options.trace);
-    }
-    std::ofstream frameStatsFile;
-    if (!options.frameStats.empty()) {
-        frameStatsFile.open(options.frameStats);
-        if (!frameStatsFile) return fail("cannot write the frame stats " + options.frameStats);
     }
     Engine engine(config, services, scenes);
     FrameDriver driver(engine, traceFile.is_open() ? &traceFile : nullptr, window.get());
