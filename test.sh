@@ -1,9 +1,36 @@
 #!/usr/bin/env bash
-# Installs what the game needs (Debian packages), builds everything and runs every test.
+# Installs what the game needs (Debian packages), builds everything and runs every test; then the
+# sanitizer build with its tests, a long monkey, the fuzz targets and the kill loop. Each part says how
+# long it took. BRAINWHEEL_QUICK=1 stops after the release tests; BRAINWHEEL_JOBS=N caps the parallel jobs
+# (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install_deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build
-cd build
-ctest --output-on-failure --timeout 600 -j "$(nproc)"
+export BRAINWHEEL_JOBS=${BRAINWHEEL_JOBS:-$(nproc)}
+export CMAKE_BUILD_PARALLEL_LEVEL=$BRAINWHEEL_JOBS
+timings=()
+part() { # part NAME COMMAND...: runs one part and notes its time
+  local name=$1 start=$SECONDS
+  shift
+  echo "== $name"
+  "$@"
+  timings+=("$(printf '%-22s %4d s' "$name" $((SECONDS - start)))")
+  echo "== $name: $((SECONDS - start)) s"
+}
+quietly() { "$@" >/dev/null; }
+summary() { printf '== time of each part:\n'; printf '   %s\n' "${timings[@]}"; }
+trap summary EXIT
+
+part "dependencies" tools/install_deps.sh
+part "configure" quietly cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+part "build" cmake --build build
+part "tests" ctest --test-dir build --output-on-failure --timeout 600 -j "$BRAINWHEEL_JOBS"
+[ "${BRAINWHEEL_QUICK:-0}" = 1 ] && exit 0
+
+# The browser version: its build, its replays under node and its tests in headless Chromium.
+part "web build and tests" tools/test_web.sh
+
+part "sanitizer build" tools/sanitize.sh build
+part "sanitizer tests" tools/sanitize.sh test
+part "sanitizer monkey" tools/sanitize.sh monkey 200000 11
+part "fuzz" tools/fuzz.sh --runs 10000
+part "kill loop" tools/kill_loop.py --kills 100

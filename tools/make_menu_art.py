@@ -41,7 +41,7 @@ GAMES = [
     ("numbers", SUN, ["Numbers"]),
     ("circles", LEAF, ["Circles"]),
     ("fifteen", OCEAN, ["Fifteen"]),
-    ("picture", GRAPE, ["Picture", "puzzle"]),
+    ("picture", GRAPE, ["Picture puzzle"]),
 ]
 
 FONT = Font(DEFAULT_FONT)
@@ -235,18 +235,19 @@ def rail():
     return svg(w, h, body, "rail between the wheel's rim and the front badge")
 
 
+NAME_W, NAME_H = 330, 130
+NAME_MARGIN = 26  # clear of the badge on the left and the card's rounded end on the right
+
+
 def name_picture(k):
-    name, _, lines = GAMES[k]
-    w, h = 310, 130
-    body = ""
-    if len(lines) == 1:
-        size = fitted_size(lines[0], w - 24, 64)
-        body += text(lines[0], size, w / 2, h / 2 + size * 0.36)
-    else:
-        size = min(fitted_size(line, w - 24, 50) for line in lines)
-        body += text(lines[0], size, w / 2, h / 2 - 6)
-        body += text(lines[1], size, w / 2, h / 2 + size - 2)
-    return svg(w, h, body, f"name of wheel position {k} ({name}), as its spoken name says it")
+    """The name on one line: every one-word name at the size the longest of them fits, a longer name
+    (two words) as large as it fits."""
+    name, _, (words,) = GAMES[k]
+    room = NAME_W - 2 * NAME_MARGIN
+    single = min(fitted_size(g[2][0], room, 64) for g in GAMES if " " not in g[2][0])
+    size = single if " " not in words else fitted_size(words, room, single)
+    body = text(words, size, NAME_W / 2, NAME_H / 2 + size * 0.36)
+    return svg(NAME_W, NAME_H, body, f"name of wheel position {k} ({name}), as its spoken name says it")
 
 
 # ---------------------------------------------------------------- around the wheel
@@ -254,7 +255,11 @@ def name_picture(k):
 def background():
     body = (f'  <defs>\n    <linearGradient id="sky" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="1280">\n'
             f'      <stop offset="0" stop-color="{GRAPE}"/>\n      <stop offset="0.45" stop-color="{OCEAN}"/>\n'
-            f'      <stop offset="1" stop-color="{SKY}"/>\n    </linearGradient>\n  </defs>\n'
+            f'      <stop offset="1" stop-color="{SKY}"/>\n    </linearGradient>\n'
+            f'    <linearGradient id="band" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="340">\n'
+            f'      <stop offset="0" stop-color="{INK}" stop-opacity="0.14"/>\n'
+            f'      <stop offset="0.7" stop-color="{INK}" stop-opacity="0.1"/>\n'
+            f'      <stop offset="1" stop-color="{INK}" stop-opacity="0"/>\n    </linearGradient>\n  </defs>\n'
             f'  <rect x="0" y="0" width="800" height="1280" fill="url(#sky)"/>\n')
     # rays from the wheel's hub at the left edge (design point 0, 620)
     body += f'  <g fill="{CLOUD}" fill-opacity="0.07">\n'
@@ -263,10 +268,10 @@ def background():
         body += (f'    <path d="M 0 620 L {1600 * math.cos(a0):.0f} {620 + 1600 * math.sin(a0):.0f} '
                  f'L {1600 * math.cos(a1):.0f} {620 + 1600 * math.sin(a1):.0f} Z"/>\n')
     body += "  </g>\n"
-    # a calm header band and a soft floor
-    body += (f'  <rect x="0" y="0" width="800" height="300" fill="{INK}" fill-opacity="0.12"/>\n'
+    # a calm header band that fades out below the subtitle, and a soft floor
+    body += (f'  <rect x="0" y="0" width="800" height="340" fill="url(#band)"/>\n'
              f'  <path d="M 0 1040 Q 400 960 800 1040 L 800 1280 L 0 1280 Z" fill="{CLOUD}" fill-opacity="0.14"/>\n')
-    confetti = [(120, 380, SUN), (700, 360, BERRY), (560, 980, LEAF), (90, 1230, TANGERINE),
+    confetti = [(120, 380, SUN), (700, 360, BERRY), (560, 980, LEAF), (262, 1236, TANGERINE),
                 (740, 1240, GRAPE_LIGHT), (460, 760, SKY_LIGHT), (760, 860, SUN)]
     for x, y, colour in confetti:
         body += f'  <circle cx="{x}" cy="{y}" r="9" fill="{colour}" stroke="{INK}" stroke-width="3"/>\n'
@@ -329,10 +334,12 @@ def ornament(mirrored):
 
 
 def light_bar():
-    """One slice of the light bar; the menu stretches it 17.6 times to the side it unfolds to."""
-    body = (f'  <rect x="0" y="0" width="20" height="18" fill="{SUN}" fill-opacity="0.35"/>\n'
-            f'  <rect x="0" y="4" width="20" height="10" fill="{SUN}"/>\n'
-            f'  <rect x="0" y="7" width="20" height="4" fill="{CLOUD}"/>\n')
+    """One slice of the light bar; the menu stretches it 17.6 times to the side it unfolds to. Opaque
+    through and through: the two halves overlap a little at the middle, where a soft edge would show
+    as a seam."""
+    body = (f'  <rect x="0" y="2" width="20" height="14" fill="{INK}"/>\n'
+            f'  <rect x="0" y="5" width="20" height="8" fill="{SUN}"/>\n'
+            f'  <rect x="0" y="7" width="20" height="3" fill="{SUN_LIGHT}"/>\n')
     return svg(20, 18, body, "a slice of the golden light bar, stretched sideways when it unfolds")
 
 
@@ -434,16 +441,24 @@ def more_games_entry():
 
 
 def leader_bubble():
-    w, h = 440, 190
-    body = (f'  <path d="M 40 14 L 400 14 Q 432 14 432 46 L 432 122 Q 432 154 400 154 L 300 154 L 318 184 '
-            f'L 262 154 L 40 154 Q 8 154 8 122 L 8 46 Q 8 14 40 14 Z" transform="translate(0 6)" fill="{INK}" '
-            f'fill-opacity="0.25"/>\n'
-            f'  <path d="M 40 8 L 400 8 Q 432 8 432 40 L 432 116 Q 432 148 400 148 L 300 148 L 318 178 '
-            f'L 262 148 L 40 148 Q 8 148 8 116 L 8 40 Q 8 8 40 8 Z" fill="{INK}" fill-opacity="0.85" '
-            f'stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>\n'
-            f'  <rect x="24" y="24" width="392" height="108" rx="22" fill="none" stroke="{SKY}" '
-            f'stroke-opacity="0.5" stroke-width="4"/>\n')
-    return svg(w, h, body, "leader panel: a dark speech bubble of the mascot, for the cyan record texts")
+    """The mascot's speech bubble: room for the title and three record lines, its tail pointing down
+    to the mascot's head."""
+    w, h = 480, 230
+    bottom = h - 42  # the card's lower edge; the tail hangs below it
+    tail = (320, 342, 280)  # where the tail leaves the card, its tip x, where it comes back
+
+    def outline(dy):
+        return (f'M 52 {8 + dy} L {w - 52} {8 + dy} Q {w - 8} {8 + dy} {w - 8} {52 + dy} '
+                f'L {w - 8} {bottom - 44 + dy} Q {w - 8} {bottom + dy} {w - 52} {bottom + dy} '
+                f'L {tail[0]} {bottom + dy} L {tail[1]} {bottom + 32 + dy} L {tail[2]} {bottom + dy} '
+                f'L 52 {bottom + dy} Q 8 {bottom + dy} 8 {bottom - 44 + dy} L 8 {52 + dy} Q 8 {8 + dy} 52 {8 + dy} Z')
+
+    body = (f'  <path d="{outline(8)}" fill="{INK}" fill-opacity="0.25"/>\n'
+            f'  <path d="{outline(0)}" fill="{CLOUD}" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>\n'
+            f'  <rect x="26" y="26" width="{w - 52}" height="{bottom - 44}" rx="28" fill="none" '
+            f'stroke="{SKY_LIGHT}" stroke-width="6"/>\n')
+    return svg(w, h, body, "leader panel: the mascot's white speech bubble with a Sky inner rim, like the "
+               "game's other panels; the record texts are drawn over it")
 
 
 def main():

@@ -1,28 +1,24 @@
 #!/usr/bin/env bash
 # Regenerates every committed sound clip of Brain Wheel under assets/sounds/:
 #   effect/0..12.wav   short effects, synthesised with sox
-#   phrase/0..7.wav    voice phrases, spoken by espeak-ng and polished with sox
+#   phrase/0..7.wav    voice phrases, spoken by festival and polished with sox
 #   name/0..5.wav      the spoken game names, by wheel position
 #   menu_name.wav      the menu's own name clip
 # Output is plain RIFF/WAVE PCM: 16-bit signed, mono, 22050 Hz, 44-byte header
 # (the game reads a clip's length from that header).
-# Needs: espeak-ng, sox. Usage: tools/make_sounds.sh [output-dir]
+# Needs: festival, festvox-us-slt-hts, sox. Usage: tools/make_sounds.sh [output-dir]
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 OUT=${1:-$ROOT/assets/sounds}
 RATE=22050
 
-# The game's voice: American English, female variant 3, a little brighter and
-# a touch slower than espeak's default so that every player follows it easily.
-VOICE=en-us+f3
-SPEED=150        # words per minute (espeak default 175)
-PITCH=62         # 0-99 (default 50)
-RANGE=high       # SSML pitch range: livelier intonation than the flat default
-AMP=120          # espeak amplitude; sox normalises afterwards anyway
-GAP=1            # extra pause between words, in 10 ms units
+# The game's voice: festival with the HTS voice of a young American woman
+# (festvox-us-slt-hts), far more natural than a formant voice; same text, same bytes.
+FESTIVAL_VOICE=voice_cmu_us_slt_arctic_hts
+VOICE_PEAK=-2    # dBFS; the voice stands out, with room for an effect under it
 
-for tool in espeak-ng sox; do
+for tool in text2wave sox soxi; do
   command -v "$tool" >/dev/null || { echo "make_sounds: $tool is not installed" >&2; exit 1; }
 done
 
@@ -82,7 +78,9 @@ mix() {
 }
 
 # finish WORKFILE TARGET PEAK-dB: normalise to the peak, end with a short fade
-# against clicks, and write the final 16-bit clip.
+# against clicks, and write the final 16-bit clip. Effects peak at -8 dBFS or
+# lower: the game may start one effect twice in a frame (a touched entry plays
+# its click twice), and two copies of the loudest one still sum below -2 dBFS.
 finish() {
   local in=$1 target=$2 peak=$3
   "${SOX[@]}" "$TMP/$in" "${FINAL[@]}" "$target" norm "$peak" fade t 0.002 0 0.01
@@ -95,46 +93,46 @@ E=$OUT/effect
 tone e0a 0.05 sine 2400 -- fade l 0.001 0.05 0.048
 tone e0b 0.02 pinknoise -- highpass 3000 fade q 0.001 0.02 0.019 gain -8
 mix e0 e0a e0b
-finish e0 "$E/0.wav" -8
+finish e0 "$E/0.wav" -13
 
 # 1: the wheel turn, an airy whoosh that swells and passes.
 tone e1a 0.65 pinknoise -- bandpass 900 1.2q fade h 0.32 0.65 0.3 flanger 0 3 0 60 1.2 sine 25 lin
 tone e1b 0.65 sine 220-520 -- fade h 0.3 0.65 0.33 gain -18
 mix e1 e1a e1b
-finish e1 "$E/1.wav" -4
+finish e1 "$E/1.wav" -9
 
 # 2: back / close, a short falling two-step blip.
 tone e2a 0.07 triangle 880 -- fade q 0.003 0.07 0.03
 tone e2b 0.09 triangle 587 -- fade q 0.003 0.09 0.07
 "${SOX[@]}" "$TMP/e2a" "$TMP/e2b" "${WORK[@]}" "$TMP/e2" lowpass 4000
-finish e2 "$E/2.wav" -4
+finish e2 "$E/2.wav" -9
 
 # 3: a task starts, a bright rising arpeggio C6 E6 G6 C7.
 bell e3n0 1046.5 0.30; bell e3n1 1318.5 0.30; bell e3n2 1568.0 0.30; bell e3n3 2093.0 0.42
 delayed e3n1 0.07; delayed e3n2 0.14; delayed e3n3 0.21
 mix e3 e3n0 e3n1 e3n2 e3n3
-finish e3 "$E/3.wav" -3
+finish e3 "$E/3.wav" -8
 
 # 4: a wrong answer, a low, slightly beating buzz that droops.
 tone e4a 0.38 sawtooth 150-118 -- lowpass 900 fade q 0.01 0.38 0.16
 tone e4b 0.38 square 155-121 -- lowpass 700 fade q 0.01 0.38 0.16 gain -6
 mix e4 e4a e4b
-finish e4 "$E/4.wav" -4
+finish e4 "$E/4.wav" -9
 
 # 5: numbers get covered, a soft swish of high noise.
 tone e5 0.28 whitenoise -- highpass 2500 lowpass 9000 fade h 0.09 0.28 0.17
-finish e5 "$E/5.wav" -8
+finish e5 "$E/5.wav" -13
 
 # 6: a tile slides, a woody tock.
 tone e6a 0.09 sine 760-520 -- fade l 0.001 0.09 0.085
 tone e6b 0.015 pinknoise -- bandpass 2000 2q fade q 0.001 0.015 0.012 gain -4
 tone e6c 0.09 sine 1520-1040 -- fade l 0.001 0.09 0.088 gain -14
 mix e6 e6a e6b e6c
-finish e6 "$E/6.wav" -4
+finish e6 "$E/6.wav" -9
 
 # 7: a soft pop, a quick upward bubble.
 tone e7 0.09 sine 260-980 -- fade q 0.002 0.09 0.07
-finish e7 "$E/7.wav" -6
+finish e7 "$E/7.wav" -11
 
 # 8: the menu opens, a warm "ta-daa" swell: G4 pickup then a C major chord.
 tone e8p1 0.13 triangle 392 -- fade q 0.005 0.13 0.05
@@ -147,7 +145,7 @@ tone e8s 0.64 sine 1046.5 -- tremolo 7 40 fade q 0.12 0.64 0.3 gain -14
 mix e8chord e8c e8s
 delayed e8chord 0.13
 mix e8 e8p1 e8p2 e8chord
-finish e8 "$E/8.wav" -3
+finish e8 "$E/8.wav" -8
 
 # 9: the fade-in, a sparkle of high bell pings that settle.
 sparks=()
@@ -161,62 +159,77 @@ for spec in "0.00 2637" "0.06 3520" "0.11 3136" "0.17 4186" "0.24 3951" "0.31 46
 done
 mix e9m "${sparks[@]}"
 "${SOX[@]}" "$TMP/e9m" "${WORK[@]}" "$TMP/e9" echo 0.8 0.7 60 0.25 trim 0 0.72 fade q 0 0.72 0.2
-finish e9 "$E/9.wav" -5
+finish e9 "$E/9.wav" -10
 
 # 10: a crisp button click.
 tone e10a 0.05 triangle 2000 -- fade l 0.001 0.05 0.048
 tone e10b 0.05 sine 4000 -- fade l 0.001 0.05 0.049 gain -8
 tone e10c 0.012 whitenoise -- highpass 4000 fade q 0.001 0.012 0.011 gain -4
 mix e10 e10a e10b e10c
-finish e10 "$E/10.wav" -5
+finish e10 "$E/10.wav" -10
 
 # 11: a right answer, a clear two-note chime E6 then B6.
 bell e11a 1318.5 0.45; bell e11b 1975.5 0.50
 delayed e11b 0.09
 mix e11 e11a e11b
-finish e11 "$E/11.wav" -3
+finish e11 "$E/11.wav" -8
 
 # 12: a UI tap, round and soft, lower than the button click.
 tone e12a 0.06 sine 660-520 -- fade l 0.002 0.06 0.055
 tone e12b 0.06 sine 1320-1040 -- fade l 0.002 0.06 0.058 gain -12
 mix e12 e12a e12b
-finish e12 "$E/12.wav" -5
+finish e12 "$E/12.wav" -10
 
 # ---------------------------------------------------------------- voices
 
-# speak TARGET TEXT [SPEED] [PITCH]: say TEXT, trim the silence around it and
-# shorten espeak's long pause after a sentence to 0.22 s, clear the rumble,
-# warm it slightly and normalise.
+# speak TARGET SAMPLES TEXT [TEMPO]: festival's HTS voice says TEXT; sox trims the
+# silence around it, clears the rumble, warms it slightly, and fits it to exactly
+# SAMPLES samples (the game waits on each clip's length, so a new take keeps the
+# old length to the sample): 0.02 s of lead-in, then the voice, sped up just
+# enough to leave at least 0.06 s of tail, then silence up to the length.
+# TEMPO above 1 speaks faster, below 1 slower (before the fitting).
+LEAD=441   # samples, 0.02 s
+TAIL=1323  # samples, 0.06 s
 speak() {
-  local target=$1 text=$2 speed=${3:-$SPEED} pitch=${4:-$PITCH}
-  espeak-ng -m -v "$VOICE" -s "$speed" -p "$pitch" -a "$AMP" -g "$GAP" -w "$TMP/raw.wav" \
-    "<speak><prosody range=\"$RANGE\">$text</prosody></speak>"
+  local target=$1 samples=$2 text=$3 tempo=${4:-1}
+  printf '%s\n' "$text" >"$TMP/line.txt"
+  text2wave -eval "($FESTIVAL_VOICE)" "$TMP/line.txt" -o "$TMP/raw.wav" >/dev/null
   "${SOX[@]}" "$TMP/raw.wav" "${WORK[@]}" "$TMP/voice" \
-    silence -l 1 0.01 0.3% -1 0.22 0.3% reverse silence 1 0.01 0.3% reverse \
-    gain -6 highpass 90 bass +2 200 treble -1 6000 \
-    pad 0.02 0.06
-  "${SOX[@]}" "$TMP/voice" "${FINAL[@]}" "$target" norm -1 fade t 0.01 0 0.04
+    silence 1 0.01 0.2% reverse silence 1 0.01 0.2% reverse \
+    highpass 80 bass +1.5 200 treble +1 5000 tempo -s "$tempo"
+  local room=$((samples - LEAD - TAIL)) have
+  have=$(soxi -s "$TMP/voice")
+  if ((have > room)); then
+    "${SOX[@]}" "$TMP/voice" "${WORK[@]}" "$TMP/fit" tempo -s "$(awk "BEGIN{printf \"%.6f\", $have / $room}")"
+    mv "$TMP/fit" "$TMP/voice"
+  fi
+  "${SOX[@]}" "$TMP/voice" "${WORK[@]}" "$TMP/level" norm "$VOICE_PEAK" fade t 0.01 -0 0.03
+  local tail=$((samples - LEAD - $(soxi -s "$TMP/level")))
+  # tempo's own rounding may leave a sample or two over: cut them from the tail
+  "${SOX[@]}" "$TMP/level" "${FINAL[@]}" "$target" pad "${LEAD}s" "$((tail > 0 ? tail : 0))s" trim 0 "${samples}s"
+  [[ $(soxi -s "$target") -eq $samples ]] || { echo "make_sounds: $target is not $samples samples" >&2; exit 1; }
 }
 
+# Lengths in samples at 22050 Hz, as the game's timings expect them.
 P=$OUT/phrase
-speak "$P/0.wav" "Fifteen! Put the numbers in order."
-speak "$P/1.wav" "Well done! You solved it!"
-speak "$P/2.wav" "Memories! Repeat the pictures."
-speak "$P/3.wav" "Numbers! Open them in order."
-speak "$P/4.wav" "Circles! Touch the lit circles."
-speak "$P/5.wav" "Pairs! Find the matching cards."
-speak "$P/6.wav" "Great! You found them all!"
-speak "$P/7.wav" "Oh no! Time is up."
+speak "$P/0.wav" 56116 "Fifteen! Put the numbers in order."
+speak "$P/1.wav" 44971 "Well done! You solved it!"
+speak "$P/2.wav" 47375 "Memories! Repeat the pictures."
+speak "$P/3.wav" 52700 "Numbers! Open them in order."
+speak "$P/4.wav" 50444 "Circles! Touch the lit circles."
+speak "$P/5.wav" 54995 "Pairs! Find the matching cards."
+speak "$P/6.wav" 45177 "Great! You found them all!"
+speak "$P/7.wav" 43804 "Oh no! Time is up."
 
-# Names by wheel position, said a little slower and higher, like a presenter.
+# Names by wheel position, said a little slower, like a presenter.
 N=$OUT/name
-speak "$N/0.wav" "Pairs!" 115 70
-speak "$N/1.wav" "Memories!" 125 70
-speak "$N/2.wav" "Numbers!" 125 70
-speak "$N/3.wav" "Circles!" 125 70
-speak "$N/4.wav" "Fifteen!" 125 70
-speak "$N/5.wav" "Picture puzzle!" 135 70
+speak "$N/0.wav" 15495 "Pairs!" 0.9
+speak "$N/1.wav" 17425 "Memories!" 0.9
+speak "$N/2.wav" 18442 "Numbers!" 0.9
+speak "$N/3.wav" 16765 "Circles!" 0.9
+speak "$N/4.wav" 16503 "Fifteen!" 0.9
+speak "$N/5.wav" 27029 "Picture puzzle!" 0.9
 
-speak "$OUT/menu_name.wav" "Brain Wheel!" 130 78
+speak "$OUT/menu_name.wav" 22874 "Brain Wheel!" 0.9
 
 echo "make_sounds: wrote clips under $OUT"

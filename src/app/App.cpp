@@ -7,6 +7,7 @@
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "engine/JsonPreferenceStore.h"
+#include "engine/RegularFile.h"
 #include "game/common/GameSettings.h"
 #include "game/scenes/SceneTable.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -16,7 +17,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #ifndef BRAINWHEEL_VERSION
 #define BRAINWHEEL_VERSION "0"
@@ -27,14 +27,21 @@ namespace fs = std::filesystem;
 namespace app {
 namespace {
 
-/// The assets folder beside the binary or a folder above it (the build copies it there), else ./assets.
+/// The assets folder beside the binary or a folder above it (the build copies it there), or where the
+/// install put them (share/brainwheel/assets beside bin), else ./assets.
 std::string findAssets(const char* argv0) {
     std::error_code error;
     fs::path exe = fs::canonical("/proc/self/exe", error);
     if (error) exe = fs::absolute(argv0, error);
     fs::path folder = exe.parent_path();
+#ifdef BRAINWHEEL_INSTALLED_ASSETS
+    const fs::path installed = (folder / BRAINWHEEL_INSTALLED_ASSETS).lexically_normal();
+#endif
     for (int up = 0; up < 3 && !folder.empty(); ++up, folder = folder.parent_path())
         if (fs::is_regular_file(folder / "assets" / "settings.json", error)) return (folder / "assets").string();
+#ifdef BRAINWHEEL_INSTALLED_ASSETS
+    if (fs::is_regular_file(installed / "settings.json", error)) return installed.string();
+#endif
     return "assets";
 }
 
@@ -80,11 +87,10 @@ int run(int argc, char** argv, const SceneSource& source) {
 
     std::vector<ScriptCommand> script;
     if (!options.script.empty()) {
-        std::ifstream in(options.script);
-        if (!in) return fail("cannot read the script " + options.script, 2);
-        std::stringstream source;
-        source << in.rdbuf();
-        std::optional<std::vector<ScriptCommand>> commands = parseScript(source.str(), error);
+        std::string reason;
+        std::optional<std::string> text = readRegularFile(options.script, reason);
+        if (!text) return fail("the script " + options.script + " cannot be read: " + reason, 2);
+        std::optional<std::vector<ScriptCommand>> commands = parseScript(*text, error, options.dt);
         if (!commands) {
             std::cerr << error << '\n';
             return 2;

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/Script.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -72,8 +74,8 @@ std::optional<Options> parseCommandLine(int argc, char** argv, std::string& erro
             if (!value(text)) return std::nullopt;
             char* end = nullptr;
             double dt = std::strtod(text.c_str(), &end);
-            if (end == text.c_str() || *end != '\0' || !std::isfinite(dt) || dt <= 0.0 || dt > 1.0) {
-                error = "--dt takes seconds above 0 and at most 1, not \"" + text + "\"";
+            if (end == text.c_str() || *end != '\0' || !(dt >= kMinFrameSeconds && dt <= kMaxFrameSeconds)) {
+                error = "--dt takes seconds from 0.0001 to 1, not \"" + text + "\"";
                 return std::nullopt;
             }
             options.dt = dt;

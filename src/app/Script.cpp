@@ -1,6 +1,8 @@
 #include "app/Script.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -20,6 +22,14 @@ bool number(const std::string& text, double& out) {
     return end != text.c_str() && *end == '\0' && std::isfinite(out);
 }
 
+/// A number that a float holds (a point or a slider value); larger ones are bad input, not infinity.
+bool floatNumber(const std::string& text, float& out) {
+    double value = 0;
+    if (!number(text, value) || std::fabs(value) > FLT_MAX) return false;
+    out = static_cast<float>(value);
+    return true;
+}
+
 bool whole(const std::string& text, long long& out) {
     auto result = std::from_chars(text.data(), text.data() + text.size(), out);
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
@@ -27,7 +37,10 @@ bool whole(const std::string& text, long long& out) {
 
 } // namespace
 
-std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source, std::string& error) {
+std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source, std::string& error,
+                                                      double frameSeconds) {
+    const double dt = std::clamp(frameSeconds, kMinFrameSeconds, kMaxFrameSeconds);
+    const auto maxFrames = static_cast<long long>(kMaxCommandSeconds / dt + 1e-6);
     using Kind = ScriptCommand::Kind;
     std::vector<ScriptCommand> commands;
     std::istringstream in(source);
@@ -54,19 +67,21 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source,
             if (!expectArgs(1, "frames N")) return std::nullopt;
             if (!whole(w[1], command.count) || command.count < 0)
                 return fail("frames takes a whole number of 0 or more, not \"" + w[1] + "\"");
+            if (command.count > maxFrames)
+                return fail("frames takes at most a day of frame time (" + std::to_string(maxFrames) +
+                            " frames), not \"" + w[1] + "\"");
             command.kind = Kind::Frames;
         } else if (name == "wait") {
             if (!expectArgs(1, "wait S")) return std::nullopt;
             if (!number(w[1], command.seconds) || command.seconds < 0)
                 return fail("wait takes seconds of 0 or more, not \"" + w[1] + "\"");
+            if (command.seconds > kMaxCommandSeconds)
+                return fail("wait takes at most a day of frame time (86400 s), not \"" + w[1] + "\"");
             command.kind = Kind::Wait;
         } else if (name == "down" || name == "up" || name == "move" || name == "click" || name == "tap") {
             if (!expectArgs(2, (name + " X Y").c_str())) return std::nullopt;
-            double x = 0, y = 0;
-            if (!number(w[1], x) || !number(w[2], y))
+            if (!floatNumber(w[1], command.x) || !floatNumber(w[2], command.y))
                 return fail(name + " takes two numbers, not \"" + w[1] + " " + w[2] + "\"");
-            command.x = static_cast<float>(x);
-            command.y = static_cast<float>(y);
             command.kind = name == "down"   ? Kind::Down
                            : name == "up"   ? Kind::Up
                            : name == "move" ? Kind::Move
@@ -78,11 +93,9 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source,
             command.text = w[1];
         } else if (name == "slide") {
             if (!expectArgs(2, "slide NAME VALUE")) return std::nullopt;
-            double value = 0;
-            if (!number(w[2], value)) return fail("slide takes a number, not \"" + w[2] + "\"");
+            if (!floatNumber(w[2], command.value)) return fail("slide takes a number, not \"" + w[2] + "\"");
             command.kind = Kind::Slide;
             command.text = w[1];
-            command.value = static_cast<float>(value);
         } else if (name == "back") {
             if (!expectArgs(0, "back")) return std::nullopt;
             command.kind = Kind::Back;

@@ -17,5 +17,13 @@ struct ScriptCommand {
     std::string text;      ///< press/slide name, load target, dump/shot file
 };
 
-/// Parses a whole script; on the first bad line returns nullopt with `error` = "script:LINE: message".
-std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source, std::string& error);
+/// The longest a command may run, in seconds of frame time: a day. Longer ones are typing errors.
+constexpr double kMaxCommandSeconds = 86400.0;
+/// The frame time a run may be given with --dt, in seconds.
+constexpr double kMinFrameSeconds = 0.0001;
+constexpr double kMaxFrameSeconds = 1.0;
+
+/// Parses a whole script for a run of `frameSeconds` a frame; on the first bad line returns nullopt with
+/// `error` = "script:LINE: message".
+std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source, std::string& error,
+                                                      double frameSeconds = 1.0 / 60.0);

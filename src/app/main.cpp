@@ -1,3 +1,16 @@
 #include "app/App.h"
 
-int main(int argc, char** argv) { return app::main(argc, argv); }
+#include <exception>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    // The last guard: whatever escapes the run is said plainly, never an abort with a core dump.
+    try {
+        return app::main(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "brainwheel: " << error.what() << '\n';
+    } catch (...) {
+        std::cerr << "brainwheel: stopped by an unknown error\n";
+    }
+    return 1;
+}

@@ -100,11 +100,12 @@ void readImageSize(const std::string& file, int& width, int& height) {
     RegularFile in(file);
     requireOpen(in, file);
     std::string head = readBytes(in, 0, 4096, file);
-    if (head.size() >= 24 && head.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0 && head.compare(12, 4, "IHDR") == 0) {
+    const bool png = head.size() >= 24 && head.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0;
+    if (png && head.compare(12, 4, "IHDR") == 0) {
         const std::uint32_t w = bigEndian32(head, 16), h = bigEndian32(head, 20);
         if (w == 0 || h == 0 || w > kMaxImageSide || h > kMaxImageSide)
-            throw AssetError("image with a size out of range (" + std::to_string(w) + "x" + std::to_string(h) +
-                             "): " + file);
+            throw AssetError("image with a size out of range (" + std::to_string(w) + "x" +
+                             std::to_string(h) + "): " + file);
         width = static_cast<int>(w);
         height = static_cast<int>(h);
         return;
@@ -221,4 +222,18 @@ SoundClip AssetLoader::clip(const std::string& path, const std::string& id) {
     clipLengths_[full] = length;
     if (sceneClipSet_.insert(full).second) sceneClipFiles_.push_back(full);
     return SoundClip{id, full, length};
+}
+
+std::vector<const Image*> AssetLoader::loadedImages() const {
+    std::vector<const Image*> images;
+    images.reserve(images_.size());
+    for (const auto& [path, image] : images_) images.push_back(image.get());
+    return images;
+}
+
+std::vector<std::string> AssetLoader::loadedClipFiles() const {
+    std::vector<std::string> files;
+    files.reserve(clipLengths_.size());
+    for (const auto& [file, length] : clipLengths_) files.push_back(file);
+    return files;
 }

@@ -66,6 +66,7 @@ template <class Visit> void Canvas::visit(const SceneObject& object, const UiFra
 
 UiFrame Canvas::rootFrame() const {
     UiFrame frame = UiFrame::root(pixelSize());
+    if (const Panel* own = object().getComponent<Panel>()) frame = UiFrame::child(frame, object(), own);
     Vec3 position = object().localPosition();
     frame.toCanvas[2] += Vec3(position.x * design::kPixelsPerUnit, -position.y * design::kPixelsPerUnit, 0.0f);
     return frame;

@@ -31,7 +31,8 @@
 // gets the press first (a press that lands on something of it that catches presses goes no lower);
 // equal orders keep their creation order. A canvas stands where its object's local position puts it,
 // 100 canvas pixels per world unit (as the world's sprites), so a whole screen can slide in and out;
-// at (0, 0) it covers the design frame exactly.
+// at (0, 0) it covers the design frame exactly. A canvas with a Panel of its own is that rectangle of
+// the design frame (anchored, sized, scaled like any panel), and its objects are laid out in it.
 #pragma once
 
 #include "engine/DesignFrame.h"
@@ -50,7 +51,8 @@ public:
 
     /// The canvas's size in pixels: the design frame.
     Vec2 pixelSize() const { return {design::kWidth, design::kHeight}; }
-    /// The canvas's own frame: the design frame moved by its object's local position.
+    /// The canvas's own frame: the design frame (or its own panel's rectangle in it), moved by its
+    /// object's local position.
     UiFrame rootFrame() const;
     /// The canvas that `object` is drawn on (its own or its nearest ancestor's), or nullptr.
     static Canvas* of(const SceneObject& object);

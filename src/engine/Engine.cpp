@@ -450,6 +450,7 @@ void Engine::performSceneLoad() {
 
 void Engine::buildScene(const SceneEntry& entry) {
     if (services_.assets) services_.assets->beginScene();
+    const std::size_t firstBuilt = objects_.size();
     ++buildDepth_;
     try {
         entry.build(*this);
@@ -457,7 +458,34 @@ void Engine::buildScene(const SceneEntry& entry) {
         logError("scene \"" + sceneName_ + "\" could not be built: " + error.what());
     }
     --buildDepth_;
+    dropCopiesOfKeptObjects(entry.index, firstBuilt);
     awakePending();
+}
+
+void Engine::dropCopiesOfKeptObjects(int sceneIndex, std::size_t firstBuilt) {
+    std::vector<SceneObject*> kept;
+    for (std::size_t i = 0; i < firstBuilt; ++i) {
+        SceneObject* object = objects_[i].get();
+        const bool keptRoot = !object->parent_ && object->keepOnLoad_ && !object->destroyed_;
+        if (keptRoot && object->originScene_ == sceneIndex) kept.push_back(object);
+    }
+    std::vector<SceneObject*> copies;
+    for (std::size_t i = firstBuilt; i < objects_.size(); ++i) {
+        SceneObject* built = objects_[i].get();
+        if (built->parent_) continue;
+        built->originScene_ = sceneIndex;
+        auto live = std::find_if(kept.begin(), kept.end(),
+                                 [built](const SceneObject* each) { return each->name == built->name; });
+        if (live == kept.end()) continue;
+        kept.erase(live); // each kept object has one copy at most
+        std::function<void(SceneObject*)> addTree = [&](SceneObject* object) {
+            copies.push_back(object);
+            for (SceneObject* child : object->children_) addTree(child);
+        };
+        addTree(built);
+    }
+    // The copies go before their awake, so the live object's Instance and state stay untouched.
+    destroyNow(std::move(copies));
 }
 
 int Engine::sortingLayerIndex(const std::string& layer) const {

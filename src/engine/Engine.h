@@ -9,7 +9,8 @@
 //   5. animate hooks run (animation controllers, particles)
 //   6. trigger contacts that began this frame
 //   7. objects marked for destruction are destroyed
-//   8. a requested scene load: every object not kept on loads goes, the new scene is built (awake)
+//   8. a requested scene load: every object not kept on loads goes, the new scene is built (awake); a kept
+//      object whose own scene loads again is not made twice: the new root of that name goes before its awake
 //   9. stored preferences are saved if anything was written; the frame's events are ready to drain
 // Time: frame n lasts dt and its time is n * dt (kept in double). A wait of s seconds begun in frame f
 // ends in the first later frame n with time(n) >= time(f) + s (tolerance 1e-9 s).
@@ -213,6 +214,7 @@ private:
     void performSceneLoad();
     void saveTouchedPreferences();
     void buildScene(const SceneEntry& entry);
+    void dropCopiesOfKeptObjects(int sceneIndex, std::size_t firstBuilt);
     void awakePending();
     void destroyNow(std::vector<SceneObject*> doomed);
     void forgetComponent(Component* component);

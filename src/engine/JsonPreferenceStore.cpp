@@ -151,6 +151,24 @@ std::optional<PreferenceStore::Value> decodeValue(const json& entry) {
     return std::nullopt;
 }
 
+/// True when `value` nests deeper than `limit` levels; looks no deeper than that.
+bool nestsDeeper(const json& value, int limit) {
+    if (!value.is_structured()) return false;
+    if (limit == 0) return true;
+    for (const json& inner : value)
+        if (nestsDeeper(inner, limit - 1)) return true;
+    return false;
+}
+
+/// A dropped value as a log line shows it: short, and never printed whole when it nests deep (printing
+/// recurses once a level, and a damaged file may nest a million levels).
+std::string describe(const json& value) {
+    if (nestsDeeper(value, 8)) return std::string("a deeply nested JSON ") + value.type_name();
+    std::string shown = jsonText(value);
+    if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
+    return shown;
+}
+
 /// What one file held: its values, or why it is damaged.
 struct FileContent {
     bool missing = false;
@@ -189,8 +207,7 @@ FileContent readContent(const std::string& path) {
                 content.values->emplace(key, *value);
                 continue;
             }
-            std::string shown = jsonText(entry);
-            if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
+            std::string shown = describe(entry);
             content.dropped.push_back("preferences: " + path + ": key " + jsonText(key) + " holds " + shown +
                                       ", not an int or a float; dropped");
         }

@@ -1,5 +1,6 @@
 #include "engine/RegularFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -16,7 +17,9 @@ std::string kindOf(mode_t mode) {
     return "not a regular file";
 }
 
-std::string megabytes(std::uint64_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
+std::string sizeText(std::uint64_t bytes) {
+    return bytes >= (1u << 20) ? std::to_string(bytes >> 20) + " MB" : std::to_string(bytes) + " bytes";
+}
 
 } // namespace
 
@@ -70,19 +73,21 @@ std::optional<std::string> RegularFile::readAt(std::uint64_t offset, std::size_t
 std::optional<std::string> RegularFile::readAll(std::uint64_t maxBytes) {
     if (fd_ < 0) return std::nullopt;
     if (size_ > maxBytes) {
-        failure_ = "larger than " + megabytes(maxBytes);
+        failure_ = "larger than " + sizeText(maxBytes);
         return std::nullopt;
     }
+    // The size seen at opening, and one byte more to tell a file that has grown since; a grown file is
+    // read on in chunks, the bound still holding.
     std::string data;
-    // Read on past the size seen at opening: the file may have grown since; the bound still holds.
-    for (std::uint64_t at = 0; at <= maxBytes;) {
-        std::optional<std::string> chunk = readAt(at, 65536);
+    for (std::uint64_t at = 0, want = size_ + 1; at <= maxBytes; want = 65536) {
+        const auto asked = static_cast<std::size_t>(std::min(want, maxBytes + 1 - at));
+        std::optional<std::string> chunk = readAt(at, asked);
         if (!chunk) return std::nullopt;
-        if (chunk->empty()) return data;
         at += chunk->size();
         data += *chunk;
+        if (chunk->size() < asked) return data; // the end of the file
     }
-    failure_ = "larger than " + megabytes(maxBytes);
+    failure_ = "larger than " + sizeText(maxBytes);
     return std::nullopt;
 }
 

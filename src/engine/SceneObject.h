@@ -74,7 +74,10 @@ public:
     /// Marks this object and its descendants for destruction at the end of the frame.
     void destroy();
     bool destroyed() const { return destroyed_; }
-    /// Keeps this (root) object and its descendants when another scene is loaded.
+    /// Keeps this (root) object and its descendants when another scene is loaded. When the scene that built
+    /// it loads again, its new copy of the same name is dropped before its awake: this one stays. So the
+    /// scene's other objects reach a kept object through its Instance, not through a pointer kept from
+    /// the build.
     void keepOnSceneLoad();
     bool survivesSceneLoad() const;
 
@@ -88,6 +91,7 @@ private:
     bool active_ = true;
     bool destroyed_ = false;
     bool keepOnLoad_ = false;
+    int originScene_ = -1; ///< the scene whose build made this root; -1 when made at run time
     Vec3 localPosition_{0.0f};
     Vec3 localEuler_{0.0f};
     Vec3 localScale_{1.0f};

@@ -33,11 +33,31 @@ TEST(Script, ABadLineStopsTheStartNamingTheLine) {
                    Case{"\n\ntap 1\n", "script:3: expected \"tap X Y\""},
                    Case{"down 1 y\n", "script:1: down takes two numbers, not \"1 y\""},
                    Case{"slide Speed x\n", "script:1: slide takes a number, not \"x\""},
-                   Case{"back now\n", "script:1: expected \"back\""}}) {
+                   Case{"back now\n", "script:1: expected \"back\""},
+                   // Numbers past what a run can do: each would overflow or run for ever.
+                   Case{"wait 1e18\n", "script:1: wait takes at most a day of frame time (86400 s), not \"1e18\""},
+                   Case{"wait 1e300\n", "script:1: wait takes at most a day of frame time (86400 s), not \"1e300\""},
+                   Case{"wait 1e10\n", "script:1: wait takes at most a day of frame time (86400 s), not \"1e10\""},
+                   Case{"wait 1e999\n", "script:1: wait takes seconds of 0 or more, not \"1e999\""},
+                   Case{"frames 999999999999\n",
+                        "script:1: frames takes at most a day of frame time (5184000 frames), not \"999999999999\""},
+                   Case{"frames 99999999999999999999\n",
+                        "script:1: frames takes a whole number of 0 or more, not \"99999999999999999999\""},
+                   Case{"tap 1e300 0\n", "script:1: tap takes two numbers, not \"1e300 0\""},
+                   Case{"slide SizeSlider -1e39\n", "script:1: slide takes a number, not \"-1e39\""}}) {
         std::string error;
         EXPECT_FALSE(parseScript(c.script, error)) << c.script;
         EXPECT_EQ(error, c.error);
     }
+}
+
+TEST(Script, ADayOfFrameTimeIsTheLongestCommandAtAnyFrameTime) {
+    std::string error;
+    auto longest = parseScript("wait 86400\nframes 864000000\n", error, 0.0001);
+    ASSERT_TRUE(longest) << error;
+    EXPECT_EQ((*longest)[1].count, 864000000);
+    EXPECT_FALSE(parseScript("frames 86401\n", error, 1.0));
+    EXPECT_EQ(error, "script:1: frames takes at most a day of frame time (86400 frames), not \"86401\"");
 }
 
 namespace {
@@ -69,7 +89,10 @@ TEST(CommandLine, ReadsRunsAndRejectsBadArguments) {
     for (const Case& c : std::vector<Case>{
              {{"--window", "big"}, "--window takes WIDTHxHEIGHT between 100 and 8192, not \"big\""},
              {{"--renderer", "vulkan"}, "--renderer takes gpu or software, not \"vulkan\""},
-             {{"--dt", "0"}, "--dt takes seconds above 0 and at most 1, not \"0\""},
+             {{"--dt", "0"}, "--dt takes seconds from 0.0001 to 1, not \"0\""},
+             {{"--dt", "1e-300"}, "--dt takes seconds from 0.0001 to 1, not \"1e-300\""},
+             {{"--dt", "1.5"}, "--dt takes seconds from 0.0001 to 1, not \"1.5\""},
+             {{"--dt", "nan"}, "--dt takes seconds from 0.0001 to 1, not \"nan\""},
              {{"--headless", "--monkey", "100"}, "--monkey needs --seed N"},
              {{"--monkey", "100", "--seed", "1"}, "--monkey runs headless: add --headless"},
              {{"--headless"}, "--headless needs --script FILE or --monkey EVENTS"},

@@ -89,3 +89,21 @@ TEST(CanvasOrder, ACanvasMovesWithItsObjectAtAHundredPixelsAUnit) {
     fixture.tap(0.5f, 5.0f); // canvas y 140: on it
     EXPECT_EQ(clicks, std::vector<std::string>{"Sliding"});
 }
+
+TEST(CanvasOrder, ACanvasWithAPanelOfItsOwnIsThatRectangle) {
+    std::vector<std::string> clicks;
+    SceneFixture fixture([&](Engine& engine) {
+        Canvas& canvas = addScreen(engine, "Popup", 0.5f, clicks);
+        Panel& own = canvas.object().addComponent<Panel>();
+        own.setAnchor({0.5f, 1.0f}); // top centre
+        own.anchoredPosition = {0.0f, -300.0f};
+        own.size = {600.0f, 200.0f};
+        engine.find("Popup/Face")->getComponent<Panel>()->stretch();
+    });
+    Engine& engine = fixture.engine();
+    CanvasRect rect = engine.find("Popup/Face")->getComponent<Panel>()->canvasRect();
+    EXPECT_EQ((std::vector<float>{rect.x, rect.y, rect.width, rect.height}), (std::vector<float>{100, 200, 600, 200}));
+    engine.find("Popup")->setLocalScale({0.5f, 0.5f, 1.0f}); // scales about the panel's pivot
+    rect = engine.find("Popup/Face")->getComponent<Panel>()->canvasRect();
+    EXPECT_EQ((std::vector<float>{rect.x, rect.y, rect.width, rect.height}), (std::vector<float>{250, 250, 300, 100}));
+}

@@ -2,6 +2,7 @@
 // templates and transforms.
 #include "support/SceneFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -120,6 +121,66 @@ TEST(Objects, SceneLoadKeepsSurvivorsAndBuildsTheNewSceneAtTheEndOfTheFrame) {
     EXPECT_EQ(fixture.engine().sceneName(), "Second");
     EXPECT_NE(fixture.engine().find("keeper"), nullptr);
     EXPECT_TRUE(fixture.hasLog("scene \"missing\" is not in the scene list"));
+}
+
+namespace {
+/// A singleton kept across loads, as a scene's sound player is: it publishes itself at awake.
+class KeptSingleton final : public Component {
+public:
+    static KeptSingleton* Instance;
+    static int made;
+    int loadsSeen = 0;
+    ~KeptSingleton() override {
+        if (Instance == this) Instance = nullptr;
+    }
+    void awake() override {
+        object().keepOnSceneLoad();
+        Instance = this;
+        ++made;
+    }
+};
+KeptSingleton* KeptSingleton::Instance = nullptr;
+int KeptSingleton::made = 0;
+} // namespace
+
+TEST(Objects, AKeptObjectWhoseSceneLoadsAgainIsNotMadeTwice) {
+    std::vector<std::string> journal;
+    SceneList scenes;
+    scenes.add({0, {"First"}, [&](Engine& engine) {
+                    SceneObject& player = engine.createObject("Player");
+                    player.addComponent<KeptSingleton>();
+                    addLifecycle(engine, journal, "voice", &player);
+                    addLifecycle(engine, journal, "first");
+                }});
+    scenes.add({1, {"Second"}, [&](Engine& engine) { engine.createObject("Player"); }});
+    KeptSingleton::made = 0;
+    {
+        SceneFixture fixture(scenes, 1);
+        KeptSingleton* live = KeptSingleton::Instance;
+        ASSERT_NE(live, nullptr);
+        live->loadsSeen = 7;
+        fixture.frames(1);
+        for (int load = 0; load < 20; ++load) {
+            ASSERT_TRUE(fixture.engine().loadScene(load % 3 == 2 ? 1 : 0));
+            fixture.frames(2);
+        }
+        EXPECT_EQ(KeptSingleton::made, 1);
+        EXPECT_EQ(KeptSingleton::Instance, live);
+        EXPECT_EQ(live->loadsSeen, 7);
+        // One kept player with its one child; the other scene's own "Player" is no copy of it.
+        std::size_t voices = 0, players = 0;
+        for (SceneObject* object : fixture.engine().allObjects()) {
+            voices += object->name == "voice";
+            players += object->name == "Player";
+        }
+        EXPECT_EQ(voices, 1u);
+        EXPECT_EQ(players, fixture.engine().sceneIndex() == 1 ? 2u : 1u);
+        // The copies' components never woke, so the live ones saw no hook of theirs.
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "voice.awake"), 1);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "voice.destroy"), 0);
+        EXPECT_GT(std::count(journal.begin(), journal.end(), "first.awake"), 10);
+    }
+    EXPECT_EQ(KeptSingleton::Instance, nullptr);
 }
 
 TEST(Objects, TemplateCopiesAwakeWholeAtTheirPositionUnderTheirParent) {

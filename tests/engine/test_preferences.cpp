@@ -325,9 +325,10 @@ TEST_F(PreferenceFile, ValueOfTheWrongTypeIsDroppedAndTheRestKept) {
         R"({})",              R"({"int": "7"})", R"({"int": 1.5})", R"({"int": 3000000000})",
         R"({"int": -3000000000})", R"({"int": true})", R"({"float": "7.5"})", R"({"float": 1e300})",
         R"({"float": null})", R"({"int": 1, "float": 2.0})", R"({"bool": true})",
+        std::string(1000000, '[') + std::string(1000000, ']'), // printed whole, it would overflow the stack
     };
     for (const std::string& wrong : wrongValues) {
-        SCOPED_TRACE(wrong);
+        SCOPED_TRACE(wrong.substr(0, 40));
         log_.clear();
         const std::string content =
             R"({"version": 1, "values": {"good": {"int": 5}, "bad": )" + wrong + R"(, "fine": {"float": 0.5}}})";

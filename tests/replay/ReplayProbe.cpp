@@ -1,9 +1,12 @@
 // A test program on the real command line, with a probe scene that writes the engine's timing to the
-// trace: when routines resume, in which order, what ends them, and what the seeded draws give.
+// trace: when routines resume, in which order, what ends them, and what the seeded draws give; and a
+// "Store" scene that stores values every frame, for the kill loop (tools/kill_loop.sh).
 #include "app/App.h"
 #include "engine/Engine.h"
 
+#include <cstdio>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -49,6 +52,27 @@ private:
 
 class Idle final : public Component {};
 
+/// Each frame stores "counter" = n and "k<n % 50>" = n and "half" = n / 2, going on from the stored counter.
+/// Once a frame's save is done (nothing is pending at the next update) it says "saved n" on stderr, at
+/// once and unbuffered, so a killer knows which values must be in the file.
+class StoreProbe final : public Component {
+public:
+    void update() override {
+        Preferences& prefs = engine().prefs();
+        const int n = prefs.getInt("counter", 0);
+        if (n > 0 && !engine().preferenceStore().dirty()) {
+            char line[32];
+            const int length = std::snprintf(line, sizeof line, "saved %d\n", n);
+            if (::write(2, line, static_cast<std::size_t>(length)) < 0) return;
+        }
+        prefs.setInt("counter", n + 1);
+        std::string key = std::to_string((n + 1) % 50);
+        key.insert(key.begin(), 'k');
+        prefs.setInt(key, n + 1);
+        prefs.setFloat("half", static_cast<float>(n + 1) * 0.5f);
+    }
+};
+
 SceneList probeScenes(const GameSettings&) {
     SceneList scenes;
     scenes.add({0, {"Probe"}, [](Engine& engine) {
@@ -57,6 +81,7 @@ SceneList probeScenes(const GameSettings&) {
                     auto& probe = engine.createObject("probe").addComponent<TimingProbe>();
                     probe.other = other.getComponent<Idle>();
                 }});
+    scenes.add({1, {"Store"}, [](Engine& engine) { engine.createObject("store").addComponent<StoreProbe>(); }});
     return scenes;
 }
 

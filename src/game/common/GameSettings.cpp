@@ -1,8 +1,9 @@
 #include "game/common/GameSettings.h"
 
-#include <fstream>
+#include "engine/RegularFile.h"
+
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
 namespace {
 
@@ -42,12 +43,17 @@ int whole(const json& root, const std::string& file, const std::string& name, in
 } // namespace
 
 GameSettings loadGameSettings(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) throw SettingsError("settings file " + file + ": cannot be read");
+    std::string reason;
+    std::optional<std::string> text = readRegularFile(file, reason);
+    if (!text) throw SettingsError("settings file " + file + ": cannot be read: " + reason);
+    return parseGameSettings(*text, file);
+}
+
+GameSettings parseGameSettings(const std::string& content, const std::string& file) {
     json root;
     try {
-        root = json::parse(in);
-    } catch (const json::parse_error& error) {
+        root = json::parse(content);
+    } catch (const json::exception& error) { // a syntax error, or a number beyond a double (1e999)
         throw SettingsError("settings file " + file + ": not valid JSON (" + error.what() + ")");
     }
     if (!root.is_object()) throw SettingsError("settings file " + file + ": expected a JSON object");
@@ -59,7 +65,8 @@ GameSettings loadGameSettings(const std::string& file) {
     settings.storeWebHost = text(root, file, "storeWebHost");
     if (settings.storeWebHost.rfind("https://", 0) != 0) fail(file, "storeWebHost", "must start with https://");
     settings.rateKey = text(root, file, "rateKey");
-    settings.rateShowCount = whole(root, file, "rateShowCount", 1, 1000);
+    settings.showDelayCount = whole(root, file, "showDelayCount", 0, 1000);
+    settings.showCount = whole(root, file, "showCount", 0, 1000);
     const json& window = field(root, file, "window");
     if (!window.is_object()) fail(file, "window", "expected an object with width and height");
     settings.windowWidth = whole(window, file, "width", 100, 8192, "window.");

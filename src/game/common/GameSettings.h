@@ -12,7 +12,8 @@ struct GameSettings {
     std::string developerId;     ///< the publisher's developer id (the other-games page)
     std::string storeWebHost;    ///< the store's web site, for links where the system has no store handler
     std::string rateKey;         ///< preference key counting button-menu starts since the rating popup
-    int rateShowCount = 5;       ///< button-menu starts before the rating popup shows
+    int showDelayCount = 3;      ///< button-menu starts counted before the rating popup shows
+    int showCount = 3;           ///< app starts from which the rate-us window is offered
     int windowWidth = 450;
     int windowHeight = 720;
 
@@ -29,3 +30,5 @@ public:
 
 /// Reads and checks a settings file; throws SettingsError naming the file and the field.
 GameSettings loadGameSettings(const std::string& file);
+/// Checks the `content` of a settings file named `file`; throws SettingsError naming the file and the field.
+GameSettings parseGameSettings(const std::string& content, const std::string& file);

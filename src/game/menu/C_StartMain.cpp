@@ -5,6 +5,7 @@
 #include "engine/SpriteView.h"
 #include "engine/WorldText.h"
 #include "game/common/C_Sound.h"
+#include "game/rating/CT_RateUs.h"
 #include "game/menu/C_ButtonType.h"
 #include "game/menu/C_Circle.h"
 
@@ -163,6 +164,7 @@ Routine C_StartMain::c_StartAnamatte() {
 
     if (C_Sound::Instance) C_Sound::Instance->f_PlayName();
     enableSphere(ml_Menu[12], true);
+    if (TamskLibrary::CT_RateUs::Instance) TamskLibrary::CT_RateUs::Instance->f_ShowAtempt();
 }
 
 void C_StartMain::f_ShowLeaderPanel(bool isActive) {

@@ -6,12 +6,12 @@
 #include "engine/SpriteView.h"
 #include "engine/TextLabel.h"
 #include "engine/UiImage.h"
+#include "game/common/TextStyle.h"
 #include "game/common/buttonScale.h"
 
 namespace fifteen_scene {
 
 namespace {
-const Color kInk{0.169f, 0.176f, 0.259f, 1.0f}; // #2B2D42
 
 /// A panel whose centre stands at `centre` (canvas pixels, y down).
 void place(SceneObject& object, Vec2 centre, Vec2 size) {
@@ -30,6 +30,17 @@ SceneObject& buildBackdrop(Engine& engine, const std::string& art) {
     return backdrop;
 }
 
+SceneObject& addWorldArt(Engine& engine, const std::string& name, const std::string& art, Vec3 position,
+                         const std::string& layer, int order) {
+    SceneObject& object = engine.createObject(name);
+    object.setPosition(position);
+    auto& view = object.addComponent<SpriteView>();
+    view.sprite = engine.assets().sprite(art);
+    view.sortingLayer = layer;
+    view.sortingOrder = order;
+    return object;
+}
+
 TextLabel& addLabel(Engine& engine, SceneObject& canvas, const std::string& name, Vec2 centre, Vec2 size,
                     const std::string& chip, const std::string& text, float fontSize, bool bold) {
     SceneObject& object = engine.createObject(name, &canvas);
@@ -42,8 +53,8 @@ TextLabel& addLabel(Engine& engine, SceneObject& canvas, const std::string& name
     auto& label = object.addComponent<TextLabel>();
     label.text = text;
     label.fontSize = fontSize;
+    TextStyle::apply(label);
     label.bold = bold;
-    label.color = kInk;
     return label;
 }
 

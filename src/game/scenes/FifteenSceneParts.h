@@ -16,7 +16,13 @@ namespace fifteen_scene {
 /// A root object showing `art` on the sorting layer "Background", behind everything.
 SceneObject& buildBackdrop(Engine& engine, const std::string& art);
 
-/// A text in a `size` rectangle centred at `centre`, on the art `chip` when one is named.
+/// `art` as a world sprite at `position` on `layer` (a tray under a board, a backdrop over the picture
+/// a board is cut from).
+SceneObject& addWorldArt(Engine& engine, const std::string& name, const std::string& art, Vec3 position,
+                         const std::string& layer, int order);
+
+/// A text in a `size` rectangle centred at `centre`, on the art `chip` when one is named; in the game's
+/// text look (white over an Ink rim, see TextStyle), bold unless `bold` is false.
 TextLabel& addLabel(Engine& engine, SceneObject& canvas, const std::string& name, Vec2 centre, Vec2 size,
                     const std::string& chip, const std::string& text, float fontSize, bool bold);
 

@@ -11,6 +11,7 @@
 #include "game/common/ParticleWork.h"
 #include "game/menu/C_Start.h"
 #include "game/scenes/MainCameraBuilder.h"
+#include "game/scenes/RateUsBuilder.h"
 #include "game/scenes/SoundPlayerBuilder.h"
 
 namespace {
@@ -31,11 +32,12 @@ SceneObject& buildConfetti(Engine& engine) {
     SceneObject& confetti = engine.createObject("Confetti");
     confetti.setLocalPosition(kLogoCentre);
     auto& effect = confetti.addComponent<ParticleEffect>();
+    effect.sprite = engine.assets().sprite("art/intro/confetti"); // outlined, like every other shape
     effect.burst = 70;
     effect.setDuration(1.6f);
     effect.lifetime = {0.9f, 1.6f};
     effect.speed = {2.5f, 5.5f};
-    effect.size = {0.1f, 0.18f};
+    effect.size = {0.2f, 0.32f};
     effect.radius = 1.2f;
     effect.gravity = {0.0f, -4.0f, 0.0f};
     effect.startColor = Color(1.0f, 0.79f, 0.24f, 1.0f); // Sun
@@ -84,8 +86,9 @@ void buildSkip(Engine& engine, C_Start& intro) {
 }
 } // namespace
 
-void buildIntroScene(Engine& engine) {
+void buildIntroScene(Engine& engine, const GameSettings& settings) {
     buildSoundPlayer(engine);
+    buildRateUs(engine, settings);
     buildMainCamera(engine);
 
     SceneObject& background = engine.createObject("Background");

@@ -7,6 +7,7 @@
 #include "engine/WorldText.h"
 #include "game/common/C_Layers.h"
 #include "game/common/C_TExtLayers.h"
+#include "game/common/TextStyle.h"
 #include "game/menu/C_ButtonType.h"
 #include "game/menu/C_Circle.h"
 #include "game/menu/C_Enums.h"
@@ -92,7 +93,7 @@ SceneObject& buildPanel(Engine& engine, C_Circle& wheel, SceneObject& arm, int k
     railView.sprite = pivoted(engine.assets().sprite("art/menu/rail"), {1.0f, 0.5f});
     railView.sortingOrder = 0;
 
-    SceneObject& name = placed(engine, "Name", {2.62f, 0.0f, 0.0f}, &panel);
+    SceneObject& name = placed(engine, "Name", {2.58f, 0.0f, 0.0f}, &panel); // between badge and card end
     auto& nameView = addSprite(engine, name, "art/menu/name/" + std::to_string(k), 6);
     nameView.color = front ? Color(1.0f) : kHidden;
 
@@ -156,28 +157,40 @@ std::string recordText(const std::string& game, float value, const std::string& 
     return game + ": " + (value > 0.0f ? formatFloat(value) + unit : std::string("no game yet"));
 }
 
-/// The leader panel: the mascot's speech bubble with the player's records, hidden until the leader
-/// button is released.
+/// The leader panel: the mascot's speech bubble with the records of the games that can be played in
+/// this build (the picture game keeps none), hidden until the leader button is released.
 void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
-    SceneObject& bubble = placed(engine, "LeaderPanel", {0.3f, -2.45f, 0.0f});
+    SceneObject& bubble = placed(engine, "LeaderPanel", {0.1f, -2.45f, 0.0f});
     auto& back = addSprite(engine, bubble, "art/menu/leader_panel", 12, "Foreground");
     back.color = kHidden;
 
-    float fifteen = static_cast<float>(C_StartMain::f_GetKey(engine, "time"));
-    float pairs = C_StartMain::f_GetKeyF(engine, kPairsPointsKey);
+    std::vector<std::string> records;
+    auto playable = [&engine](const char* scene) { return engine.scenes().byName(scene) != nullptr; };
+    if (playable("15"))
+        records.push_back(recordText("Fifteen", static_cast<float>(C_StartMain::f_GetKey(engine, "time")), " s"));
+    if (playable("Picture")) records.push_back("Picture puzzle: untimed");
+    if (playable("Para"))
+        records.push_back(recordText("Pairs", C_StartMain::f_GetKeyF(engine, kPairsPointsKey), " points"));
+
+    // The title at the card's top, the records in even steps below it, the block centred on the card
+    // (whose middle stands 0.17 above the bubble's, over the tail).
     struct Line {
         std::string text;
-        float y;
         float fontPixels;
     };
-    const std::array<Line, 3> lines{{{"MY RECORDS", 0.55f, 36.0f},
-                                     {recordText("Fifteen", fifteen, " s"), 0.18f, 30.0f},
-                                     {recordText("Pairs", pairs, " points"), -0.16f, 30.0f}}};
+    std::vector<Line> lines{{"MY RECORDS", 38.0f}};
+    for (const std::string& record : records)
+        lines.push_back({record, 30.0f});
+    constexpr float kCardMiddle = 0.17f, kTitleGap = 0.41f, kLineGap = 0.33f;
+    const float height = records.empty() ? 0.0f : kTitleGap + kLineGap * static_cast<float>(records.size() - 1);
+    float y = kCardMiddle + height * 0.5f;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        SceneObject& entry = placed(engine, "Record" + std::to_string(i), {0.0f, lines[i].y, 0.0f}, &bubble);
+        SceneObject& entry = placed(engine, "Record" + std::to_string(i), {0.0f, y, 0.0f}, &bubble);
+        y -= i == 0 ? kTitleGap : kLineGap;
         auto& text = entry.addComponent<WorldText>();
         text.text = lines[i].text;
         text.fontPixels = lines[i].fontPixels;
+        TextStyle::apply(text);
         text.color = kLeaderHidden;
         auto& layers = entry.addComponent<C_TExtLayers>();
         layers.layer = "Foreground";
@@ -221,8 +234,9 @@ void buildMainMenuScene(Engine& engine, const GameSettings& settings) {
     SceneObject& ornamentRight = placed(engine, "OrnamentRight", kOrnamentRightStart);
     addSprite(engine, ornamentRight, "art/menu/ornament_right", 8);
 
-    // The light bars unfold from the middle, one to each side (the left one by a negative x scale).
-    SpritePtr bar = pivoted(engine.assets().sprite("art/menu/light_bar"), {0.0f, 0.5f});
+    // The light bars unfold from the middle, one to each side (the left one by a negative x scale). Each
+    // reaches a little past the middle into the other, so their edges leave no seam there.
+    SpritePtr bar = pivoted(engine.assets().sprite("art/menu/light_bar"), {0.04f, 0.5f});
     SceneObject& barRight = placed(engine, "LightBarRight", {0.0f, 4.62f, 0.0f});
     SceneObject& barLeft = placed(engine, "LightBarLeft", {0.0f, 4.62f, 0.0f});
     for (SceneObject* each : {&barRight, &barLeft}) {
@@ -247,7 +261,7 @@ void buildMainMenuScene(Engine& engine, const GameSettings& settings) {
     titleLayers.layer = "Foreground";
     titleLayers.order = 10;
 
-    SceneObject& hint = placed(engine, "Hint", {1.75f, -1.15f, 0.0f});
+    SceneObject& hint = placed(engine, "Hint", {1.75f, -0.95f, 0.0f}); // clear of the leader panel
     addSprite(engine, hint, "art/menu/hint", 8).color = kHidden;
 
     buildEntry(engine, kButtonMenuScene, "art/menu/entry_all_games", {-2.95f, -3.65f, 0.0f});

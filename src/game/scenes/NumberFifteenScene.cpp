@@ -13,14 +13,17 @@ using namespace fifteen_scene;
 
 namespace {
 // Canvas pixels (y down). The board covers x 133..667, y 240..773: four rows above the screen's middle.
+// Its tray (612 px) frames it from y 201 to 813, and holds the win's texts once the board is gone.
 const Vec2 kBackCentre{90.0f, 90.0f};
-const Vec2 kTitleCentre{400.0f, 90.0f};
-const Vec2 kTimeCentre{400.0f, 185.0f};
+const Vec2 kTitleCentre{400.0f, 80.0f};
+const Vec2 kTimeCentre{400.0f, 164.0f};
 const Vec2 kWinCentre{400.0f, 380.0f}; // where the board was
 const Vec2 kTimeCountCentre{400.0f, 530.0f};
 const Vec2 kLastTimeCentre{400.0f, 635.0f};
-const Vec2 kInfoCentre{400.0f, 860.0f};
-const Vec2 kStartCentre{400.0f, 990.0f};
+const Vec2 kInfoCentre{400.0f, 880.0f};
+const Vec2 kStartCentre{400.0f, 1010.0f};
+/// The board's centre in world units (the slicer stands it one tile height above the screen's middle).
+const Vec3 kTrayPosition{0.0f, 4.0f / 3.0f, 0.0f};
 } // namespace
 
 void buildNumberFifteenScene(Engine& engine) {
@@ -32,23 +35,24 @@ void buildNumberFifteenScene(Engine& engine) {
 
     buildMainCamera(engine);
     buildBackdrop(engine, "art/fifteen/background");
+    addWorldArt(engine, "Tray", "art/fifteen/board_tray", kTrayPosition, "Background", 1);
 
     SceneObject& gameObject = engine.createObject("Game");
     FifteenNumber& game = gameObject.addComponent<FifteenNumber>();
 
     SceneObject& ui = engine.createObject("UI");
     ui.addComponent<Canvas>();
-    addLabel(engine, ui, "Title", kTitleCentre, {420.0f, 100.0f}, "", "FIFTEEN", 72.0f, true);
+    addLabel(engine, ui, "Title", kTitleCentre, {420.0f, 100.0f}, "", "FIFTEEN", 76.0f, true);
     game.time = &addLabel(engine, ui, "Time", kTimeCentre, {320.0f, 80.0f}, "art/fifteen/time_chip",
-                          "TIME :0", 40.0f, true);
+                          "TIME :0", 44.0f, true);
     game.winText = &addLabel(engine, ui, "WinText", kWinCentre, {560.0f, 140.0f}, "art/fifteen/banner",
-                             "WELL DONE!", 64.0f, true);
+                             "WELL DONE!", 72.0f, true);
     game.winTextTimeCount = &addLabel(engine, ui, "TimeCount", kTimeCountCentre, {560.0f, 90.0f},
                                       "art/fifteen/chip", "", 40.0f, true);
     game.winTextLastTimeCount = &addLabel(engine, ui, "LastTimeCount", kLastTimeCentre, {560.0f, 90.0f},
                                           "art/fifteen/chip", "", 40.0f, true);
-    game.info = &addLabel(engine, ui, "Info", kInfoCentre, {680.0f, 100.0f}, "",
-                          "Slide the numbers into order.\nTap START for a new board!", 34.0f, false);
+    game.info = &addLabel(engine, ui, "Info", kInfoCentre, {720.0f, 110.0f}, "",
+                          "Slide the numbers into order.\nTap START for a new board!", 42.0f, true);
 
     SceneObject& start =
         addButton(engine, ui, "Start", kStartCentre, {360.0f, 120.0f}, "art/ui/button_start", {});

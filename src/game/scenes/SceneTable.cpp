@@ -5,17 +5,28 @@
 #include "game/fifteen/C_Split.h"
 #include "game/fifteen/FifteenNumber.h"
 #include "game/menu/C_StartMain.h"
+#include "game/rating/CT_RateUs.h"
+#include "game/scenes/ButtonMenuScene.h"
+#include "game/scenes/CirclesScene.h"
 #include "game/scenes/IntroScene.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/MemoriesScene.h"
 #include "game/scenes/NumberFifteenScene.h"
+#include "game/scenes/NumbersScene.h"
+#include "game/scenes/PairsScene.h"
 #include "game/scenes/PictureFifteenScene.h"
 
 SceneList makeSceneList(const GameSettings& settings) {
     SceneList scenes;
-    scenes.add({0, {"Intro"}, buildIntroScene});
+    scenes.add({0, {"Intro"}, [settings](Engine& e) { buildIntroScene(e, settings); }});
     scenes.add({1, {"Main", "main"}, [settings](Engine& e) { buildMainMenuScene(e, settings); }});
+    scenes.add({2, {"Para"}, buildPairsScene});
+    scenes.add({3, {"memories"}, buildMemoriesScene});
+    scenes.add({4, {"circle"}, buildCirclesScene});
     scenes.add({5, {"15"}, buildNumberFifteenScene});
+    scenes.add({6, {"Number"}, buildNumbersScene});
     scenes.add({7, {"Picture"}, buildPictureFifteenScene});
+    scenes.add({8, {"ButtonMenu"}, [settings](Engine& e) { buildButtonMenuScene(e, settings); }});
     return scenes;
 }
 

@@ -13,6 +13,8 @@
 #endif
 
 namespace {
+/// 60 % of full scale (SDL_mixer's volumes run to 128).
+constexpr int kMasterVolume = 77;
 constexpr int kChannels = 32;
 constexpr int kMoreChannels = 16; // added when every channel is busy, so no play is ever dropped
 
@@ -81,6 +83,9 @@ void SdlAudio::start() {
         return;
     }
     channels_ = Mix_AllocateChannels(kChannels);
+    // The game's own volumes stay as it gives them; the master gain leaves room for the clips that play
+    // together (a phrase still speaking while a back tap and the menu's fanfare start) to sum unclipped.
+    Mix_MasterVolume(kMasterVolume);
     open_ = true;
     preload(std::exchange(preloads_, {}));
 }

@@ -8,6 +8,7 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlText.h"
 #include "platform/sdl/SdlTextures.h"
+#include "platform/sdl/SessionBus.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -117,6 +118,7 @@ bool SdlBackend::open(const WindowOptions& options, std::string& error) {
     const std::string fonts = options.assetsRoot + "/fonts";
     if (!TextRenderer::fontsPresent(fonts, error)) return false; // said before any window shows
 
+    preventSessionBusAutolaunch(); // before SDL asks for the bus, so no dbus-launch outlives the game
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");

@@ -30,5 +30,6 @@ class SdlPlatform final : public Platform {
     std::function<void()> release_;
 };
 
-/// The system's preferred language as a two- or three-letter code ("en", "ru", "zh"); "en" if unknown.
+/// The system's preferred language as a two- or three-letter code, with its region when the system
+/// names one ("en", "ru-RU", "zh-TW"); "en" if unknown.
 std::string systemLanguageCode();

@@ -65,7 +65,7 @@ bool TextRenderer::fontsPresent(const std::string& folder, std::string& error) {
         std::error_code missing;
         if (!std::filesystem::is_regular_file(std::filesystem::path(folder) / name, missing)) {
             error = "font missing: " + (std::filesystem::path(folder) / name).string() +
-                    " (the build copies it from fonts-dejavu-core and fonts-wqy-microhei)";
+                    " (it comes from fonts-dejavu-core or fonts-wqy-microhei: install them)";
             return false;
         }
     }

@@ -16,6 +16,9 @@ foreach(library glm nlohmann)
   file(CREATE_LINK /usr/include/${library} ${WEB_HEADERS}/${library} SYMBOLIC)
 endforeach()
 
+# Debian's emscripten runs its optimizer under node with modules that live in /usr/share/nodejs.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
 # em++ drops exceptions unless asked at compile and link time; the engine catches what hooks throw.
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)

@@ -189,6 +189,22 @@ TEST(LeaderPanel, ShowsTheStoredRecords) {
     EXPECT_EQ(fixture.engine().find("Record1")->getComponent<WorldText>()->text, "Fifteen: 37 s");
 }
 
+TEST(LeaderPanel, ListsTheGamesThatCanBePlayedInTheMenusTextLook) {
+    MenuFixture fixture;
+    fixture.openMenu();
+    std::vector<std::string> texts;
+    for (int i = 0; SceneObject* entry = fixture.engine().find("Record" + std::to_string(i)); ++i) {
+        const WorldText& text = *entry->getComponent<WorldText>();
+        texts.push_back(text.text);
+        EXPECT_TRUE(text.bold);
+        EXPECT_GT(text.rimPixels, 0.0f) << text.text;
+    }
+    std::vector<std::string> expected{"MY RECORDS", "Fifteen: no game yet", "Picture puzzle: untimed"};
+    // The pairs line shows once the pairs game is in the list, not before.
+    if (fixture.engine().scenes().byName("Para")) expected.push_back("Pairs: no game yet");
+    EXPECT_EQ(texts, expected);
+}
+
 namespace {
 
 /// One menu button on its own, to count the frames of its press bounce.

@@ -1,0 +1,38 @@
+// The panel turn: turns screen UI panels in (height scale grows to 1) and away (flattened to height 0),
+// so that each seems to flip about its horizontal axis. Each request runs its own routine at 5 scale
+// units a second (a full turn takes 0.2 s); the newest request for a panel wins, and an older turn of
+// the same panel ends at its next step, so two turns never pull one panel both ways at once.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+#include <map>
+
+class C_Effects final : public Component {
+  public:
+    /// What c_Turn works on: the panel and its destination scale, with the request's number.
+    struct TurnArgs {
+        SceneObject* panel = nullptr;
+        Vec3 turnDest{1.0f};
+        unsigned request = 0;
+    };
+
+    static C_Effects* Instance;
+
+    ~C_Effects() override;
+    void awake() override;
+
+    /// Turns `panel` in (to (1, 1, 1)) or away (to (1, 0, 1)).
+    void f_ShowUI(SceneObject* panel, bool show);
+    /// Turns `panel` to the scale `turnDest`.
+    void f_Turn(SceneObject* panel, Vec3 turnDest);
+    /// Moves the panel's scale to the destination, one step a frame, until it lands or a newer request
+    /// for the same panel is made.
+    Routine c_Turn(TurnArgs arg);
+
+  private:
+    /// The newest request's number for each panel.
+    std::map<const SceneObject*, unsigned> m_Newest;
+    unsigned m_Requests = 0;
+};

@@ -1,0 +1,13 @@
+#include "game/pairs/CardHandle.h"
+
+#include "engine/SceneObject.h"
+#include "game/pairs/C_GameItem.h"
+
+CardHandle::CardHandle(C_GameItem* card) : card_(card) {
+    if (card) life_ = card->life();
+}
+
+C_GameItem* CardHandle::get() const {
+    if (!card_ || life_.expired() || card_->object().destroyed()) return nullptr;
+    return card_;
+}

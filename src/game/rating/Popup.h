@@ -1,0 +1,33 @@
+// A popup of the screen UI: slides down from above the screen (FromTop) or scales up (ScaleOn), shows
+// its text in the player's language and offers the rate action, which opens the app's store page.
+#pragma once
+
+#include "engine/Component.h"
+#include "game/rating/PopupData.h"
+
+#include <string>
+
+class TextLabel;
+
+class Popup final : public Component {
+public:
+    PopupData data;
+    TextLabel* RateText = nullptr;
+    /// The app's store page; built at set-up from the app's own identifier.
+    std::string GoogleUrl;
+    /// A link for the other platform's store, prefixed with "itms-apps://" at set-up; nothing opens it.
+    std::string AppleUrl;
+
+    /// Per-frame steps of the motion: anchored pixels (FromTop) and scale (ScaleOn).
+    static constexpr float kSlideStep = 25.0f;
+    static constexpr float kScaleStep = 0.3f;
+
+    /// Sets the popup up; `topY` is the line above the screen (canvas pixels from its centre).
+    void Init(float topY, Lang _lang);
+    std::string GetRateText(Lang _lang) const;
+    void ShowPopup();
+    void HidePopup();
+    /// The rate control: marks the app rated, opens the store page and hides the popup.
+    void Rate();
+    Routine Move();
+};

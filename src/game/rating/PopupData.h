@@ -1,0 +1,26 @@
+// A popup's settings and motion state, as its scene sets them.
+#pragma once
+
+#include "engine/Math.h"
+#include "game/rating/LangInfo.h"
+
+#include <vector>
+
+class Panel;
+
+enum class ShowType { FromTop = 0, ScaleOn = 1 };
+
+struct PopupData {
+    ShowType showType = ShowType::FromTop;
+    /// The panel that moves (FromTop) or scales (ScaleOn), normally the popup's own.
+    Panel* popupTransform = nullptr;
+    /// Button-menu starts counted before the popup shows (read from the first popup only).
+    int ShowDelayCount = 0;
+    /// Where it goes when shown: an anchored position (FromTop) or a scale (ScaleOn).
+    Vec3 DestinationPos{0.0f};
+    /// Where it goes when hidden; set when the popup is set up.
+    Vec3 StartPos{0.0f};
+    /// The current target of the motion.
+    Vec3 vectorTmp{0.0f};
+    std::vector<LangInfo> Ratetexts;
+};

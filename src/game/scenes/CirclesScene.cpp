@@ -1,0 +1,113 @@
+#include "game/scenes/CirclesScene.h"
+
+#include "engine/AnimationController.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/SpriteView.h"
+#include "engine/TextLabel.h"
+#include "game/memory/C_CanStart.h"
+#include "game/memory/C_Cell.h"
+#include "game/memory/C_Game4.h"
+#include "game/scenes/FifteenSceneParts.h"
+#include "game/scenes/MemorySceneParts.h"
+
+#include <string>
+
+using namespace memory_scene;
+
+namespace {
+constexpr int kColumns = 4;
+constexpr int kRows = 4;
+constexpr float kSpacing = 1.75f; // world units between circle centres
+const Vec3 kFieldCentre{0.0f, -0.3f, 0.0f};
+constexpr float kCircleRadius = 0.67f; // the 150 px disc, less its shadow
+// The start animation: a light line sweeps down the field, each row swells as it passes, then a sparkle.
+constexpr float kSweepTop = 3.6f, kSweepBottom = -3.6f;
+constexpr float kSweepSeconds = 1.2f;
+constexpr float kSwell = 1.18f;
+constexpr float kSparkleAt = 1.3f;
+constexpr float kPermissionAt = 1.6f;
+// Canvas pixels (y down).
+const Vec2 kLabelCentre{400.0f, 200.0f};
+const Vec2 kStartCentre{400.0f, 1130.0f};
+
+/// The circles' field positions: row 0 at the top.
+Vec3 circlePosition(int row, int column) {
+    return {(static_cast<float>(column) - (kColumns - 1) * 0.5f) * kSpacing,
+            ((kRows - 1) * 0.5f - static_cast<float>(row)) * kSpacing, 0.0f};
+}
+
+AnimationClip startClip() {
+    AnimationClip clip;
+    clip.active("Shine", {{0.0f, true}, {kSweepSeconds, false}});
+    clip.keys("Shine", AnimatedProperty::PositionY, {{0.0f, kSweepTop}, {kSweepSeconds, kSweepBottom}});
+    for (int row = 0; row < kRows; ++row) {
+        // The line passes row `row` at this time.
+        const float y = circlePosition(row, 0).y;
+        const float at = (kSweepTop - y) / (kSweepTop - kSweepBottom) * kSweepSeconds;
+        const std::vector<std::pair<float, float>> swell{
+            {0.0f, 1.0f}, {at - 0.12f, 1.0f}, {at, kSwell}, {at + 0.15f, 1.0f}};
+        for (int column = 0; column < kColumns; ++column) {
+            const std::string path = std::to_string(row * kColumns + column);
+            clip.keys(path, AnimatedProperty::ScaleX, swell);
+            clip.keys(path, AnimatedProperty::ScaleY, swell);
+        }
+    }
+    clip.event(0.0f, "f_PlayLineSound");
+    clip.event(kSparkleAt, "f_PlaySound");
+    clip.event(kPermissionAt, "f_CanStart");
+    return clip;
+}
+} // namespace
+
+void buildCirclesScene(Engine& engine) {
+    SceneObject& ui = buildFrame(engine, "CIRCLES");
+
+    SceneObject& gameObject = engine.createObject("Game");
+    C_Game4& game = gameObject.addComponent<C_Game4>();
+
+    SceneObject& field = engine.createObject("Field");
+    field.setLocalPosition(kFieldCentre);
+    const SpritePtr light = engine.assets().sprite("art/memory/circle_light");
+    const SpritePtr dark = engine.assets().sprite("art/memory/circle_dark");
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+            SceneObject& circle = engine.createObject(std::to_string(row * kColumns + column), &field);
+            circle.tag = "GameItem";
+            circle.setLocalPosition(circlePosition(row, column));
+            addSprite(engine, circle, "art/memory/circle", 1);
+            circle.addComponent<SphereHitArea>().radius = kCircleRadius;
+            auto& cell = circle.addComponent<C_Cell>();
+            cell.AutoID = true;
+            cell.Circle_True = light;
+            cell.Circle_False = dark;
+            game.ml_Cell.emplace_back(&cell);
+        }
+    SceneObject& shine = engine.createObject("Shine", &field);
+    shine.setLocalPosition({0.0f, kSweepTop, 0.0f});
+    addSprite(engine, shine, "art/memory/shine", 4);
+    shine.setActive(false);
+
+    auto& permission = field.addComponent<C_CanStart>();
+    permission.blick = engine.assets().clip("sounds/effect/9", "clip/blick");
+    permission.blickLine = engine.assets().clip("sounds/effect/1", "clip/blickLine");
+    auto& animator = field.addComponent<AnimationController>();
+    animator.addState("Idle", AnimationClip{});
+    animator.addState("Start", startClip());
+    animator.addTransition("Idle", "Start").whenBool("start", true);
+    game.ma_Animator = &animator;
+
+    game.m_Block =
+        addBlock(engine, {kFieldCentre.x, kFieldCentre.y}, {7.6f, 7.6f}, true).getComponent<BoxHitArea>();
+
+    game.info = &addLabel(engine, ui, "Info", kLabelCentre, {640.0f, 120.0f},
+                          "Remember the circles that light up, then touch them!", 40.0f);
+    game.step = &addLabel(engine, ui, "Step", kLabelCentre, {600.0f, 80.0f}, "Step : 0", 50.0f);
+    game.step->object().setActive(false);
+    game.m_StepText = game.step;
+
+    SceneObject& start = fifteen_scene::addButton(engine, ui, "Start", kStartCentre, {400.0f, 140.0f},
+                                                  "art/memory/start", [&game] { game.f_StartBut(); });
+    game.start_ = start.getComponent<Button>();
+    addBack(engine, ui, [&game] { game.Back(); });
+}

@@ -1,0 +1,68 @@
+#include "game/scenes/NumbersScene.h"
+
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/SpriteView.h"
+#include "engine/TextLabel.h"
+#include "engine/WorldText.h"
+#include "game/memory/C_Cell.h"
+#include "game/memory/C_Game3.h"
+#include "game/scenes/MemorySceneParts.h"
+
+using namespace memory_scene;
+
+namespace {
+const Color kInk{0.169f, 0.176f, 0.259f, 1.0f}; // #2B2D42
+constexpr float kCellRadius = 0.65f;            // world units: the 130 px disc
+// The field: where cells appear (x -3..3, y -3..3.4) and where they may jump to (y up to 5), with a cell's
+// radius around it.
+const Vec2 kFieldCentre{0.0f, 0.85f};
+const Vec2 kFieldSize{8.0f, 9.7f};
+// Canvas pixels (y down): the hint in the middle of the empty field, the step label at the foot.
+const Vec2 kHintCentre{400.0f, 600.0f};
+const Vec2 kStepCentre{400.0f, 1150.0f};
+
+/// A numbered cell: a white disc with its number, under the covering circle (the cell's own sprite,
+/// hidden until the numbers are covered).
+SceneObject& buildCell(Engine& engine) {
+    SceneObject& cell = engine.createObject("Cell");
+    cell.tag = "GameItem";
+    auto& cover = addSprite(engine, cell, "art/memory/number_cover", 3);
+    cover.setEnabled(false);
+    auto& hit = cell.addComponent<SphereHitArea>();
+    hit.radius = kCellRadius;
+    hit.trigger = true;
+    auto& memory = cell.addComponent<C_Cell>();
+
+    SceneObject& disc = engine.createObject("Disc", &cell);
+    addSprite(engine, disc, "art/memory/number_cell", 1);
+    SceneObject& number = engine.createObject("Number", &cell);
+    auto& text = number.addComponent<WorldText>();
+    text.fontPixels = 72.0f;
+    text.color = kInk;
+    text.bold = true;
+    text.sortingOrder = 2;
+    memory.m_Count = &text;
+    return cell;
+}
+} // namespace
+
+void buildNumbersScene(Engine& engine) {
+    // The template's art is only loaded when a task is created: check it with the scene.
+    engine.assets().image("art/memory/number_cover");
+    engine.assets().image("art/memory/number_cell");
+
+    SceneObject& ui = buildFrame(engine, "NUMBERS");
+
+    SceneObject& gameObject = engine.createObject("Game");
+    C_Game3& game = gameObject.addComponent<C_Game3>();
+    game.itempref = Template{buildCell};
+    game.m_Ui = ui.getComponent<Canvas>();
+    game.m_Block = addBlock(engine, kFieldCentre, kFieldSize, true).getComponent<BoxHitArea>();
+
+    game.m_TextStart = &addLabel(engine, ui, "Info", kHintCentre, {640.0f, 260.0f},
+                                 "Touch the screen to begin!\nOpen the numbers from the smallest up.", 48.0f);
+    game.m_Count = &addLabel(engine, ui, "Step", kStepCentre, {600.0f, 80.0f}, "Curent Step :0", 50.0f);
+    game.m_Count->object().setActive(false);
+    addBack(engine, ui, [&game] { game.Back(); });
+}

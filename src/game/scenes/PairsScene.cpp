@@ -1,0 +1,312 @@
+#include "game/scenes/PairsScene.h"
+
+#include "engine/AnimationController.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/ParticleEffect.h"
+#include "engine/Slider.h"
+#include "engine/SpriteView.h"
+#include "engine/TextLabel.h"
+#include "engine/UiImage.h"
+#include "game/common/C_Effects.h"
+#include "game/common/ParticleLifwTime.h"
+#include "game/common/TextStyle.h"
+#include "game/common/buttonScale.h"
+#include "game/pairs/C_BoardTray.h"
+#include "game/pairs/C_ButtonControll.h"
+#include "game/pairs/C_GameControl1.h"
+#include "game/pairs/C_GameItem.h"
+#include "game/pairs/C_InitGame.h"
+#include "game/pairs/C_UI.h"
+#include "game/scenes/FifteenSceneParts.h"
+#include "game/scenes/MainCameraBuilder.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kPictures = 12;
+const Vec3 kBoardCentre{0.0f, -1.3f, 0.0f}; ///< under the countdown, whatever the size
+const Vec3 kCardSize{2.56f, 2.16f, 0.2f};   ///< the card art at full size, world units
+constexpr float kHalfTurn = 0.12f;          ///< seconds: the card is edge-on halfway through a turn
+
+const Color kWhite{1.0f};
+
+Color hex(unsigned rgb) {
+    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
+}
+
+// The tint of each picture id: the palette's colours and tones, each pair its own.
+const std::array<unsigned, kPictures> kTints{0xF0506E, 0xFF8A3D, 0xFFC93C, 0x5CCB5F, 0x4FC3F7, 0x2F80ED,
+                                             0x8E6CEF, 0xB54661, 0x4D9C56, 0xBF6E3E, 0xF8A8B6, 0x97C0F6};
+
+// --- screen UI helpers; positions are centres in the parent's pixels from its top-left, y down
+
+Panel& place(SceneObject& object, Vec2 centre, Vec2 size) {
+    auto& panel = object.addComponent<Panel>();
+    panel.setAnchor({0.0f, 1.0f});
+    panel.anchoredPosition = {centre.x, -centre.y};
+    panel.size = size;
+    return panel;
+}
+
+SceneObject& uiObject(Engine& engine, SceneObject& parent, const std::string& name, Vec2 centre, Vec2 size,
+                      const std::string& art = "") {
+    SceneObject& object = engine.createObject(name, &parent);
+    place(object, centre, size);
+    if (!art.empty()) {
+        auto& image = object.addComponent<UiImage>();
+        image.sprite = engine.assets().sprite(art);
+        image.catchesPresses = false;
+    }
+    return object;
+}
+
+/// The game's text look: bold white with an Ink rim.
+TextLabel& addText(SceneObject& object, const std::string& text, float fontSize) {
+    auto& label = object.addComponent<TextLabel>();
+    label.text = text;
+    label.fontSize = fontSize;
+    TextStyle::apply(label);
+    return label;
+}
+
+TextLabel& addLabel(Engine& engine, SceneObject& parent, const std::string& name, Vec2 centre, Vec2 size,
+                    const std::string& art, const std::string& text, float fontSize) {
+    return addText(uiObject(engine, parent, name, centre, size, art), text, fontSize);
+}
+
+// --- the card template
+
+std::shared_ptr<const AnimationClip> restingClip() {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->scale("Body", {{0.0f, Vec3(1.0f)}})
+        .active("Body/Cover", {{0.0f, true}})
+        .active("Body/Face", {{0.0f, false}});
+    return clip;
+}
+
+/// The card flips about its upright axis: it narrows to its edge, changes side and widens again, lifted
+/// a little at the middle of the turn.
+std::shared_ptr<const AnimationClip> turnClip(bool up) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->keys("Body", AnimatedProperty::ScaleX, {{0.0f, 1.0f}, {kHalfTurn, 0.0f}, {2 * kHalfTurn, 1.0f}})
+        .keys("Body", AnimatedProperty::ScaleY, {{0.0f, 1.0f}, {kHalfTurn, 1.08f}, {2 * kHalfTurn, 1.0f}})
+        .active("Body/Cover", {{0.0f, up}, {kHalfTurn, !up}})
+        .active("Body/Face", {{0.0f, !up}, {kHalfTurn, up}});
+    // Off while the card turns up or shows its face; on once it lies still face down.
+    clip->event(0.0f, "f_SetBoxColAn", "false");
+    if (!up) clip->event(2 * kHalfTurn, "f_SetBoxColAn", "true");
+    return clip;
+}
+
+Template sparklesTemplate(SpritePtr sparkle) {
+    return Template{[sparkle](Engine& engine) -> SceneObject& {
+        SceneObject& object = engine.createObject("Sparkles");
+        auto& effect = object.addComponent<ParticleEffect>();
+        effect.sprite = sparkle;
+        effect.sortingLayer = "Effects";
+        effect.burst = 26;
+        effect.setDuration(1.0f);
+        effect.lifetime = {0.6f, 1.0f};
+        effect.speed = {1.4f, 3.2f};
+        effect.size = {0.3f, 0.55f};
+        effect.radius = 0.45f;
+        effect.gravity = {0.0f, -2.0f, 0.0f};
+        effect.startColor = hex(0xFFC93C);
+        effect.endColor = {1.0f, 1.0f, 1.0f, 0.0f};
+        effect.endSize = 0.4f;
+        object.addComponent<ParticleLifwTime>();
+        return object;
+    }};
+}
+
+Template cardTemplate(Engine& engine) {
+    auto resting = restingClip();
+    auto turnUp = turnClip(true);
+    auto turnDown = turnClip(false);
+    SpritePtr back = engine.assets().sprite("art/pairs/card_back");
+    SpritePtr face = engine.assets().sprite("art/pairs/card_face");
+    Template sparkles = sparklesTemplate(engine.assets().sprite("art/pairs/sparkle"));
+    std::vector<Color> tints;
+    for (unsigned rgb : kTints)
+        tints.push_back(hex(rgb));
+
+    return Template{[=](Engine& e) -> SceneObject& {
+        SceneObject& card = e.createObject("Card");
+        card.tag = "GameItem";
+        card.setLocalScale(Vec3(0.0f)); // grows in when started
+        SceneObject& body = e.createObject("Body", &card);
+        SceneObject& backSide = e.createObject("Cover", &body);
+        auto& backView = backSide.addComponent<SpriteView>();
+        backView.sprite = back;
+        backView.sortingOrder = 1;
+        SceneObject& faceSide = e.createObject("Face", &body);
+        auto& faceView = faceSide.addComponent<SpriteView>();
+        faceView.sprite = face;
+        faceView.sortingOrder = 1;
+        faceSide.setActive(false);
+        SceneObject& picture = e.createObject("Picture", &faceSide);
+        auto& pictureView = picture.addComponent<SpriteView>();
+        pictureView.sortingOrder = 2;
+
+        auto& hit = card.addComponent<BoxHitArea>();
+        hit.size = kCardSize;
+        auto& animator = card.addComponent<AnimationController>();
+        animator.addState(C_GameItem::kStateHidden, resting);
+        animator.addState(C_GameItem::kStateUp, turnUp);
+        animator.addState(C_GameItem::kStateDown, turnDown);
+        animator.addTransition(C_GameItem::kStateHidden, C_GameItem::kStateUp).onTrigger("true");
+        animator.addTransition(C_GameItem::kStateUp, C_GameItem::kStateDown).onTrigger("false");
+        animator.addTransition(C_GameItem::kStateDown, C_GameItem::kStateUp).onTrigger("true");
+
+        auto& item = card.addComponent<C_GameItem>();
+        item.ms_Animator = &animator;
+        item.ms_ItemPucture = &pictureView;
+        item.ml_Colors = tints;
+        item.particleDestroy = sparkles;
+        return card;
+    }};
+}
+
+// --- panels
+
+struct Panels {
+    SceneObject* settings = nullptr;
+    SceneObject* game = nullptr;
+};
+
+SceneObject& speedButton(Engine& engine, SceneObject& panel, C_ButtonControll& menu, const std::string& name,
+                         Vec2 centre, float speed, const std::string& caption, bool chosen) {
+    SceneObject& button = engine.createObject(name, &panel);
+    place(button, centre, {170.0f, 104.0f});
+    SceneObject& mark =
+        uiObject(engine, button, "Mark", {85.0f, 52.0f}, {190.0f, 124.0f}, "art/pairs/speed_mark");
+    UiImage* markImage = mark.getComponent<UiImage>();
+    markImage->color = chosen ? kWhite : Color(1.0f, 1.0f, 1.0f, 0.0f);
+    SceneObject& pill =
+        uiObject(engine, button, "Pill", {85.0f, 52.0f}, {170.0f, 104.0f}, "art/pairs/speed_button");
+    addText(uiObject(engine, pill, "Text", {85.0f, 46.0f}, {170.0f, 80.0f}), caption, 44.0f);
+    auto& feedback = button.addComponent<buttonScale>();
+    auto& control = button.addComponent<Button>();
+    control.onPress.bind([&feedback] { feedback.f_ButtonDown(); });
+    control.onRelease.bind([&feedback] { feedback.f_buttonUp(); });
+    control.onClick.bind([&menu, speed] { menu.f_SetSpeed(speed); });
+    menu.ml_SpeedMarks.emplace_back(speed, markImage);
+    return button;
+}
+
+SceneObject& buildSettingsPanel(Engine& engine, SceneObject& canvas, C_UI& ui, C_ButtonControll& menu) {
+    SceneObject& panel = uiObject(engine, canvas, "SettingsPanel", {400.0f, 630.0f}, {680.0f, 860.0f},
+                                  "art/pairs/settings_panel");
+    addLabel(engine, panel, "Heading", {340.0f, 62.0f}, {600.0f, 80.0f}, "", "CHOOSE YOUR GAME", 44.0f);
+
+    addLabel(engine, panel, "BoardCaption", {340.0f, 162.0f}, {600.0f, 60.0f}, "", "BOARD SIZE", 38.0f);
+    SceneObject& sliderObject =
+        uiObject(engine, panel, "SizeSlider", {270.0f, 246.0f}, {420.0f, 64.0f}, "art/pairs/slider_track");
+    SceneObject& fill =
+        uiObject(engine, sliderObject, "Fill", {210.0f, 32.0f}, {420.0f, 64.0f}, "art/pairs/slider_fill");
+    SceneObject& handle = engine.createObject("Handle", &sliderObject);
+    auto& handlePanel = handle.addComponent<Panel>();
+    handlePanel.anchorMin = handlePanel.anchorMax = {0.0f, 0.5f};
+    handlePanel.size = {84.0f, 84.0f};
+    handle.addComponent<UiImage>().sprite = engine.assets().sprite("art/pairs/slider_handle");
+    auto& slider = sliderObject.addComponent<Slider>();
+    slider.minValue = 0.0f;
+    slider.maxValue = 4.0f;
+    slider.wholeNumbers = true;
+    slider.handle = &handlePanel;
+    slider.fill = fill.getComponent<UiImage>();
+    slider.setValueWithoutNotify(0.0f);
+    slider.onValueChanged.bind([&menu](float value) { menu.f_SetTypeOfGame(value); });
+    ui.m_SliderText = &addLabel(engine, panel, "SizeText", {565.0f, 246.0f}, {150.0f, 96.0f},
+                                "art/pairs/size_chip", "3x2", 46.0f);
+
+    addLabel(engine, panel, "SpeedCaption", {340.0f, 352.0f}, {600.0f, 60.0f}, "", "SPEED", 38.0f);
+    SceneObject& slow = speedButton(engine, panel, menu, "Speed1", {140.0f, 446.0f}, 0.5f, "x0.5", false);
+    SceneObject& normal = speedButton(engine, panel, menu, "Speed2", {340.0f, 446.0f}, 1.0f, "x1", true);
+    SceneObject& fast = speedButton(engine, panel, menu, "Speed3", {540.0f, 446.0f}, 2.0f, "x2", false);
+
+    SceneObject& rewardChip =
+        uiObject(engine, panel, "RewardChip", {340.0f, 578.0f}, {560.0f, 96.0f}, "art/pairs/reward_chip");
+    addLabel(engine, rewardChip, "RewardCaption", {175.0f, 46.0f}, {290.0f, 80.0f}, "", "WIN REWARD", 38.0f);
+    ui.m_reward = &addLabel(engine, rewardChip, "Reward", {420.0f, 46.0f}, {230.0f, 80.0f}, "", "1", 44.0f);
+    ui.Points = &addLabel(engine, panel, "Points", {340.0f, 680.0f}, {560.0f, 70.0f}, "art/pairs/points_chip",
+                          "You Points : 0", 38.0f);
+
+    SceneObject& start = fifteen_scene::addButton(engine, panel, "Start", {340.0f, 786.0f}, {360.0f, 120.0f},
+                                                  "art/ui/button_start", {});
+    ui.ml_SettingsControls = {&slider, slow.getComponent<Button>(), normal.getComponent<Button>(),
+                              fast.getComponent<Button>(), start.getComponent<Button>()};
+    return panel;
+}
+
+SceneObject& buildGamePanel(Engine& engine, SceneObject& canvas, C_UI& ui) {
+    SceneObject& panel =
+        uiObject(engine, canvas, "GamePanel", {400.0f, 232.0f}, {720.0f, 150.0f}, "art/pairs/game_panel");
+    SceneObject& bar =
+        uiObject(engine, panel, "TimeBar", {400.0f, 75.0f}, {560.0f, 72.0f}, "art/pairs/time_bar");
+    SceneObject& fill =
+        uiObject(engine, bar, "Fill", {291.0f, 36.0f}, {530.0f, 44.0f}, "art/pairs/time_fill");
+    ui.m_TTL = fill.getComponent<UiImage>();
+    ui.m_FCText = &addLabel(engine, panel, "Countdown", {360.0f, 235.0f}, {300.0f, 150.0f}, "", "", 130.0f);
+
+    // Over the middle of the board's tray.
+    ui.m_Win = &addLabel(engine, panel, "WinText", {360.0f, 613.0f}, {700.0f, 170.0f}, "art/pairs/banner_win",
+                         "ALL PAIRS FOUND!", 56.0f);
+    ui.m_Lose = &addLabel(engine, panel, "LoseText", {360.0f, 613.0f}, {700.0f, 170.0f},
+                          "art/pairs/banner_lose", "TIME IS UP!", 64.0f);
+    for (TextLabel* result : {ui.m_Win, ui.m_Lose})
+        result->object().setLocalScale({0.0f, 1.0f, 1.0f});
+    panel.setLocalScale({1.0f, 0.0f, 1.0f}); // turned away until a round starts
+    return panel;
+}
+
+} // namespace
+
+void buildPairsScene(Engine& engine) {
+    buildMainCamera(engine);
+    fifteen_scene::buildBackdrop(engine, "art/pairs/background");
+
+    SceneObject& board = engine.createObject("Board");
+    board.setLocalPosition(kBoardCentre);
+    // The tray's well is 4 px above its picture's centre (the frame's shadow hangs below).
+    SceneObject& trayObject = engine.createObject("Tray", &board);
+    trayObject.setLocalPosition({0.0f, -0.04f, 0.0f});
+    auto& trayView = trayObject.addComponent<SpriteView>();
+    trayView.sortingOrder = -1;
+
+    SceneObject& gameObject = engine.createObject("Game");
+    gameObject.addComponent<C_Effects>();
+    auto& init = gameObject.addComponent<C_InitGame>();
+    auto& control = gameObject.addComponent<C_GameControl1>();
+    auto& ui = gameObject.addComponent<C_UI>();
+    auto& menu = gameObject.addComponent<C_ButtonControll>();
+    init.ms_parent = &board;
+    auto& tray = trayObject.addComponent<C_BoardTray>();
+    tray.mc_Menu = &menu;
+    tray.msr_Tray = &trayView;
+    for (const char* size : {"3x2", "4x2", "4x3", "4x4", "5x4"})
+        tray.ml_Trays.push_back(engine.assets().sprite(std::string("art/pairs/tray_") + size));
+    trayView.sprite = tray.ml_Trays[0];
+    init.ms_Prefab = cardTemplate(engine);
+    for (int k = 0; k < kPictures; ++k)
+        init.ml_ItemsPicture.push_back(engine.assets().sprite("art/pairs/cards/" + std::to_string(k)));
+
+    SceneObject& canvas = engine.createObject("UI");
+    canvas.addComponent<Canvas>();
+    addLabel(engine, canvas, "Title", {400.0f, 90.0f}, {440.0f, 110.0f}, "", "PAIRS", 76.0f);
+    SceneObject& settings = buildSettingsPanel(engine, canvas, ui, menu);
+    SceneObject& game = buildGamePanel(engine, canvas, ui);
+    control.m_SpeemPanel = &settings;
+    control.m_GameUI = &game;
+    settings.findChild("Start")->getComponent<Button>()->onClick.bind(
+        [&menu, &settings, &game] { menu.f_StartRound(&settings, &game); });
+    // Outside both panels, so that it always works.
+    fifteen_scene::addButton(engine, canvas, "Back", {90.0f, 90.0f}, {120.0f, 120.0f}, "art/ui/button_back",
+                             [&menu] { menu.f_BackToMenu(); });
+}

@@ -1,0 +1,27 @@
+// The platform services in the browser: links open in a new tab (market:// links on the store's web
+// site, as on the desktop; nothing but web links opens), and the log goes to the page (errors also to
+// the console).
+#pragma once
+
+#include "engine/Platform.h"
+
+#include <functional>
+#include <string>
+
+class WebPlatform final : public Platform {
+  public:
+    void setStoreWebHost(std::string host) { storeWebHost_ = std::move(host); }
+    void setAssetReleaser(std::function<void()> release) { release_ = std::move(release); }
+
+    void openUrl(const std::string& url) override;
+    void releaseUnusedAssets() override;
+    void writeLog(const std::string& line) override;
+    void writeError(const std::string& line) override;
+
+  private:
+    std::string storeWebHost_;
+    std::function<void()> release_;
+};
+
+/// The browser's preferred language as a two- or three-letter code ("en", "ru", "zh"); "en" if unknown.
+std::string browserLanguageCode();

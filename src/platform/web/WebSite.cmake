@@ -1,0 +1,47 @@
+# The web site: the game built for the browser, with its page, fonts, manifest, icons and service
+# worker, in ${CMAKE_BINARY_DIR}/site.
+set(SITE ${CMAKE_BINARY_DIR}/site)
+set(WEB ${CMAKE_SOURCE_DIR}/src/platform/web)
+find_program(SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH) # Debian's, which has fontTools
+if(NOT SYSTEM_PYTHON)
+  find_program(SYSTEM_PYTHON python3 REQUIRED)
+endif()
+
+# The assets the program reads (sizes of images, lengths of clips, settings) and the page draws and
+# plays, packed into game.data; fonts are served beside it.
+set(WEB_ASSETS ${CMAKE_BINARY_DIR}/web_assets)
+file(GLOB_RECURSE ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+list(FILTER ASSET_FILES EXCLUDE REGEX "README\\.md$")
+add_custom_command(OUTPUT ${WEB_ASSETS}/settings.json
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${WEB_ASSETS}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets ${WEB_ASSETS}
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${WEB_ASSETS}/README.md
+  DEPENDS ${ASSET_FILES}
+  COMMENT "Gathering the web site's assets")
+add_custom_command(OUTPUT ${SITE}/fonts/DejaVuSans-Bold.ttf ${SITE}/fonts/DejaVuSans.ttf ${SITE}/fonts/wqy-microhei.ttf
+  COMMAND ${SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web_fonts.py ${SITE}/fonts
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web_fonts.py
+  COMMENT "Cutting the web site's fonts")
+add_custom_target(web_assets DEPENDS ${WEB_ASSETS}/settings.json ${SITE}/fonts/DejaVuSans-Bold.ttf)
+
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${WEB}/*.cpp)
+list(FILTER WEB_SOURCES EXCLUDE REGEX "/HeadlessOnlyWindow\\.cpp$")
+# The parts of the desktop backend that need no SDL: the letterbox, text layout and store links.
+add_executable(site ${WEB_SOURCES}
+  src/platform/sdl/Letterbox.cpp src/platform/sdl/TextLayout.cpp src/platform/sdl/StoreLink.cpp)
+target_link_libraries(site PRIVATE game)
+add_dependencies(site web_assets)
+set_target_properties(site PROPERTIES OUTPUT_NAME game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
+  LINK_DEPENDS "${WEB}/library_brainwheel.js;${ASSET_FILES}")
+target_link_options(site PRIVATE
+  -sENVIRONMENT=web
+  --js-library ${WEB}/library_brainwheel.js
+  --preload-file ${WEB_ASSETS}@/assets
+  "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_bw_hook_dump','_bw_hook_page_point','_bw_hook_stats']"
+  "-sEXPORTED_RUNTIME_METHODS=['ccall','addRunDependency','removeRunDependency']")
+
+# The page's own files and the service worker with the list of files to keep offline.
+file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${WEB}/site/*)
+add_custom_command(TARGET site POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DPAGE=${WEB}/site -DSITE=${SITE} -P ${CMAKE_SOURCE_DIR}/tools/web_site.cmake
+  COMMENT "Writing the web site's page and service worker")

@@ -1,0 +1,74 @@
+// The game's own scene list on the headless fixture, with the rating prompts' settings at hand and
+// stand-ins named like the game scenes not built yet, so that the button menu's loads can be seen.
+#pragma once
+
+#include "engine/UiImage.h"
+#include "game/common/GameSettings.h"
+#include "game/rating/CT_RateUs.h"
+#include "game/scenes/SceneTable.h"
+#include "support/SceneFixture.h"
+
+#include <map>
+#include <string>
+
+namespace rating_test {
+
+inline GameSettings ratingSettings(int showCount = 2, int showDelayCount = 2) {
+    GameSettings settings;
+    settings.appStoreId = "game.test.wheel";
+    settings.publisherName = "Test+Maker";
+    settings.promotedAppId = "game.test.other";
+    settings.developerId = "Test+Maker";
+    settings.storeWebHost = "https://store.test";
+    settings.rateKey = "RateMenu";
+    settings.showCount = showCount;
+    settings.showDelayCount = showDelayCount;
+    return settings;
+}
+
+inline SceneList ratingScenes(const GameSettings& settings) {
+    SceneList scenes = makeSceneList(settings);
+    const std::map<int, std::string> games{{2, "Para"}, {3, "memories"}, {4, "circle"}, {5, "15"}, {6, "Number"}};
+    for (const auto& [index, name] : games)
+        if (!scenes.byIndex(index))
+            scenes.add({index, {name}, [](Engine& engine) { engine.createObject("StubScene"); }});
+    return scenes;
+}
+
+class RatingFixture : public SceneFixture {
+public:
+    /// The intro is built with `prefs` already stored; its first frame has run.
+    explicit RatingFixture(const GameSettings& settings = ratingSettings(),
+                           const std::map<std::string, int>& prefs = {})
+        : SceneFixture(ratingScenes(settings), 1, false) {
+        resetRunState();
+        for (const auto& [key, value] : prefs) store().setInt(key, value);
+        engine().boot();
+        frames(1);
+    }
+    ~RatingFixture() override { resetRunState(); }
+
+    TamskLibrary::CT_RateUs& window() { return *TamskLibrary::CT_RateUs::Instance; }
+    SceneObject& windowObject() { return window().object(); }
+    int pref(const std::string& key) { return store().hasKey(key) ? engine().prefs().getInt(key) : -1; }
+
+    /// Loads `scene` and runs the frame that performs it and the new scene's first frame.
+    void load(const std::string& scene) {
+        engine().loadScene(scene);
+        frames(2);
+    }
+    /// Shows the window and runs until it has slid into place.
+    void showWindow() {
+        window().f_ShowRateWin();
+        runUntil([this] { return windowObject().position().y == TamskLibrary::CT_RateUs::kShownY; }, 5.0);
+        frames(1);
+    }
+    /// Down and up at the centre of the hit area at `path`.
+    void press(const std::string& path) {
+        Vec3 at = engine().find(path)->getComponent<HitArea>()->worldCenter();
+        tap(at.x, at.y);
+    }
+    float alphaOf(const std::string& path) { return engine().find(path)->getComponent<UiImage>()->color.a; }
+};
+
+} // namespace rating_test

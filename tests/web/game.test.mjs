@@ -1,0 +1,185 @@
+// The game in headless Chromium on an emulated phone: what a player sees, taps and keeps.
+import {after, before, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {mkdirSync, readFileSync, writeFileSync} from 'node:fs';
+import {join} from 'node:path';
+import {controlPoint, countEvents, dump, launchBrowser, openGame, phone, phonePage, projectRoot, screenFigures,
+        serveSite, siteFolder, sleep, tap, trace, waitForEvent, worldToPage} from './support.mjs';
+
+const shots = process.env.BRAINWHEEL_SHOTS || join(siteFolder, '..', 'shots');
+mkdirSync(shots, {recursive: true});
+let server;
+let browser;
+
+before(async () => {
+  server = await serveSite();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+const isScene = (name) => (event) => event.type === 'scene' && event.name === name;
+const isLog = (text) => (event) => event.type === 'log' && event.text === text;
+
+async function shot(page, name) {
+  const png = await page.screenshot({type: 'png'});
+  writeFileSync(join(shots, name), png);
+  return png;
+}
+
+/** Taps the wheel until it has turned once more (it ignores taps while it turns or the menu opens). */
+async function turnWheel(page) {
+  const stops = await countEvents(page, isLog('stope'));
+  const wheel = (await dump(page)).objects.find((o) => o.name === 'Wheel' && o.active);
+  // Its centre sits on the frame's left edge: tap inside it.
+  const point = await worldToPage(page, [wheel.position[0] + 1.5, wheel.position[1]]);
+  for (let attempt = 0; attempt < 6; ++attempt) {
+    await tap(page, point);
+    const began = Date.now();
+    while (Date.now() - began < 5000) {
+      if (await countEvents(page, isLog('stope')) > stops) return;
+      await sleep(100);
+    }
+  }
+  throw new Error('the wheel did not turn');
+}
+
+function assertFramed(figures, what) {
+  assert.ok(figures.middle > 30, `${what}: the frame is not blank (${figures.middle})`);
+  assert.ok(figures.colours > 20, `${what}: the frame shows art, not a flat fill (${figures.colours} colours)`);
+  assert.ok(figures.barA < 2 && figures.barB < 2, `${what}: black letterbox bars (${figures.barA}, ${figures.barB})`);
+}
+
+test('from the intro to the menu, the wheel turned by taps, into the number fifteen game, a tile moved', async () => {
+  const page = await phonePage(browser);
+  await openGame(page, server.url);
+  assert.deepEqual((await trace(page))[0], {frame: 0, t: 0, type: 'scene', index: 0, name: 'Intro'});
+  await sleep(1500);
+  assertFramed(await screenFigures(page, await shot(page, 'intro.png')), 'intro');
+
+  await waitForEvent(page, isScene('Main'), 20000);
+  await waitForEvent(page, (e) => e.type === 'sound' && e.clip === 'clip/Name', 20000); // the menu has opened
+  await sleep(1500);
+  // On a tall phone the frame fills the width: the bars are above and below it.
+  assertFramed(await screenFigures(page, await shot(page, 'menu.png'), 'top-bottom'), 'menu');
+
+  // Each tap turns the wheel a sixth: four turns bring the number fifteen game to the front.
+  for (let turn = 1; turn <= 4; ++turn) {
+    await turnWheel(page);
+    await sleep(400);
+  }
+  const log = (await trace(page)).filter((e) => e.type === 'log').map((e) => e.text);
+  assert.equal(log.filter((t) => t === 'rotate').length, 4, 'four turns');
+  // The entry in front takes taps once the wheel has settled and named it.
+  let entry;
+  for (let waited = 0; waited < 6000; waited += 200) {
+    entry = (await dump(page)).objects.find((o) => o.name === '5' && o.tag === 'Levels');
+    if (entry.hit.enabled) break;
+    await sleep(200);
+  }
+  const front = (await dump(page)).objects.filter((o) => o.tag === 'Levels' && o.hit.enabled).map((o) => o.path);
+  assert.equal(entry.hit.enabled, true, `the number fifteen entry is in front (in front: ${front})`);
+  // Its hit box covers the badge and the card to its right.
+  await tap(page, await worldToPage(page, [entry.position[0] + 1.7, entry.position[1]]));
+  await waitForEvent(page, isScene('15'), 10000).catch(async (error) => {
+    throw new Error(`${error.message}; the trace ends ${JSON.stringify((await trace(page)).slice(-8))}`);
+  });
+  await sleep(1500);
+
+  const start = await controlPoint(page, 'Start');
+  await tap(page, start);
+  await waitForEvent(page, isLog('RANDOM'), 10000).catch(async (error) => {
+    await shot(page, 'failed.png');
+    const ui = (await dump(page)).objects.filter((o) => o.ui).map((o) => [o.path, o.ui.rect, o.active]);
+    throw new Error(`${error.message}; tapped ${start}; ${JSON.stringify(ui)} ${JSON.stringify((await trace(page)).slice(-5))}`);
+  });
+  await sleep(1500);
+  const tiles = () => dump(page).then((d) => d.objects.filter((o) => o.tag === 'Image_Puzzle' || o.tag === 'Empty'));
+  const before = await tiles();
+  const empty = before.find((o) => o.tag === 'Empty');
+  const near = before.find((o) => o.tag === 'Image_Puzzle' &&
+    Math.abs(Math.hypot(o.position[0] - empty.position[0], o.position[1] - empty.position[1]) - 4 / 3) < 0.05);
+  assert.ok(near, 'a tile beside the empty cell');
+  await tap(page, await worldToPage(page, near.position));
+  await sleep(1500);
+  const moved = (await tiles()).find((o) => o.sprite.name === near.sprite.name);
+  assert.ok(Math.hypot(moved.position[0] - empty.position[0], moved.position[1] - empty.position[1]) < 0.05,
+            `the tile slid into the empty cell (${near.position} -> ${moved.position}, empty at ${empty.position})`);
+  assertFramed(await screenFigures(page, await shot(page, 'fifteen.png'), 'top-bottom'), 'fifteen');
+
+  // The back key (Escape) leaves the game for the menu; so does the browser's back button.
+  const inGame = (await dump(page)).frame;
+  await page.focus('#game');
+  await page.keyboard.press('Escape');
+  await waitForEvent(page, (e) => isScene('Main')(e) && e.frame > inGame, 10000);
+  await sleep(2500);
+  // The browser's back button is the back key too: on the menu it quits, and the page goes back to
+  // where the player came from.
+  assert.deepEqual(page.faults, []);
+  await page.evaluate(() => history.back());
+  for (let waited = 0; waited < 10000 && page.url() !== 'about:blank'; waited += 100) await sleep(100);
+  assert.equal(page.url(), 'about:blank');
+  await page.close();
+});
+
+test('a value stored by an earlier visit is read after a reload; damaged storage gives defaults and a log line', async () => {
+  const page = await phonePage(browser);
+  await openGame(page, server.url);
+  // The game keeps its values under "<its store id>.prefs" (assets/settings.json).
+  const settings = JSON.parse(readFileSync(join(projectRoot, 'assets/settings.json'), 'utf8'));
+  const prefsKey = `${settings.appStoreId}.prefs`;
+  await page.evaluate((k) => localStorage.setItem(k, JSON.stringify({version: 1, values: {time: {int: 37}}})), prefsKey);
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction(() => window.brainwheel.ready && window.brainwheel.firstFrame !== undefined);
+  await waitForEvent(page, isScene('Main'), 20000);
+  await sleep(1000);
+  const texts = (await dump(page)).objects.map((o) => (o.text && o.text.text) || (o.ui && o.ui.text) || '').join('\n');
+  assert.match(texts, /37/, 'the leader panel shows the stored time');
+
+  await page.evaluate((k) => localStorage.setItem(k, '{"version": 1, "values": {"time": {"int": 3'), prefsKey);
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction(() => window.brainwheel.ready && window.brainwheel.firstFrame !== undefined);
+  const log = await page.evaluate(() => window.brainwheel.log.join('\n'));
+  assert.match(log, /preferences: the stored values are damaged/);
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k + '.corrupt'), prefsKey),
+               '{"version": 1, "values": {"time": {"int": 3');
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), prefsKey), null, 'not read again next time');
+  await waitForEvent(page, isScene('Main'), 20000); // and the game plays on
+  await page.evaluate(() => localStorage.clear());
+  await page.close();
+});
+
+test('after the first visit the game plays offline', async () => {
+  const page = await phonePage(browser);
+  await openGame(page, server.url);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null || navigator.serviceWorker.ready.then(() => true),
+                             {timeout: 30000});
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload({waitUntil: 'load'}); // now under the worker's control, which has cached the build
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 30000});
+  await page.setOfflineMode(true);
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction(() => window.brainwheel.ready && window.brainwheel.firstFrame !== undefined, {timeout: 30000});
+  await waitForEvent(page, isScene('Main'), 20000);
+  assert.deepEqual(page.faults.filter((f) => !/net::ERR_INTERNET_DISCONNECTED/.test(f)), []);
+  await page.setOfflineMode(false);
+  await page.close();
+});
+
+test('a landscape window shows the frame with bars at its sides', async () => {
+  const desk = {width: 1280, height: 800, deviceScaleFactor: 1, isMobile: false, hasTouch: false};
+  const page = await phonePage(browser, desk);
+  await openGame(page, server.url);
+  await waitForEvent(page, isScene('Main'), 20000);
+  await sleep(3000);
+  assertFramed(await screenFigures(page, await shot(page, 'landscape.png'), 'sides'), 'landscape');
+  // The mouse is the pointer there: a click on the wheel turns it.
+  const wheel = (await dump(page)).objects.find((o) => o.name === 'Wheel' && o.active);
+  const [x, y] = await worldToPage(page, [wheel.position[0] + 1.5, wheel.position[1]]);
+  await sleep(3000);
+  await page.mouse.click(x, y, {delay: 50});
+  await waitForEvent(page, isLog('rotate'), 10000);
+  await page.close();
+});

@@ -1,0 +1,171 @@
+// What the browser tests and benchmarks share: the site served on 127.0.0.1 (a server started and ended
+// by its PID), Debian's chromium driven headless through puppeteer-core, a phone emulated, and the
+// game's hooks (window.brainwheel) read.
+import {spawn, execFileSync} from 'node:child_process';
+import {existsSync, mkdtempSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {dirname, join, resolve} from 'node:path';
+import {fileURLToPath} from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const here = dirname(fileURLToPath(import.meta.url));
+export const projectRoot = resolve(here, '../..');
+/** The built site: BRAINWHEEL_SITE, or build-web/site of this checkout. */
+export const siteFolder = resolve(process.env.BRAINWHEEL_SITE || join(projectRoot, 'build-web/site'));
+
+/** A phone: 390 x 844 points at three pixels a point, with touch. */
+export const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+
+/** Serves the site on a free port; resolves to {url, stop}. */
+export function serveSite(folder = siteFolder) {
+  if (!existsSync(join(folder, 'index.html'))) throw new Error(`no web site in ${folder}: build it with tools/build_web.sh`);
+  const server = spawn(process.execPath, [join(projectRoot, 'tools/serve_web.mjs'), folder, '0'],
+                       {stdio: ['ignore', 'pipe', 'inherit']});
+  return new Promise((resolveServer, reject) => {
+    let output = '';
+    server.once('exit', (code) => reject(new Error(`the server stopped (${code})`)));
+    server.stdout.on('data', (chunk) => {
+      output += chunk;
+      const found = output.match(/http:\/\/127\.0\.0\.1:\d+\//);
+      if (found) {
+        server.removeAllListeners('exit');
+        resolveServer({url: found[0], stop: () => { try { process.kill(server.pid); } catch {} }});
+      }
+    });
+  });
+}
+
+/** Chromium: BRAINWHEEL_CHROMIUM, or the first chromium on PATH. */
+export function chromiumPath() {
+  if (process.env.BRAINWHEEL_CHROMIUM) return process.env.BRAINWHEEL_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome', 'google-chrome-stable']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], {encoding: 'utf8'}).trim();
+    } catch {}
+  }
+  throw new Error('no chromium found: install it (apt-get install chromium) or set BRAINWHEEL_CHROMIUM');
+}
+
+/** Headless chromium with a fresh profile; `close()` ends it and removes the profile. */
+export async function launchBrowser() {
+  const profile = mkdtempSync(join(tmpdir(), 'brainwheel-chromium-'));
+  const args = ['--enable-unsafe-swiftshader', '--disable-gpu', '--disable-quic', '--no-first-run',
+                '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                '--autoplay-policy=no-user-gesture-required', `--user-data-dir=${profile}`];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox'); // chromium refuses root otherwise
+  const browser = await puppeteer.launch({executablePath: chromiumPath(), headless: true, args,
+                                          userDataDir: profile, protocolTimeout: 120000});
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    rmSync(profile, {recursive: true, force: true});
+  };
+  return browser;
+}
+
+/** A page emulating the phone, collecting console errors and page faults in `page.faults`. */
+export async function phonePage(browser, viewport = phone) {
+  const page = await browser.newPage();
+  page.faults = [];
+  page.on('pageerror', (error) => page.faults.push(String(error)));
+  page.on('console', (message) => { if (message.type() === 'error') page.faults.push(message.text()); });
+  await page.setViewport(viewport);
+  return page;
+}
+
+/** Opens the game and waits for its first drawn frame. */
+export async function openGame(page, url) {
+  await page.goto(url, {waitUntil: 'load'});
+  await page.waitForFunction(() => window.brainwheel && window.brainwheel.ready && window.brainwheel.firstFrame !== undefined,
+                             {timeout: 60000});
+}
+
+/** The trace lines so far, parsed. */
+export async function trace(page) {
+  return (await page.evaluate(() => window.brainwheel.trace.slice())).map((line) => JSON.parse(line));
+}
+
+/** Waits until an event matching `test` is in the trace. */
+export async function waitForEvent(page, test, timeout = 30000) {
+  const started = Date.now();
+  for (;;) {
+    const found = (await trace(page)).find(test);
+    if (found) return found;
+    if (Date.now() - started > timeout) throw new Error(`no such event in the trace within ${timeout} ms`);
+    await new Promise((done) => setTimeout(done, 100));
+  }
+}
+
+export const dump = (page) => page.evaluate(() => window.brainwheel.dump());
+
+/** The page point (CSS pixels) of a named object's position, found in the dump. */
+export async function pointOf(page, name) {
+  const object = (await dump(page)).objects.find((o) => (o.path === name || o.name === name) && o.active);
+  if (!object) throw new Error(`no active object ${name}`);
+  return page.evaluate(([x, y]) => window.brainwheel.pagePoint(x, y), object.position);
+}
+
+/** A finger's tap at a page point. */
+export async function tap(page, point) {
+  await page.touchscreen.touchStart(point[0], point[1]);
+  await new Promise((done) => setTimeout(done, 60));
+  await page.touchscreen.touchEnd();
+}
+
+/** A point of the 800 x 1280 design frame's UI canvas (pixels from the top-left) as a page point. */
+export function canvasToPage(viewport, [x, y]) {
+  const scale = Math.min(viewport.width / 800, viewport.height / 1280);
+  return [(viewport.width - 800 * scale) / 2 + x * scale, (viewport.height - 1280 * scale) / 2 + y * scale];
+}
+
+/** The page point of a UI control's centre (its rectangle in the dump). */
+export async function controlPoint(page, name, viewport = phone) {
+  const object = (await dump(page)).objects.find((o) => (o.path === name || o.name === name) && o.active && o.ui);
+  if (!object) throw new Error(`no active control ${name}`);
+  const [x, y, w, h] = object.ui.rect;
+  return canvasToPage(viewport, [x + w / 2, y + h / 2]);
+}
+
+/** A world point of the game as a page point. */
+export const worldToPage = (page, [x, y]) => page.evaluate(([wx, wy]) => window.brainwheel.pagePoint(wx, wy), [x, y]);
+
+export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+/** How many trace events match `test`. */
+export async function countEvents(page, test) {
+  return (await trace(page)).filter(test).length;
+}
+
+/** Figures of a screenshot (a PNG decoded in the page): the mean brightness of the frame's middle and of
+ * the bars' bands, and how many distinct colours the middle holds. */
+export async function screenFigures(page, png, bars) {
+  return page.evaluate(async ([base64, sides]) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + base64;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const mean = (x, y, w, h) => {
+      const data = context.getImageData(x, y, w, h).data;
+      let sum = 0;
+      for (let i = 0; i < data.length; i += 4) sum += data[i] + data[i + 1] + data[i + 2];
+      return sum / (data.length / 4) / 3;
+    };
+    const colours = (x, y, w, h) => {
+      const data = context.getImageData(x, y, w, h).data;
+      const seen = new Set();
+      for (let i = 0; i < data.length; i += 4 * 7) seen.add((data[i] >> 3) << 10 | (data[i + 1] >> 3) << 5 | data[i + 2] >> 3);
+      return seen.size;
+    };
+    const w = image.width, h = image.height, band = Math.max(2, Math.floor((sides ? w : h) * 0.03));
+    return {
+      middle: mean(w * 0.25, h * 0.3, w * 0.5, h * 0.4),
+      colours: colours(w * 0.25, h * 0.3, w * 0.5, h * 0.4),
+      barA: sides ? mean(0, 0, band, h) : mean(0, 0, w, band),
+      barB: sides ? mean(w - band, 0, band, h) : mean(0, h - band, w, band)
+    };
+  }, [png.toString('base64'), bars === 'sides']);
+}

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# A contact sheet of every scene in the game's scene list, to check at a glance that all screens share
+# one look (assets/README.md). Each scene is started in a real window under a virtual X server with
+# `--scene INDEX` and photographed through the script command `shot`; the pictures are montaged with
+# ImageMagick into shots/contact_sheet.png, each labelled with its scene's index, name and moment.
+#
+# The scenes come from src/game/scenes/SceneTable.cpp, so scenes added there appear on their own. By
+# default a scene is shot 1.5 s and 5.5 s after it loads; tools/contact_sheet/NAME.script (NAME the
+# scene's first name) replaces that with its own steps, for scenes whose look needs a touch or two.
+#
+# Needs: a built game (build/brainwheel), xvfb-run, ImageMagick.
+# Usage: tools/contact_sheet.sh [--window WxH] [output.png]
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+WINDOW=450x720
+if [[ ${1:-} == --window ]]; then WINDOW=$2; shift 2; fi
+OUT=${1:-$ROOT/shots/contact_sheet.png}
+GAME=$ROOT/build/brainwheel
+for tool in xvfb-run montage; do
+  command -v "$tool" >/dev/null || { echo "contact_sheet: $tool is not installed" >&2; exit 1; }
+done
+[[ -x $GAME ]] || { echo "contact_sheet: build the game first ($GAME is missing)" >&2; exit 1; }
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+
+# scenes.add({INDEX, {"NAME", ...}, ...}): index and first name, in the list's order
+mapfile -t SCENES < <(grep -oE 'scenes\.add\(\{ *[0-9]+ *, *\{ *"[^"]+"' "$ROOT/src/game/scenes/SceneTable.cpp" |
+  sed -E 's/.*\{ *([0-9]+) *, *\{ *"([^"]+)"/\1 \2/')
+[[ ${#SCENES[@]} -gt 0 ]] || { echo "contact_sheet: no scenes found in SceneTable.cpp" >&2; exit 1; }
+
+shots=()
+for entry in "${SCENES[@]}"; do
+  read -r index name <<<"$entry"
+  script=$WORK/$index.script
+  custom=$ROOT/tools/contact_sheet/$name.script
+  if [[ -f $custom ]]; then
+    cp "$custom" "$script"
+  else
+    printf 'wait 1.5\nshot +1.5s\nwait 4\nshot +5.5s\n' >"$script"
+  fi
+  # each `shot LABEL` becomes a file of this scene; the label goes under the picture
+  n=0
+  while read -r line; do
+    if [[ $line =~ ^shot[[:space:]]+(.+)$ ]]; then
+      label=${BASH_REMATCH[1]}
+      file=$WORK/$(printf '%02d_%02d' "$index" "$n").png
+      echo "shot $file"
+      printf '%s\n' "$index $name, $label" >"$file.label"
+      shots+=("$file")
+      n=$((n + 1))
+    else
+      echo "$line"
+    fi
+  done <"$script" >"$script.run"
+  echo "contact_sheet: scene $index ($name)"
+  # a machine without a sound device warns about it on every run: keep that out of the way unless it fails
+  xvfb-run -a -s "-screen 0 1280x1400x24" "$GAME" --window "$WINDOW" --scene "$index" --script "$script.run" \
+    --prefs "$WORK/prefs.json" >/dev/null 2>"$WORK/stderr" || { cat "$WORK/stderr" >&2; exit 1; }
+done
+
+args=()
+for file in "${shots[@]}"; do
+  [[ -f $file ]] && args+=(-label "$(cat "$file.label")" "$file")
+done
+mkdir -p "$(dirname "$OUT")"
+montage -background '#2B2D42' -fill white -font DejaVu-Sans-Bold -pointsize 14 "${args[@]}" \
+  -tile 6x -geometry 225x360+8+8 "$OUT"
+echo "contact_sheet: $((${#args[@]} / 3)) pictures of ${#SCENES[@]} scenes in $OUT"

@@ -1,0 +1,289 @@
+#!/usr/bin/env python3
+"""Writes the art of the three memory games under assets/art/memory/ (see assets/README.md).
+
+    tools/make_memory_art.py
+
+Every shape follows the game's style: flat palette fills, Ink outlines, a flat
+offset shadow, one soft highlight band. The START label is stored as glyph
+outlines from tools/text_outline.py. The same bytes come out on every run.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from text_outline import Font, DEFAULT_FONT, text_path  # noqa: E402
+
+INK = "#2B2D42"
+CLOUD = "#FFFFFF"
+MIST = "#E8EDF2"
+SKY = "#4FC3F7"
+OCEAN = "#2F80ED"
+LEAF = "#5CCB5F"
+SUN = "#FFC93C"
+TANGERINE = "#FF8A3D"
+BERRY = "#F0506E"
+GRAPE = "#8E6CEF"
+SKY_LIGHT = "#A7E1FB"
+OCEAN_LIGHT = "#97C0F6"
+LEAF_LIGHT = "#AEE5AF"
+SUN_LIGHT = "#FFE49E"
+BERRY_LIGHT = "#F8A8B6"
+GRAPE_LIGHT = "#C6B6F7"
+MIST_LIGHT = "#F4F6F8"
+LEAF_DARK = "#4D9C56"
+BERRY_DARK = "#B54661"
+WOOD = "#BF6E3E"
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "art", "memory")
+
+
+def svg(width, height, comment, body):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="0 0 {width} {height}">\n  <!-- {comment} -->\n' + "".join(f"  {line}\n" for line in body)
+            + "</svg>\n")
+
+
+def write(name, text):
+    path = os.path.join(OUT, name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+def outlined(shape, fill, width=4, extra=""):
+    """A shape string with {attrs} filled in with an Ink outline."""
+    return shape.format(attrs=f'fill="{fill}" stroke="{INK}" stroke-width="{width}" stroke-linejoin="round" '
+                        f'stroke-linecap="round"{extra}')
+
+
+# ---------------------------------------------------------------- the nine pictures (200 x 200)
+
+def star_points(cx, cy, outer, inner, count=5, turn=-90.0):
+    import math
+    points = []
+    for k in range(count * 2):
+        radius = outer if k % 2 == 0 else inner
+        angle = math.radians(turn + k * 180.0 / count)
+        points.append(f"{cx + radius * math.cos(angle):.1f},{cy + radius * math.sin(angle):.1f}")
+    return " ".join(points)
+
+
+def sun_rays():
+    import math
+    rays = []
+    for k in range(8):
+        a = math.radians(k * 45.0)
+        x1, y1 = 100 + 58 * math.cos(a), 100 + 58 * math.sin(a)
+        x2, y2 = 100 + 84 * math.cos(a), 100 + 84 * math.sin(a)
+        rays.append(f"M {x1:.1f} {y1:.1f} L {x2:.1f} {y2:.1f}")
+    return " ".join(rays)
+
+
+def petals():
+    import math
+    shapes = []
+    for k in range(6):
+        a = math.radians(k * 60.0 - 90.0)
+        cx, cy = 100 + 42 * math.cos(a), 92 + 42 * math.sin(a)
+        shapes.append(outlined(f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="28" {{attrs}}/>', TANGERINE))
+    return shapes
+
+
+PICTURES = [
+    ("a smiling sun", [
+        f'<path d="{sun_rays()}" fill="none" stroke="{INK}" stroke-width="18" stroke-linecap="round"/>',
+        f'<path d="{sun_rays()}" fill="none" stroke="{SUN}" stroke-width="9" stroke-linecap="round"/>',
+        outlined('<circle cx="100" cy="100" r="50" {attrs}/>', SUN, 6),
+        f'<circle cx="84" cy="94" r="6" fill="{INK}"/>', f'<circle cx="116" cy="94" r="6" fill="{INK}"/>',
+        f'<path d="M 80 112 Q 100 130 120 112" fill="none" stroke="{INK}" stroke-width="5" stroke-linecap="round"/>',
+        f'<circle cx="74" cy="110" r="7" fill="{BERRY_LIGHT}"/>', f'<circle cx="126" cy="110" r="7" fill="{BERRY_LIGHT}"/>',
+    ]),
+    ("a heart", [
+        outlined('<path d="M 100 168 Q 26 118 28 74 Q 30 36 66 34 Q 90 34 100 58 Q 110 34 134 34 '
+                 'Q 170 36 172 74 Q 174 118 100 168 Z" {attrs}/>', BERRY, 6),
+        f'<path d="M 52 62 Q 60 48 74 50" fill="none" stroke="{CLOUD}" stroke-width="9" stroke-linecap="round" '
+        f'stroke-opacity="0.7"/>',
+    ]),
+    ("a star", [
+        outlined(f'<polygon points="{star_points(100, 106, 82, 36)}" {{attrs}}/>', GRAPE, 6),
+        f'<polygon points="{star_points(100, 106, 40, 18)}" fill="{GRAPE_LIGHT}"/>',
+    ]),
+    ("a flower", petals() + [
+        outlined('<circle cx="100" cy="92" r="22" {attrs}/>', SUN),
+        outlined('<path d="M 100 134 Q 96 160 100 188" {attrs}/>', "none", 6),
+        outlined('<path d="M 100 168 Q 124 150 142 160 Q 124 178 100 168 Z" {attrs}/>', LEAF),
+    ]),
+    ("a fish", [
+        outlined('<path d="M 150 100 L 186 68 L 186 132 Z" {attrs}/>', OCEAN_LIGHT, 5),
+        outlined('<ellipse cx="94" cy="100" rx="70" ry="48" {attrs}/>', OCEAN, 6),
+        f'<path d="M 92 62 Q 110 100 92 138" fill="none" stroke="{OCEAN_LIGHT}" stroke-width="8" '
+        f'stroke-linecap="round"/>',
+        f'<circle cx="56" cy="90" r="11" fill="{CLOUD}" stroke="{INK}" stroke-width="4"/>',
+        f'<circle cx="58" cy="90" r="5" fill="{INK}"/>',
+    ]),
+    ("a green apple", [
+        outlined('<path d="M 100 56 Q 104 34 118 24" {attrs}/>', "none", 7),
+        outlined('<path d="M 104 48 Q 124 24 150 34 Q 134 58 104 48 Z" {attrs}/>', LEAF_DARK),
+        outlined('<path d="M 100 62 Q 70 44 46 64 Q 22 90 36 134 Q 56 182 100 168 Q 144 182 164 134 '
+                 'Q 178 90 154 64 Q 130 44 100 62 Z" {attrs}/>', LEAF, 6),
+        f'<path d="M 56 88 Q 62 74 76 72" fill="none" stroke="{CLOUD}" stroke-width="9" stroke-linecap="round" '
+        f'stroke-opacity="0.7"/>',
+    ]),
+    ("a balloon", [
+        outlined('<path d="M 100 148 Q 88 164 104 176 Q 118 188 100 198" {attrs}/>', "none", 4),
+        outlined('<path d="M 92 150 L 108 150 L 104 140 L 96 140 Z" {attrs}/>', SKY, 4),
+        outlined('<ellipse cx="100" cy="84" rx="56" ry="64" {attrs}/>', SKY, 6),
+        f'<path d="M 68 58 Q 76 40 94 38" fill="none" stroke="{CLOUD}" stroke-width="10" stroke-linecap="round" '
+        f'stroke-opacity="0.75"/>',
+    ]),
+    ("a spotted mushroom", [
+        outlined('<path d="M 76 110 L 124 110 Q 132 150 126 176 Q 100 186 74 176 Q 68 150 76 110 Z" {attrs}/>',
+                 MIST_LIGHT, 6),
+        outlined('<path d="M 24 116 Q 26 42 100 34 Q 174 42 176 116 Q 100 132 24 116 Z" {attrs}/>', BERRY, 6),
+        f'<circle cx="70" cy="78" r="13" fill="{CLOUD}"/>', f'<circle cx="118" cy="62" r="10" fill="{CLOUD}"/>',
+        f'<circle cx="142" cy="96" r="11" fill="{CLOUD}"/>', f'<circle cx="98" cy="100" r="8" fill="{CLOUD}"/>',
+    ]),
+    ("a sleepy moon with a little star", [
+        outlined('<path d="M 118 28 Q 58 36 52 100 Q 58 166 124 172 Q 76 150 76 100 Q 78 50 118 28 Z" {attrs}/>',
+                 SUN_LIGHT, 6),
+        outlined(f'<polygon points="{star_points(146, 86, 26, 11)}" {{attrs}}/>', SUN, 4),
+        f'<path d="M 64 92 Q 70 98 76 92" fill="none" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>',
+    ]),
+]
+
+
+def picture(index):
+    comment, body = PICTURES[index]
+    return svg(200, 200, f"memories picture {index}: {comment}, on a clear ground", body)
+
+
+# ---------------------------------------------------------------- tiles, window, cells, circles
+
+def tile(fill, band, comment, mark=""):
+    body = [
+        f'<rect x="10" y="18" width="200" height="200" rx="40" fill="{INK}" fill-opacity="0.25"/>',
+        f'<rect x="10" y="10" width="200" height="200" rx="40" fill="{fill}" stroke="{INK}" stroke-width="6"/>',
+        f'<path d="M 44 24 L 176 24 Q 196 24 196 46 Q 110 36 24 50 Q 24 24 44 24 Z" fill="{band}" '
+        f'fill-opacity="0.35"/>',
+    ]
+    if mark:
+        body.append(mark)
+    return svg(220, 220, comment, body)
+
+
+def task_window():
+    body = [
+        f'<rect x="10" y="20" width="380" height="380" rx="48" fill="{INK}" fill-opacity="0.25"/>',
+        f'<rect x="10" y="10" width="380" height="380" rx="48" fill="{CLOUD}" stroke="{INK}" stroke-width="6"/>',
+        f'<rect x="30" y="30" width="340" height="340" rx="36" fill="{SKY_LIGHT}" fill-opacity="0.45" '
+        f'stroke="{SKY}" stroke-width="6"/>',
+        f'<circle cx="60" cy="60" r="9" fill="{SUN}" stroke="{INK}" stroke-width="3"/>',
+        f'<circle cx="340" cy="60" r="9" fill="{BERRY}" stroke="{INK}" stroke-width="3"/>',
+        f'<circle cx="60" cy="340" r="9" fill="{LEAF}" stroke="{INK}" stroke-width="3"/>',
+        f'<circle cx="340" cy="340" r="9" fill="{GRAPE}" stroke="{INK}" stroke-width="3"/>',
+    ]
+    return svg(400, 400, "the memories task window: a white frame with a Sky inner rim and four coloured studs",
+               body)
+
+
+def disc(size, fill, comment, extra=()):
+    c = size / 2
+    r = c - 8
+    body = [
+        f'<circle cx="{c:g}" cy="{c + 6:g}" r="{r:g}" fill="{INK}" fill-opacity="0.25"/>',
+        f'<circle cx="{c:g}" cy="{c:g}" r="{r:g}" fill="{fill}" stroke="{INK}" stroke-width="6"/>',
+        f'<path d="M {c - r * 0.62:.1f} {c - r * 0.45:.1f} Q {c:g} {c - r * 1.02:.1f} {c + r * 0.62:.1f} '
+        f'{c - r * 0.45:.1f} Q {c:g} {c - r * 0.72:.1f} {c - r * 0.62:.1f} {c - r * 0.45:.1f} Z" '
+        f'fill="{CLOUD}" fill-opacity="0.3"/>',
+    ]
+    body.extend(extra)
+    return svg(size, size, comment, body)
+
+
+def start_control():
+    font = Font(DEFAULT_FONT)
+    label, _ = text_path(font, "START", 52, 228, 88, anchor="middle")
+    body = [
+        f'<rect x="8" y="18" width="384" height="120" rx="60" fill="{INK}" fill-opacity="0.25"/>',
+        f'<rect x="8" y="8" width="384" height="120" rx="60" fill="{LEAF}" stroke="{INK}" stroke-width="6"/>',
+        f'<path d="M 60 22 L 340 22 Q 370 22 374 46 Q 200 34 26 50 Q 30 22 60 22 Z" fill="{CLOUD}" '
+        f'fill-opacity="0.25"/>',
+        f'<circle cx="68" cy="68" r="38" fill="{CLOUD}" stroke="{INK}" stroke-width="5"/>',
+        f'<path d="M 58 48 L 88 68 L 58 88 Z" fill="{LEAF}" stroke="{INK}" stroke-width="4" '
+        f'stroke-linejoin="round"/>',
+        "<!-- \"START\" in DejaVu Sans Bold, as outlines: an ink rim under a white fill -->",
+        f'<path d="{label}" fill="none" stroke="{INK}" stroke-width="11" stroke-linejoin="round"/>',
+        f'<path d="{label}" fill="{CLOUD}"/>',
+    ]
+    return svg(400, 140, "the start control of the memory games: a Leaf pill with a play disc and START", body)
+
+
+def background():
+    body = [
+        "<defs>",
+        '  <linearGradient id="dusk" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="1280">',
+        f'    <stop offset="0" stop-color="{GRAPE}"/>',
+        f'    <stop offset="0.55" stop-color="{OCEAN}"/>',
+        f'    <stop offset="1" stop-color="{SKY}"/>',
+        "  </linearGradient>",
+        "</defs>",
+        '<rect x="0" y="0" width="800" height="1280" fill="url(#dusk)"/>',
+        f'<g fill="{CLOUD}" fill-opacity="0.10">',
+        '  <circle cx="90" cy="300" r="70"/>',
+        '  <circle cx="720" cy="200" r="46"/>',
+        '  <circle cx="700" cy="760" r="90"/>',
+        '  <circle cx="60" cy="1000" r="54"/>',
+        '  <rect x="560" y="1040" width="150" height="150" rx="30" transform="rotate(12 635 1115)"/>',
+        '  <rect x="150" y="560" width="90" height="90" rx="18" transform="rotate(-14 195 605)"/>',
+        "</g>",
+        f'<g fill="{SUN_LIGHT}" fill-opacity="0.8">',
+        '  <circle cx="640" cy="330" r="5"/>', '  <circle cx="170" cy="170" r="4"/>',
+        '  <circle cx="420" cy="1230" r="5"/>', '  <circle cx="760" cy="980" r="4"/>',
+        '  <circle cx="40" cy="720" r="4"/>',
+        "</g>",
+    ]
+    return svg(800, 1280, "backdrop of the memory games: a Grape-to-Sky evening gradient with faint bubbles",
+               body)
+
+
+def shine():
+    body = [
+        "<defs>",
+        '  <linearGradient id="glow" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="60">',
+        f'    <stop offset="0" stop-color="{SUN_LIGHT}" stop-opacity="0"/>',
+        f'    <stop offset="0.5" stop-color="{CLOUD}" stop-opacity="0.9"/>',
+        f'    <stop offset="1" stop-color="{SUN_LIGHT}" stop-opacity="0"/>',
+        "  </linearGradient>",
+        "</defs>",
+        '<rect x="0" y="0" width="760" height="60" rx="30" fill="url(#glow)"/>',
+    ]
+    return svg(760, 60, "the light line that sweeps over the circles as their game starts", body)
+
+
+def main():
+    for index in range(len(PICTURES)):
+        write(f"picture/{index}.svg", picture(index))
+    write("tile.svg", tile(MIST_LIGHT, CLOUD, "a memories cell's plain tile: a white-mist rounded tile"))
+    write("tile_right.svg", tile(LEAF_LIGHT, CLOUD, "a memories cell after a right touch: a Leaf light tile"))
+    write("tile_wrong.svg", tile(BERRY_LIGHT, CLOUD, "a memories cell after a wrong touch: a Berry light tile"))
+    write("task_window.svg", task_window())
+    write("number_cell.svg", disc(130, CLOUD, "a numbers cell: the white disc its number stands on"))
+    write("number_cover.svg", disc(130, TANGERINE, "the circle that covers a number: a Tangerine disc with a dot",
+                                   [f'<circle cx="65" cy="65" r="14" fill="{SUN_LIGHT}" stroke="{INK}" '
+                                    f'stroke-width="4"/>']))
+    write("circle.svg", disc(150, SKY, "a plain circle of the circles game: a Sky disc"))
+    write("circle_light.svg", disc(150, SUN, "a lit or found circle: a Sun disc with a white glint",
+                                   [f'<polygon points="{star_points(75, 78, 26, 11)}" fill="{CLOUD}" '
+                                    f'stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>']))
+    write("circle_dark.svg", disc(150, BERRY_DARK, "the circle of a wrong touch: a dark Berry disc with a cross",
+                                  [f'<path d="M 52 52 L 98 98 M 98 52 L 52 98" fill="none" stroke="{INK}" '
+                                   f'stroke-width="18" stroke-linecap="round"/>',
+                                   f'<path d="M 52 52 L 98 98 M 98 52 L 52 98" fill="none" stroke="{CLOUD}" '
+                                   f'stroke-width="8" stroke-linecap="round"/>']))
+    write("start.svg", start_control())
+    write("background.svg", background())
+    write("shine.svg", shine())
+
+
+if __name__ == "__main__":
+    main()

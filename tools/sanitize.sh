@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The sanitizer build: clang 14 with AddressSanitizer, UndefinedBehaviorSanitizer (float-cast-overflow too)
+# and LeakSanitizer, in a build folder of its own (build-asan, or $BRAINWHEEL_ASAN_BUILD). Any report fails.
+# Usage: tools/sanitize.sh build            configure and build what it runs (no benchmarks)
+#        tools/sanitize.sh test             every test of the build (unit, replay, monkey, window)
+#        tools/sanitize.sh monkey EVENTS SEED   the monkey over every scene
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/sanitizer_env.sh
+build=$BRAINWHEEL_ASAN_BUILD
+
+case "${1:-}" in
+build)
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # -O2 with line tables only: fast enough for a long monkey, small to link; assertions stay on.
+  cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only" "${launcher[@]}" \
+    -DBRAINWHEEL_SANITIZE=ON -DBRAINWHEEL_FUZZ=ON -DBRAINWHEEL_BENCH=OFF >/dev/null
+  cmake --build "$build" --target brainwheel replay_probe unit_tests \
+    fuzz_script fuzz_preferences fuzz_settings fuzz_asset_headers
+  ;;
+test)
+  log="$build/sanitized-tests.log"
+  status=0
+  (cd "$build" && ctest --output-on-failure --timeout 600 -j "${BRAINWHEEL_JOBS:-$(nproc)}") >"$log" 2>&1 || status=$?
+  tail -n 4 "$log"
+  if [ $status -ne 0 ] || grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:" "$log"; then
+    grep -E -A20 "ERROR: (Address|Leak)Sanitizer|runtime error:|Failed|\*\*\*" "$log" | head -n 80
+    echo "sanitized tests failed (the whole output: $log)" >&2
+    exit 1
+  fi
+  ;;
+monkey)
+  events=${2:?events}
+  seed=${3:?seed}
+  prefs=$(mktemp -d)
+  trap 'rm -rf "$prefs"' EXIT
+  "$build/brainwheel" --headless --monkey "$events" --seed "$seed" --prefs "$prefs/prefs.json"
+  ;;
+*)
+  sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
+  exit 2
+  ;;
+esac

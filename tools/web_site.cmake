@@ -1,0 +1,25 @@
+# Finishes the web site in SITE: copies the page's files from PAGE and writes the service worker, whose
+# version is a hash of every file it keeps, so a new build replaces the old one in players' browsers.
+file(GLOB page RELATIVE ${PAGE} ${PAGE}/*)
+foreach(name ${page})
+  if(NOT name STREQUAL "sw.js.in")
+    configure_file(${PAGE}/${name} ${SITE}/${name} COPYONLY)
+  endif()
+endforeach()
+# Everything but the Chinese font, which players who need it fetch (and keep) when it first shows.
+set(kept index.html page.js game.js game.wasm game.data manifest.webmanifest icon.svg icon-192.png
+    icon-512.png icon-maskable-512.png apple-touch-icon.png fonts/DejaVuSans.ttf fonts/DejaVuSans-Bold.ttf)
+set(hashes "")
+set(list "'./'")
+foreach(name ${kept})
+  if(NOT EXISTS ${SITE}/${name})
+    message(FATAL_ERROR "the web site lacks ${name}")
+  endif()
+  file(SHA256 ${SITE}/${name} hash)
+  string(APPEND hashes "${hash}")
+  string(APPEND list ", '${name}'")
+endforeach()
+string(SHA256 version "${hashes}")
+string(SUBSTRING ${version} 0 16 VERSION)
+set(FILES ${list})
+configure_file(${PAGE}/sw.js.in ${SITE}/sw.js @ONLY)
