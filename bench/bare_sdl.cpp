@@ -3,29 +3,21 @@
 // can be set beside what SDL itself costs on the same machine.
 //   bare_sdl [--width W] [--height H] [--seconds S] [--ticks]
 // --ticks wakes at 60 Hz to read input (as a game loop that steps every frame) instead of waiting for
-// events. Prints "window_ms N first_paint_ms N" (from the process's start) on stdout.
+// events. Prints "window_unix_ms N first_paint_unix_ms N" (wall-clock milliseconds) on stdout.
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <string>
-#include <unistd.h>
 
 namespace {
 
-/// Milliseconds since this process started (its start time from /proc, against the boot clock).
-double sinceProcessStart() {
-    std::ifstream stat("/proc/self/stat");
-    std::string field;
-    for (int i = 0; i < 22 && stat >> field; ++i) {
-    }
-    const double startedSeconds = std::strtod(field.c_str(), nullptr) / static_cast<double>(sysconf(_SC_CLK_TCK));
+/// Milliseconds of the wall clock, to line up with the moment the benchmark started the program.
+long long unixMilliseconds() {
     timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return (now.tv_sec + now.tv_nsec * 1e-9 - startedSeconds) * 1000.0;
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 } // namespace
@@ -52,11 +44,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
         return 1;
     }
-    const double windowMs = sinceProcessStart();
+    const long long windowOpen = unixMilliseconds();
     SDL_SetRenderDrawColor(renderer, 30, 90, 160, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
-    std::printf("window_ms %.1f first_paint_ms %.1f\n", windowMs, sinceProcessStart());
+    std::printf("window_unix_ms %lld first_paint_unix_ms %lld\n", windowOpen, unixMilliseconds());
     std::fflush(stdout);
 
     const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000.0);

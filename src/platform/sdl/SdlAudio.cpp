@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #if defined(__unix__) && !defined(__ANDROID__)
 #include <fcntl.h>
@@ -88,6 +89,15 @@ void SdlAudio::start() {
     // together (a phrase still speaking while a back tap and the menu's fanfare start) to sum unclipped.
     Mix_MasterVolume(kMasterVolume);
     open_ = true;
+    preload(std::exchange(preloads_, {}));
+}
+
+void SdlAudio::preload(const std::vector<std::string>& files) {
+    if (!open_) {
+        if (wanted_ && !started_) preloads_ = files;
+        return;
+    }
+    for (const std::string& file : files) chunk(file);
 }
 
 Mix_Chunk* SdlAudio::chunk(const std::string& file) {

@@ -16,6 +16,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 double nowSeconds() {
@@ -219,6 +223,22 @@ bool SdlBackend::pollInput(InputFrame& input) {
     if (result.windowChanged) s.windowChanged = true;
     if (result.quit) s.closed = true;
     return !s.closed;
+}
+
+void SdlBackend::prepareScene(const std::vector<const Image*>& images, const std::vector<std::string>& clipFiles) {
+    State& s = *state_;
+    if (!s.renderer) return;
+    s.refreshOutput();
+    if (s.box.scale > 0.0f) {
+        s.textures->setDensity(s.box.scale);
+        s.textures->prepare(images);
+    }
+    s.drawer->dropCache(); // the kept layers showed the scene before
+    s.audio.preload(clipFiles);
+#ifdef __GLIBC__
+    // Rasterising leaves freed buffers all over the heap; give their pages back while the scene loads.
+    malloc_trim(0);
+#endif
 }
 
 bool SdlBackend::needsRedraw() const {
