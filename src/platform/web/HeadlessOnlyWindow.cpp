@@ -32,3 +32,4 @@ void SdlBackend::waitForNextFrame(double) {}
 long long SdlBackend::framesShown() const { return 0; }
 std::string SdlBackend::rendererName() const { return "none"; }
 void SdlBackend::setLayerCaching(bool) {}
+void SdlBackend::prepareScene(const std::vector<const Image*>&, const std::vector<std::string>&) {}
