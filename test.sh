@@ -29,5 +29,5 @@ part "tests" ctest --test-dir build --output-on-failure --timeout 600 -j "$BRAIN
 part "sanitizer build" tools/sanitize.sh build
 part "sanitizer tests" tools/sanitize.sh test
 part "sanitizer monkey" tools/sanitize.sh monkey 200000 11
-part "fuzz" tools/fuzz.sh --runs 10000
+part "fuzz" tools/fuzz.sh --runs 50000
 part "kill loop" tools/kill_loop.py --kills 100
