@@ -59,6 +59,7 @@ bool WebGame::start(std::string& error) {
     config_.clock = wallClockMilliseconds;
     engine_ = std::make_unique<Engine>(config_, services, std::move(scenes));
     input_.attach();
+    platform_.keepScreenOn();
     boot();
     owed_ = config_.frameSeconds; // the first animation frame runs the first frame
     return true;
