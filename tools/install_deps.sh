@@ -18,8 +18,9 @@ packages=(build-essential cmake ninja-build pkg-config
           libglm-dev nlohmann-json3-dev googletest libgtest-dev
           fonts-dejavu-core fonts-wqy-microhei
           # tests: a plain X server, with the session-bus launcher that the game must not leave running;
-          # clang with its sanitizer and fuzzer runtimes for the sanitizer and fuzz builds
-          xvfb dbus-x11 clang-14 libclang-rt-14-dev "${web[@]}" "$@")
+          # clang with its sanitizer and fuzzer runtimes for the sanitizer and fuzz builds; the checkers of
+          # the installed desktop entry and AppStream metadata
+          xvfb dbus-x11 clang-14 libclang-rt-14-dev desktop-file-utils appstream "${web[@]}" "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -226,17 +226,46 @@ PICTURES = [("heart", pic_heart), ("star", pic_star), ("sun", pic_sun), ("tree",
 
 def background():
     body = ['<defs><linearGradient id="sky" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="1280">'
-            f'<stop offset="0" stop-color="{GRAPE_LIGHT}"/><stop offset="1" stop-color="{SKY_LIGHT}"/>'
-            '</linearGradient></defs>',
+            f'<stop offset="0" stop-color="{SKY}"/><stop offset="0.7" stop-color="{SKY_LIGHT}"/>'
+            '<stop offset="1" stop-color="#D3F0FD"/></linearGradient></defs>',
             '<rect x="0" y="0" width="800" height="1280" fill="url(#sky)"/>']
-    # Faint cards scattered at tilts, and a few dots.
-    for x, y, turn in ((70, 330, -14), (690, 420, 12), (120, 1130, 10), (660, 1060, -9), (720, 180, 18),
-                       (40, 760, 8), (760, 780, -16)):
+    # Faint cards drifting at tilts, kept to the sides.
+    for x, y, turn in ((40, 300, -14), (760, 380, 12), (60, 1030, 10), (740, 980, -9), (730, 170, 18),
+                       (30, 700, 8), (770, 700, -16)):
         body.append(f'<g transform="rotate({turn} {x} {y})">' + rect(x - 64, y - 54, 128, 108, 24, CLOUD,
-                                                                       extra=' fill-opacity="0.22"') + '</g>')
-    for x, y, r in ((210, 250, 14), (600, 300, 10), (330, 1210, 12), (520, 1180, 16), (90, 560, 9), (730, 600, 11)):
-        body.append(circle(x, y, r, CLOUD, None, extra=' fill-opacity="0.3"'))
-    return svg(800, 1280, "pairs backdrop: Grape light to Sky light, faint cards", body)
+                                                                       extra=' fill-opacity="0.25"') + '</g>')
+    # a hill with a soft rim of light grass, and a few flowers as small outlined dots
+    body.append(f'<path d="M -10 1150 Q 200 1080 420 1130 Q 620 1176 810 1110 L 810 1290 L -10 1290 Z" '
+                f'fill="{LEAF_LIGHT}"/>')
+    body.append(f'<path d="M -10 1210 Q 260 1160 520 1206 Q 680 1232 810 1196 L 810 1290 L -10 1290 Z" '
+                f'fill="{LEAF}"/>')
+    for x, y, colour in ((90, 1236, SUN), (300, 1250, BERRY), (610, 1240, CLOUD), (730, 1226, GRAPE)):
+        body.append(circle(x, y, 8, colour, INK, 3))
+    return svg(800, 1280, "pairs backdrop: the game screens' sky with faint cards over a green hill", body)
+
+
+OCEAN_DARK = "#2E67BA"
+# Board sizes as the game names them: x rows of cards up the screen, y columns across it.
+BOARDS = [(3, 2), (4, 2), (4, 3), (4, 4), (5, 4)]
+SLOT_W, SLOT_H = 128, 108   # a card at half size
+STEP_W, STEP_H = 140, 120   # the grid's spacing
+
+
+def tray(rows, columns):
+    """An Ocean frame round a dark well exactly under the board, with a slot for each card."""
+    board_w = columns * STEP_W - (STEP_W - SLOT_W)
+    board_h = rows * STEP_H - (STEP_H - SLOT_H)
+    margin = 30
+    w, h = board_w + 2 * margin, board_h + 2 * margin + 8
+    body = [shadow(6, 6, w - 12, h - 16, 44, 10),
+            rect(6, 6, w - 12, h - 16, 44, OCEAN, INK),
+            highlight(24, 12, w - 48, 30, 0.2),
+            rect(margin - 12, margin - 12, board_w + 24, board_h + 24, 24, OCEAN_DARK, INK, 4)]
+    for row in range(rows):
+        for col in range(columns):
+            x, y = margin + col * STEP_W, margin + row * STEP_H
+            body.append(rect(x + 4, y + 4, SLOT_W - 8, SLOT_H - 8, 20, CLOUD, extra=' fill-opacity="0.14"'))
+    return svg(w, h, f"pairs board tray for {rows}x{columns}: an Ocean frame, a dark well, a slot per card", body)
 
 
 def settings_panel():
@@ -248,6 +277,7 @@ def settings_panel():
                  BERRY, None),
             f'<line x1="9" y1="116" x2="{w - 9}" y2="116" stroke="{INK}" stroke-width="6"/>',
             highlight(24, 16, w - 48, 44, 0.2),
+            rect(24, 134, w - 48, h - 176, 30, "none", SKY_LIGHT, 4),
             rect(6, 6, w - 12, h - 20, 44, "none", INK),
             # caption tabs for "BOARD SIZE" and "SPEED"
             rect(190, 136, 300, 54, 27, GRAPE, INK, 5), rect(240, 326, 200, 54, 27, GRAPE, INK, 5),
@@ -310,7 +340,7 @@ def time_fill():
 
 
 def banner(fill, comment):
-    w, h = 620, 170
+    w, h = 700, 170
     body = [shadow(8, 14, w - 16, h - 30, 64, 10),
             rect(8, 8, w - 16, h - 30, 64, fill, INK),
             highlight(30, 16, w - 60, 50, 0.22)]
@@ -338,14 +368,16 @@ def main():
     write("slider_track", slider_track())
     write("slider_fill", slider_fill())
     write("slider_handle", slider_handle())
-    write("size_chip", pill(150, 96, SUN, "board size chip: a Sun pill; the game writes the size on it"))
-    write("speed_button", pill(170, 104, SKY, "speed control: a Sky pill; the game writes its speed on it"))
+    write("size_chip", pill(150, 96, BERRY, "board size chip: a Berry pill; the game writes the size on it"))
+    write("speed_button", pill(170, 104, BERRY, "speed control: a Berry pill; the game writes its speed on it"))
     write("speed_mark", speed_mark())
-    write("reward_chip", pill(560, 96, GRAPE, "reward chip: a Grape pill; the game writes the reward on it"))
+    write("reward_chip", pill(560, 96, SUN, "reward chip: a Sun pill; the game writes the reward on it"))
     write("points_chip", pill(560, 70, OCEAN, "points chip: an Ocean pill; the game writes the total on it",
                               outline=5, drop=5))
-    write("banner_win", banner(LEAF, "win banner: a Leaf pill with Sun stars; the game writes its message on it"))
-    write("banner_lose", banner(BERRY, "loss banner: a Berry pill; the game writes its message on it"))
+    write("banner_win", banner(BERRY, "win banner: a Berry pill with Sun stars; the game writes its message on it"))
+    write("banner_lose", banner(OCEAN, "loss banner: an Ocean pill; the game writes its message on it"))
+    for rows, columns in BOARDS:
+        write(f"tray_{rows}x{columns}", tray(rows, columns))
     write("sparkle", sparkle())
 
 

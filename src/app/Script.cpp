@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cfloat>
 #include <cmath>
@@ -38,7 +39,8 @@ bool whole(const std::string& text, long long& out) {
 
 std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source, std::string& error,
                                                       double frameSeconds) {
-    const long long maxFrames = static_cast<long long>(kMaxCommandSeconds / frameSeconds);
+    const double dt = std::clamp(frameSeconds, kMinFrameSeconds, kMaxFrameSeconds);
+    const auto maxFrames = static_cast<long long>(kMaxCommandSeconds / dt + 1e-6);
     using Kind = ScriptCommand::Kind;
     std::vector<ScriptCommand> commands;
     std::istringstream in(source);

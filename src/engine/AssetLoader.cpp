@@ -100,11 +100,12 @@ void readImageSize(const std::string& file, int& width, int& height) {
     RegularFile in(file);
     requireOpen(in, file);
     std::string head = readBytes(in, 0, 4096, file);
-    if (head.size() >= 24 && head.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0 && head.compare(12, 4, "IHDR") == 0) {
+    const bool png = head.size() >= 24 && head.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0;
+    if (png && head.compare(12, 4, "IHDR") == 0) {
         const std::uint32_t w = bigEndian32(head, 16), h = bigEndian32(head, 20);
         if (w == 0 || h == 0 || w > kMaxImageSide || h > kMaxImageSide)
-            throw AssetError("image with a size out of range (" + std::to_string(w) + "x" + std::to_string(h) +
-                             "): " + file);
+            throw AssetError("image with a size out of range (" + std::to_string(w) + "x" +
+                             std::to_string(h) + "): " + file);
         width = static_cast<int>(w);
         height = static_cast<int>(h);
         return;
@@ -163,7 +164,10 @@ std::string AssetLoader::file(const std::string& relativePath) const {
 
 const Image& AssetLoader::image(const std::string& path) {
     auto cached = images_.find(path);
-    if (cached != images_.end()) return *cached->second;
+    if (cached != images_.end()) {
+        noteSceneImage(*cached->second);
+        return *cached->second;
+    }
     fs::path base = fs::path(root_) / path;
     fs::path chosen;
     for (const char* extension : {".svg", ".png"}) {
@@ -181,7 +185,19 @@ const Image& AssetLoader::image(const std::string& path) {
     readImageSize(image->file, image->width, image->height);
     const Image& stored = *image;
     images_.emplace(path, std::move(image));
+    noteSceneImage(stored);
     return stored;
+}
+
+void AssetLoader::beginScene() {
+    sceneImages_.clear();
+    sceneImageSet_.clear();
+    sceneClipFiles_.clear();
+    sceneClipSet_.clear();
+}
+
+void AssetLoader::noteSceneImage(const Image& image) {
+    if (sceneImageSet_.insert(&image).second) sceneImages_.push_back(&image);
 }
 
 std::vector<SpritePtr> AssetLoader::spritesIn(const std::string& path) {
@@ -204,6 +220,7 @@ SoundClip AssetLoader::clip(const std::string& path, const std::string& id) {
     auto cached = clipLengths_.find(full);
     float length = cached != clipLengths_.end() ? cached->second : readWavLength(full);
     clipLengths_[full] = length;
+    if (sceneClipSet_.insert(full).second) sceneClipFiles_.push_back(full);
     return SoundClip{id, full, length};
 }
 

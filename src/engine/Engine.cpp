@@ -449,6 +449,7 @@ void Engine::performSceneLoad() {
 }
 
 void Engine::buildScene(const SceneEntry& entry) {
+    if (services_.assets) services_.assets->beginScene();
     const std::size_t firstBuilt = objects_.size();
     ++buildDepth_;
     try {
@@ -465,15 +466,16 @@ void Engine::dropCopiesOfKeptObjects(int sceneIndex, std::size_t firstBuilt) {
     std::vector<SceneObject*> kept;
     for (std::size_t i = 0; i < firstBuilt; ++i) {
         SceneObject* object = objects_[i].get();
-        if (!object->parent_ && object->keepOnLoad_ && !object->destroyed_ && object->originScene_ == sceneIndex)
-            kept.push_back(object);
+        const bool keptRoot = !object->parent_ && object->keepOnLoad_ && !object->destroyed_;
+        if (keptRoot && object->originScene_ == sceneIndex) kept.push_back(object);
     }
     std::vector<SceneObject*> copies;
     for (std::size_t i = firstBuilt; i < objects_.size(); ++i) {
         SceneObject* built = objects_[i].get();
         if (built->parent_) continue;
         built->originScene_ = sceneIndex;
-        auto live = std::find_if(kept.begin(), kept.end(), [built](SceneObject* k) { return k->name == built->name; });
+        auto live = std::find_if(kept.begin(), kept.end(),
+                                 [built](const SceneObject* each) { return each->name == built->name; });
         if (live == kept.end()) continue;
         kept.erase(live); // each kept object has one copy at most
         std::function<void(SceneObject*)> addTree = [&](SceneObject* object) {
@@ -608,7 +610,7 @@ std::uint64_t Engine::lookHash() const {
     for (const auto& owned : objects_) {
         const SceneObject& object = *owned;
         hash.add(&object).add(object.parent_).add(object.active_).add(object.destroyed_);
-        hash.add(object.localPosition_).add(object.localEuler_).add(object.localScale_).text(object.tag);
+        hash.add(object.localPosition_).add(object.localEuler_).add(object.localScale_);
         hash.add(object.components_.size());
         for (const auto& component : object.components_) {
             hash.add(component->enabled_).add(component->awoken_).add(component->destroyed_);

@@ -20,7 +20,8 @@ struct Outcome {
 
 Outcome runGame(std::vector<std::string> args) {
     std::vector<char*> argv{const_cast<char*>("brainwheel")};
-    for (auto& arg : args) argv.push_back(arg.data());
+    for (auto& arg : args)
+        argv.push_back(arg.data());
     ::testing::internal::CaptureStderr();
     ::testing::internal::CaptureStdout();
     int code = app::main(static_cast<int>(argv.size()), argv.data());
@@ -53,18 +54,37 @@ TEST_F(BadFiles, AFileThatCannotBeReadIsNamedWithTheReason) {
     };
     for (const Case& c : std::vector<Case>{
              {{"--headless", "--script", script, "--settings", folder_},
-              1, "brainwheel: settings file " + folder_ + ": cannot be read: a folder, not a file\n"},
+              1,
+              "brainwheel: settings file " + folder_ + ": cannot be read: a folder, not a file\n"},
              {{"--headless", "--script", script, "--settings", folder_ + "/pipe"},
-              1, "brainwheel: settings file " + folder_ + "/pipe: cannot be read: a pipe, not a regular file\n"},
+              1,
+              "brainwheel: settings file " + folder_ + "/pipe: cannot be read: a pipe, not a regular file\n"},
              {{"--headless", "--script", script, "--settings", folder_ + "/none.json"},
-              1, "brainwheel: settings file " + folder_ + "/none.json: cannot be read: No such file or directory\n"},
+              1,
+              "brainwheel: settings file " + folder_ +
+                  "/none.json: cannot be read: No such file or directory\n"},
              {{"--headless", "--script", folder_},
-              2, "brainwheel: the script " + folder_ + " cannot be read: a folder, not a file\n"},
+              2,
+              "brainwheel: the script " + folder_ + " cannot be read: a folder, not a file\n"},
              {{"--headless", "--script", folder_ + "/pipe"},
-              2, "brainwheel: the script " + folder_ + "/pipe cannot be read: a pipe, not a regular file\n"}}) {
+              2,
+              "brainwheel: the script " + folder_ + "/pipe cannot be read: a pipe, not a regular file\n"}}) {
         Outcome outcome = runGame(c.args);
         EXPECT_EQ(outcome.code, c.code) << c.args.back();
         EXPECT_EQ(outcome.error, c.error);
+    }
+}
+
+TEST_F(BadFiles, ASettingsFileThatIsNotJsonIsNamed) {
+    const std::string script = put("ok.script", "frames 2\n");
+    for (const char* text : {"{\"window\": 1e999}", "{\"window\": ", "[1, 2"}) {
+        Outcome outcome =
+            runGame({"--headless", "--script", script, "--settings", put("settings.json", text)});
+        EXPECT_EQ(outcome.code, 1) << text;
+        EXPECT_EQ(outcome.error.rfind(
+                      "brainwheel: settings file " + folder_ + "/settings.json: not valid JSON (", 0),
+                  0u)
+            << outcome.error;
     }
 }
 

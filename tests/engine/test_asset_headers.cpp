@@ -24,8 +24,8 @@ std::string be32(std::uint32_t v) {
 
 /// A PCM WAV of `dataBytes` bytes of silence at 22050 Hz, 16-bit mono (44100 bytes a second).
 std::string wav(std::uint32_t dataBytes) {
-    std::string fmt = std::string("fmt ") + le32(16) + std::string("\x01\x00\x01\x00", 4) + le32(22050) + le32(44100) +
-                      std::string("\x02\x00\x10\x00", 4);
+    std::string fmt = std::string("fmt ") + le32(16) + std::string("\x01\x00\x01\x00", 4) + le32(22050) +
+                      le32(44100) + std::string("\x02\x00\x10\x00", 4);
     std::string data = "data" + le32(dataBytes) + std::string(dataBytes, '\0');
     return "RIFF" + le32(static_cast<std::uint32_t>(4 + fmt.size() + data.size())) + "WAVE" + fmt + data;
 }
@@ -73,8 +73,8 @@ TEST_F(AssetHeaders, ReadsLengthsAndSizesOfSoundFiles) {
     readImageSize(put("p.png", png(640, 480)), width, height);
     EXPECT_EQ(width, 640);
     EXPECT_EQ(height, 480);
-    readImageSize(put("s.svg", "<?xml version=\"1.0\"?>\n<svg xmlns=\"x\" width=\"120px\" height='80'>"), width,
-                  height);
+    readImageSize(put("s.svg", "<?xml version=\"1.0\"?>\n<svg xmlns=\"x\" width=\"120px\" height='80'>"),
+                  width, height);
     EXPECT_EQ(width, 120);
     EXPECT_EQ(height, 80);
 }
@@ -89,16 +89,16 @@ TEST_F(AssetHeaders, DamagedSoundFilesStopWithAMessageNamingTheFile) {
         std::string bytes;
         const char* message; // "" when the file reads
     };
-    for (const Case& c : {Case{"truncated28.wav", full.substr(0, 28), "WAV file with a damaged format chunk"},
-                          Case{"truncated20.wav", full.substr(0, 20), "WAV file with a damaged format chunk"},
-                          Case{"truncated12.wav", full.substr(0, 12), "WAV file without sound data"},
-                          Case{"header.wav", full.substr(0, 11), "not a WAV file"},
-                          Case{"empty.wav", "", "not a WAV file"},
-                          Case{"huge_chunk.wav", hugeChunk, "WAV file without sound data"},
-                          Case{"fffffff8.wav", full.substr(0, 36) + "data" + le32(0xFFFFFFF8u), ""},
-                          Case{"huge_data.wav", hugeData, ""},
-                          Case{"short_fmt.wav", full.substr(0, 16) + le32(8) + full.substr(20), "damaged format chunk"},
-                          Case{"no_format.wav", noFormat, "WAV file without a format chunk"}}) {
+    for (const Case& c :
+         {Case{"truncated28.wav", full.substr(0, 28), "WAV file with a damaged format chunk"},
+          Case{"truncated20.wav", full.substr(0, 20), "WAV file with a damaged format chunk"},
+          Case{"truncated12.wav", full.substr(0, 12), "WAV file without sound data"},
+          Case{"header.wav", full.substr(0, 11), "not a WAV file"}, Case{"empty.wav", "", "not a WAV file"},
+          Case{"huge_chunk.wav", hugeChunk, "WAV file without sound data"},
+          Case{"fffffff8.wav", full.substr(0, 36) + "data" + le32(0xFFFFFFF8u), ""},
+          Case{"huge_data.wav", hugeData, ""},
+          Case{"short_fmt.wav", full.substr(0, 16) + le32(8) + full.substr(20), "damaged format chunk"},
+          Case{"no_format.wav", noFormat, "WAV file without a format chunk"}}) {
         const std::string path = put(c.name, c.bytes);
         const auto began = std::chrono::steady_clock::now();
         const std::string error = errorOf([&] { readWavLength(path); });
@@ -118,12 +118,13 @@ TEST_F(AssetHeaders, ImagesOutOfRangeOrUnreadableStopWithAMessage) {
         std::string bytes;
         const char* message;
     };
-    for (const Case& c : {Case{"zero.png", png(0, 10), "size out of range"},
-                          Case{"negative.png", png(0x80000000u, 10), "size out of range"},
-                          Case{"short.png", png(10, 10).substr(0, 20), "not an SVG or PNG image"},
-                          Case{"huge.svg", "<svg width=\"99999999999999999999\" height=\"4\">", "width out of range"},
-                          Case{"dots.svg", "<svg width=\"...\" height=\"4\">", "width out of range"},
-                          Case{"nothing.svg", std::string(5000, ' '), "not an SVG or PNG image"}}) {
+    for (const Case& c :
+         {Case{"zero.png", png(0, 10), "size out of range"},
+          Case{"negative.png", png(0x80000000u, 10), "size out of range"},
+          Case{"short.png", png(10, 10).substr(0, 20), "not an SVG or PNG image"},
+          Case{"huge.svg", "<svg width=\"99999999999999999999\" height=\"4\">", "width out of range"},
+          Case{"dots.svg", "<svg width=\"...\" height=\"4\">", "width out of range"},
+          Case{"nothing.svg", std::string(5000, ' '), "not an SVG or PNG image"}}) {
         const std::string path = put(c.name, c.bytes);
         int width = 0, height = 0;
         const std::string error = errorOf([&] { readImageSize(path, width, height); });
@@ -143,7 +144,8 @@ TEST_F(AssetHeaders, WhatIsNotARegularFileIsNamedNotWaitedOn) {
               "asset cannot be read: " + folder_ + "/pipe.svg: a pipe, not a regular file");
     EXPECT_EQ(errorOf([&] { readImageSize(folder_ + "/zero.svg", width, height); }),
               "asset cannot be read: " + folder_ + "/zero.svg: a device, not a regular file");
-    EXPECT_EQ(errorOf([&] { readWavLength(folder_ + "/none.wav"); }), "missing asset: " + folder_ + "/none.wav");
+    EXPECT_EQ(errorOf([&] { readWavLength(folder_ + "/none.wav"); }),
+              "missing asset: " + folder_ + "/none.wav");
 }
 
 } // namespace

@@ -24,7 +24,8 @@ TEST(RegularFile, ReadsWholeFilesUpToTheBoundAndRefusesLarger) {
         ASSERT_TRUE(file.isOpen());
         std::optional<std::string> text = file.readAll(100);
         EXPECT_EQ(text.has_value(), c.read) << c.bytes;
-        EXPECT_EQ(text ? *text : file.failure(), c.read ? std::string(c.bytes, 'x') : "larger than 100 bytes");
+        EXPECT_EQ(text ? *text : file.failure(),
+                  c.read ? std::string(c.bytes, 'x') : "larger than 100 bytes");
     }
     std::string reason;
     EXPECT_EQ(readRegularFile(folder + "/f100", reason), std::string(100, 'x'));

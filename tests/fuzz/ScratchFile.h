@@ -10,8 +10,9 @@
 
 inline const std::string& scratchFolder() {
     static const std::string folder = [] {
-        std::string pattern = (::access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) +
-                              "/brainwheel-fuzz-XXXXXX";
+        std::string pattern =
+            (::access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) +
+            "/brainwheel-fuzz-XXXXXX";
         if (!::mkdtemp(pattern.data())) std::abort();
         return pattern;
     }();
@@ -29,10 +30,10 @@ inline std::string writeScratch(const std::string& name, const std::uint8_t* dat
 }
 
 /// Stops the run as a finding: an input broke a promise of the code under test.
-#define FUZZ_CHECK(condition)                                                                                   \
-    do {                                                                                                        \
-        if (!(condition)) {                                                                                     \
-            std::fprintf(stderr, "fuzz check failed: %s\n", #condition);                                        \
-            std::abort();                                                                                       \
-        }                                                                                                       \
+#define FUZZ_CHECK(condition)                                                                                \
+    do {                                                                                                     \
+        if (!(condition)) {                                                                                  \
+            std::fprintf(stderr, "fuzz check failed: %s\n", #condition);                                     \
+            std::abort();                                                                                    \
+        }                                                                                                    \
     } while (0)

@@ -28,7 +28,8 @@ bool sameValues(const PreferenceStore& a, const PreferenceStore& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string file = scratchFolder() + "/prefs.json";
-    for (const char* suffix : {"", ".bak", ".tmp", ".corrupt", ".bak.corrupt"}) std::remove((file + suffix).c_str());
+    for (const char* suffix : {"", ".bak", ".tmp", ".corrupt", ".bak.corrupt"})
+        std::remove((file + suffix).c_str());
     writeScratch("prefs.json", data, size);
 
     JsonPreferenceStore loaded(file, [](const std::string&) {});

@@ -53,7 +53,7 @@ GameSettings parseGameSettings(const std::string& content, const std::string& fi
     json root;
     try {
         root = json::parse(content);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) { // a syntax error, or a number beyond a double (1e999)
         throw SettingsError("settings file " + file + ": not valid JSON (" + error.what() + ")");
     }
     if (!root.is_object()) throw SettingsError("settings file " + file + ": expected a JSON object");

@@ -63,9 +63,10 @@ void C_Game3::f_Click() {
         C_Sound::playEffect(kEffectBackKey);
         engine().loadScene(kMenuScene);
     }
-    if (!input.pointerDown) return;
+    // A touch on a screen control (Back) is the control's: it neither opens a cell under it nor starts.
+    if (!input.pointerDown || f_TouchOnControl()) return;
     f_GetItem();
-    if (m_First && !f_TouchOnControl()) {
+    if (m_First) {
         m_First = false;
         if (m_TextStart) m_TextStart->object().setActive(false);
         if (m_Count) m_Count->object().setActive(true);
@@ -136,19 +137,18 @@ void C_Game3::f_SetCircleActive() {
     for (C_Cell* cell : f_LiveCells())
         cell->f_SpriterendererSwitch(true);
     m_Answering = true;
+    // Input opens now unless cells are in motion; a running swap opens it when the cells arrive.
     if (m_Step <= kLastLevelWithoutSwap) {
         engine().log("blick off");
-        setBlock(m_Block, false);
+        if (!m_Swapping) setBlock(m_Block, false);
         return;
     }
     int r = engine().random().range(0, 100);
     if (r >= kSwapFrom) {
         engine().log("WTF");
         f_Raplace();
-        if (!m_Swapping) setBlock(m_Block, false); // no swap could start: the player answers at once
-    } else {
-        setBlock(m_Block, false);
     }
+    if (!m_Swapping) setBlock(m_Block, false);
 }
 
 std::vector<C_Cell*> C_Game3::f_LiveCells() const {

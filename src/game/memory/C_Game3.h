@@ -24,7 +24,7 @@ class C_Game3 final : public Component {
     TextLabel* m_TextStart = nullptr; ///< the start hint, hidden at the first touch
     TextLabel* m_Count = nullptr;     ///< "Curent Step :" and the level, shown from the first touch
     bool m_First = true;              ///< until the first touch, which starts the game
-    /// The scene's screen UI: a touch that lands on one of its controls (Back) does not start the game.
+    /// The scene's screen UI: a touch on one of its controls (Back) neither opens a cell nor starts the game.
     Canvas* m_Ui = nullptr;
 
     ~C_Game3() override;

@@ -43,7 +43,8 @@ void C_ButtonControll::f_SetTypeOfGame(float i) {
     engine().log(formatFloat(i));
     // Only a value whose whole part is 0 to 4 picks a size (NaN and values out of range keep it).
     if (i > -1.0f && i < static_cast<float>(kSizes.size())) {
-        const BoardSize& size = kSizes[static_cast<std::size_t>(static_cast<int>(i))];
+        m_Size = static_cast<int>(i);
+        const BoardSize& size = kSizes[static_cast<std::size_t>(m_Size)];
         x = size.x;
         y = size.y;
         if (C_UI::Instance && C_UI::Instance->m_SliderText) C_UI::Instance->m_SliderText->text = size.text;

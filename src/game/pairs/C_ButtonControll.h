@@ -29,10 +29,13 @@ class C_ButtonControll final : public Component {
 
     int sizeX() const { return x; }
     int sizeY() const { return y; }
+    /// The chosen size's place on the slider, 0 ("3x2") to 4 ("5x4").
+    int sizeIndex() const { return m_Size; }
 
   private:
     void f_ShowSpeed(float speed);
 
     int x = 3;
     int y = 2;
+    int m_Size = 0;
 };

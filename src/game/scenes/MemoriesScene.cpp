@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/SpriteView.h"
 #include "engine/TextLabel.h"
+#include "game/common/TextStyle.h"
 #include "game/memory/C_Cell.h"
 #include "game/memory/C_MainGame2.h"
 #include "game/scenes/FifteenSceneParts.h"
@@ -77,6 +78,8 @@ void buildMemoriesScene(Engine& engine) {
     TextLabel& hint =
         fifteen_scene::addLabel(engine, ui, "Info", kHintCentre, {320.0f, 170.0f}, "",
                                 "Watch the pictures, then touch them in the same order!", 34.0f, true);
+    hint.color = TextStyle::kInk; // dark text on a light card, no rim (the helper's default is rimmed white)
+    hint.rimPixels = 0.0f;
     SceneObject& start =
         fifteen_scene::addButton(engine, ui, "Start", kStartCentre, {300.0f, 105.0f}, "art/memory/start", {});
     game.m_StartControl = &start;

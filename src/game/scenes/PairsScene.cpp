@@ -11,7 +11,9 @@
 #include "engine/UiImage.h"
 #include "game/common/C_Effects.h"
 #include "game/common/ParticleLifwTime.h"
+#include "game/common/TextStyle.h"
 #include "game/common/buttonScale.h"
+#include "game/pairs/C_BoardTray.h"
 #include "game/pairs/C_ButtonControll.h"
 #include "game/pairs/C_GameControl1.h"
 #include "game/pairs/C_GameItem.h"
@@ -31,7 +33,6 @@ const Vec3 kBoardCentre{0.0f, -1.3f, 0.0f}; ///< under the countdown, whatever t
 const Vec3 kCardSize{2.56f, 2.16f, 0.2f};   ///< the card art at full size, world units
 constexpr float kHalfTurn = 0.12f;          ///< seconds: the card is edge-on halfway through a turn
 
-const Color kInk{0.169f, 0.176f, 0.259f, 1.0f}; // #2B2D42
 const Color kWhite{1.0f};
 
 Color hex(unsigned rgb) {
@@ -65,15 +66,12 @@ SceneObject& uiObject(Engine& engine, SceneObject& parent, const std::string& na
     return object;
 }
 
-/// The game's title look: bold white with an Ink rim.
+/// The game's text look: bold white with an Ink rim.
 TextLabel& addText(SceneObject& object, const std::string& text, float fontSize) {
     auto& label = object.addComponent<TextLabel>();
     label.text = text;
     label.fontSize = fontSize;
-    label.bold = true;
-    label.color = kWhite;
-    label.rimPixels = fontSize >= 60.0f ? 6.0f : 4.0f;
-    label.rimColor = kInk;
+    TextStyle::apply(label);
     return label;
 }
 
@@ -203,9 +201,9 @@ SceneObject& speedButton(Engine& engine, SceneObject& panel, C_ButtonControll& m
 }
 
 SceneObject& buildSettingsPanel(Engine& engine, SceneObject& canvas, C_UI& ui, C_ButtonControll& menu) {
-    SceneObject& panel = uiObject(engine, canvas, "SettingsPanel", {400.0f, 700.0f}, {680.0f, 860.0f},
+    SceneObject& panel = uiObject(engine, canvas, "SettingsPanel", {400.0f, 630.0f}, {680.0f, 860.0f},
                                   "art/pairs/settings_panel");
-    addLabel(engine, panel, "Heading", {340.0f, 62.0f}, {600.0f, 80.0f}, "", "CHOOSE YOUR GAME", 46.0f);
+    addLabel(engine, panel, "Heading", {340.0f, 62.0f}, {600.0f, 80.0f}, "", "CHOOSE YOUR GAME", 44.0f);
 
     addLabel(engine, panel, "BoardCaption", {340.0f, 162.0f}, {600.0f, 60.0f}, "", "BOARD SIZE", 38.0f);
     SceneObject& sliderObject =
@@ -235,10 +233,10 @@ SceneObject& buildSettingsPanel(Engine& engine, SceneObject& canvas, C_UI& ui, C
 
     SceneObject& rewardChip =
         uiObject(engine, panel, "RewardChip", {340.0f, 578.0f}, {560.0f, 96.0f}, "art/pairs/reward_chip");
-    addLabel(engine, rewardChip, "RewardCaption", {170.0f, 48.0f}, {280.0f, 80.0f}, "", "WIN REWARD", 34.0f);
-    ui.m_reward = &addLabel(engine, rewardChip, "Reward", {420.0f, 48.0f}, {240.0f, 80.0f}, "", "1", 46.0f);
+    addLabel(engine, rewardChip, "RewardCaption", {140.0f, 46.0f}, {220.0f, 80.0f}, "", "REWARD", 38.0f);
+    ui.m_reward = &addLabel(engine, rewardChip, "Reward", {390.0f, 46.0f}, {300.0f, 80.0f}, "", "1", 44.0f);
     ui.Points = &addLabel(engine, panel, "Points", {340.0f, 680.0f}, {560.0f, 70.0f}, "art/pairs/points_chip",
-                          "You Points : 0", 34.0f);
+                          "You Points : 0", 38.0f);
 
     SceneObject& start = fifteen_scene::addButton(engine, panel, "Start", {340.0f, 786.0f}, {360.0f, 120.0f},
                                                   "art/ui/button_start", {});
@@ -257,10 +255,11 @@ SceneObject& buildGamePanel(Engine& engine, SceneObject& canvas, C_UI& ui) {
     ui.m_TTL = fill.getComponent<UiImage>();
     ui.m_FCText = &addLabel(engine, panel, "Countdown", {360.0f, 235.0f}, {300.0f, 150.0f}, "", "", 130.0f);
 
-    ui.m_Win = &addLabel(engine, panel, "WinText", {360.0f, 470.0f}, {620.0f, 170.0f}, "art/pairs/banner_win",
-                         "ALL PAIRS FOUND!", 54.0f);
-    ui.m_Lose = &addLabel(engine, panel, "LoseText", {360.0f, 470.0f}, {620.0f, 170.0f},
-                          "art/pairs/banner_lose", "TIME IS UP!", 58.0f);
+    // Over the middle of the board's tray.
+    ui.m_Win = &addLabel(engine, panel, "WinText", {360.0f, 613.0f}, {700.0f, 170.0f}, "art/pairs/banner_win",
+                         "ALL PAIRS FOUND!", 56.0f);
+    ui.m_Lose = &addLabel(engine, panel, "LoseText", {360.0f, 613.0f}, {700.0f, 170.0f},
+                          "art/pairs/banner_lose", "TIME IS UP!", 64.0f);
     for (TextLabel* result : {ui.m_Win, ui.m_Lose})
         result->object().setLocalScale({0.0f, 1.0f, 1.0f});
     panel.setLocalScale({1.0f, 0.0f, 1.0f}); // turned away until a round starts
@@ -275,6 +274,11 @@ void buildPairsScene(Engine& engine) {
 
     SceneObject& board = engine.createObject("Board");
     board.setLocalPosition(kBoardCentre);
+    // The tray's well is 4 px above its picture's centre (the frame's shadow hangs below).
+    SceneObject& trayObject = engine.createObject("Tray", &board);
+    trayObject.setLocalPosition({0.0f, -0.04f, 0.0f});
+    auto& trayView = trayObject.addComponent<SpriteView>();
+    trayView.sortingOrder = -1;
 
     SceneObject& gameObject = engine.createObject("Game");
     gameObject.addComponent<C_Effects>();
@@ -283,6 +287,12 @@ void buildPairsScene(Engine& engine) {
     auto& ui = gameObject.addComponent<C_UI>();
     auto& menu = gameObject.addComponent<C_ButtonControll>();
     init.ms_parent = &board;
+    auto& tray = trayObject.addComponent<C_BoardTray>();
+    tray.mc_Menu = &menu;
+    tray.msr_Tray = &trayView;
+    for (const char* size : {"3x2", "4x2", "4x3", "4x4", "5x4"})
+        tray.ml_Trays.push_back(engine.assets().sprite(std::string("art/pairs/tray_") + size));
+    trayView.sprite = tray.ml_Trays[0];
     init.ms_Prefab = cardTemplate(engine);
     for (int k = 0; k < kPictures; ++k)
         init.ml_ItemsPicture.push_back(engine.assets().sprite("art/pairs/cards/" + std::to_string(k)));

@@ -99,6 +99,22 @@ TEST(C_Game3, ATouchOnTheBackButtonLeavesWithoutStartingTheGame) {
     keyed.back();
     EXPECT_EQ(keyed.soundsWithVolume(), std::vector<std::string>{"effect/2@1"});
     EXPECT_EQ(keyed.sceneLoads(), std::vector<int>{1});
+
+    // A cell that jumped up under the Back button: the touch is the button's, the cell stays covered.
+    Numbers playing;
+    playing.begin();
+    C_Cell* under = playing.cells()[0];
+    SceneObject* back = playing.engine().find("Back");
+    Vec2 canvas = back->getComponent<UiControl>()->canvasCentre();
+    under->object().setPosition(playing.engine().screenToWorld({canvas.x, 1280.0f - canvas.y, 0.0f}));
+    playing.frames(1);
+    playing.clearEvents();
+    playing.tapControl("Back");
+    EXPECT_EQ(playing.soundsWithVolume(), std::vector<std::string>{"effect/12@1"});
+    EXPECT_FALSE(under->IsActive);
+    for (const std::string& line : playing.logLines())
+        EXPECT_EQ(line.find("<><><>"), std::string::npos) << line;
+    EXPECT_EQ(playing.sceneLoads(), std::vector<int>{1});
 }
 
 TEST(C_Game3, NumbersOpenInAscendingOrderAndTheLevelRisesOrFallsBack) {
@@ -229,6 +245,30 @@ TEST(C_Game3, FromLevelEightADrawOf51OrMoreSwapsAndOf50OrLessDoesNot) {
         EXPECT_EQ(fixture.blocked(), r >= 51) << "draw " << r;
         fixture.framesUntil([&] { return !game.swapping(); });
     }
+}
+
+TEST(C_Game3, CoveringWhileASwapRunsLeavesInputClosedUntilTheCellsArrive) {
+    Numbers fixture;
+    fixture.begin();
+    C_Game3& game = fixture.game();
+    game.f_DestroyAll();
+    fixture.frames(1);
+    fixture.clearEvents();
+    game.m_Step = 0; // two cells, no swap of the game's own
+    game.f_CreateTask();
+    // Far apart, so that a swap started now still runs when the numbers are covered 1.5 s later.
+    std::vector<C_Cell*> cells = fixture.cells();
+    ASSERT_EQ(cells.size(), 2u);
+    cells[0]->object().setPosition({-3.0f, -3.0f, 0.0f});
+    cells[1]->object().setPosition({3.0f, 3.4f, 0.0f});
+    game.f_Raplace();
+    fixture.framesUntil([&] { return fixture.frameOf("sound", "effect/5") >= 0; });
+    ASSERT_TRUE(game.swapping());
+    EXPECT_TRUE(fixture.hasLog("blick off"));
+    EXPECT_TRUE(fixture.blocked()) << "cells in motion are never picked";
+    fixture.framesUntil([&] { return !game.swapping(); });
+    EXPECT_FALSE(fixture.blocked()) << "input opens in the frame the cells arrive";
+    EXPECT_EQ(cells[0]->object().position(), Vec3(3.0f, 3.4f, 0.0f));
 }
 
 TEST(C_Game3, ASwapNeedsTwoLiveCellsAndNoOtherSwap) {

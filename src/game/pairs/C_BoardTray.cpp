@@ -1,0 +1,10 @@
+#include "game/pairs/C_BoardTray.h"
+
+#include "engine/SpriteView.h"
+#include "game/pairs/C_ButtonControll.h"
+
+void C_BoardTray::update() {
+    if (!mc_Menu || !msr_Tray) return;
+    const int size = mc_Menu->sizeIndex();
+    if (size >= 0 && size < static_cast<int>(ml_Trays.size())) msr_Tray->sprite = ml_Trays[size];
+}

@@ -1,0 +1,20 @@
+// The tray under the pairs board: a slot for each card of the chosen size, so the board's place never
+// stands empty (before a deal, and as found pairs leave it). It follows the game menu's size.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Image.h"
+
+#include <vector>
+
+class C_ButtonControll;
+class SpriteView;
+
+class C_BoardTray final : public Component {
+  public:
+    std::vector<SpritePtr> ml_Trays; ///< by the size's place in the slider, 0 ("3x2") to 4 ("5x4")
+    C_ButtonControll* mc_Menu = nullptr;
+    SpriteView* msr_Tray = nullptr;
+
+    void update() override;
+};
