@@ -59,7 +59,7 @@ class Numbers : public MemoryFixture {
 TEST(C_Game3, TheFirstTouchAnywhereStartsWithTwoNumbersThatCoverAfterOneAndAHalfSeconds) {
     Numbers fixture;
     EXPECT_EQ(fixture.sounds(), std::vector<std::string>{"phrase/3"});
-    EXPECT_EQ(fixture.label("Info"), "Touch the screen to begin!\nOpen the numbers from the smallest up.");
+    EXPECT_EQ(fixture.label("Info"), "Touch the screen to begin!\nOpen the numbers, smallest first.");
     EXPECT_EQ(fixture.label("Step"), "(hidden)");
     fixture.clearEvents();
     fixture.tap(0.0f, -5.0f);
