@@ -26,6 +26,9 @@ part "build" cmake --build build
 part "tests" ctest --test-dir build --output-on-failure --timeout 600 -j "$BRAINWHEEL_JOBS"
 [ "${BRAINWHEEL_QUICK:-0}" = 1 ] && exit 0
 
+# The browser version: its build, its replays under node and its tests in headless Chromium.
+part "web build and tests" tools/test_web.sh
+
 part "sanitizer build" tools/sanitize.sh build
 part "sanitizer tests" tools/sanitize.sh test
 part "sanitizer monkey" tools/sanitize.sh monkey 200000 11

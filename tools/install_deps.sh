@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running the game need, when any is missing.
-# Usage: tools/install_deps.sh [extra packages...]
+# Usage: tools/install_deps.sh [--web] [extra packages...]
+#   --web   also what the browser build and its tests need: emscripten, chromium, fontTools, and
+#           node and npm where they are missing (a node from elsewhere is kept)
 set -euo pipefail
+
+web=()
+if [ "${1:-}" = "--web" ]; then
+  shift
+  web=(emscripten chromium python3-fonttools)
+  command -v node >/dev/null || web+=(nodejs)
+  command -v npm >/dev/null || web+=(npm)
+fi
 
 packages=(build-essential cmake ninja-build pkg-config
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
@@ -10,7 +20,7 @@ packages=(build-essential cmake ninja-build pkg-config
           # tests: a plain X server, with the session-bus launcher that the game must not leave running;
           # clang with its sanitizer and fuzzer runtimes for the sanitizer and fuzz builds; the checkers of
           # the installed desktop entry and AppStream metadata
-          xvfb dbus-x11 clang-14 libclang-rt-14-dev desktop-file-utils appstream "$@")
+          xvfb dbus-x11 clang-14 libclang-rt-14-dev desktop-file-utils appstream "${web[@]}" "$@")
 
 missing=()
 for package in "${packages[@]}"; do

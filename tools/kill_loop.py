@@ -91,7 +91,7 @@ def main():
             last_saved = int(said[-1]) if said else 0
             try:
                 counter = check(prefs, last_saved, counter)
-            except AssertionError as failure:
+            except (AssertionError, ValueError, KeyError, TypeError) as failure:  # not JSON, wrong shape
                 sys.exit("kill_loop: after kill %d (seed %d): %s" % (kill, seed, failure))
         print("kill_loop: %d kills, no value lost; counter %d, seed %d" % (args.kills, counter, seed))
 

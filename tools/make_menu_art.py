@@ -443,7 +443,7 @@ def more_games_entry():
 def leader_bubble():
     """The mascot's speech bubble: room for the title and three record lines, its tail pointing down
     to the mascot's head."""
-    w, h = 480, 230
+    w, h = 480, 240
     bottom = h - 42  # the card's lower edge; the tail hangs below it
     tail = (320, 342, 280)  # where the tail leaves the card, its tip x, where it comes back
 

@@ -17,8 +17,7 @@ build)
   cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only" "${launcher[@]}" \
     -DBRAINWHEEL_SANITIZE=ON -DBRAINWHEEL_FUZZ=ON -DBRAINWHEEL_BENCH=OFF >/dev/null
-  cmake --build "$build" --target brainwheel replay_probe unit_tests \
-    fuzz_script fuzz_preferences fuzz_settings fuzz_asset_headers
+  cmake --build "$build" # the game, its tests and the fuzz targets; no benchmarks
   ;;
 test)
   log="$build/sanitized-tests.log"

@@ -108,6 +108,11 @@ int run(int argc, char** argv, const SceneSource& source) {
     Platform* platform = &headlessPlatform;
     AudioOutput* audio = &silence;
     std::string language = options.lang.empty() ? "en" : options.lang;
+    std::ofstream frameStatsFile;
+    if (!options.frameStats.empty()) {
+        frameStatsFile.open(options.frameStats);
+        if (!frameStatsFile) return fail("cannot write the frame stats " + options.frameStats);
+    }
     if (!options.headless) {
         window = std::make_unique<SdlBackend>();
         WindowOptions windowOptions;
@@ -119,6 +124,7 @@ int run(int argc, char** argv, const SceneSource& source) {
         windowOptions.appIdentifier = settings.appStoreId;
         windowOptions.verbose = options.verbose;
         if (!window->open(windowOptions, error)) return fail(error);
+        if (frameStatsFile.is_open()) frameStatsFile << "# window_unix_ms " << wallClockMilliseconds() << '\n';
         platform = &window->platform();
         audio = &window->audio();
         if (options.lang.empty()) language = window->systemLanguage();
@@ -169,11 +175,6 @@ int run(int argc, char** argv, const SceneSource& source) {
     if (!options.trace.empty()) {
         traceFile.open(options.trace);
         if (!traceFile) return fail("cannot write the trace " + options.trace);
-    }
-    std::ofstream frameStatsFile;
-    if (!options.frameStats.empty()) {
-        frameStatsFile.open(options.frameStats);
-        if (!frameStatsFile) return fail("cannot write the frame stats " + options.frameStats);
     }
     Engine engine(config, services, scenes);
     FrameDriver driver(engine, traceFile.is_open() ? &traceFile : nullptr, window.get());

@@ -17,21 +17,33 @@ FrameDriver::FrameDriver(Engine& engine, std::ostream* trace, SdlBackend* window
 
 void FrameDriver::setFrameStats(std::ostream* stats) {
     frameStats_ = stats;
-    if (frameStats_) *frameStats_ << "# frame time_s step_ms draw_ms present_ms presented\n";
 }
 
 void FrameDriver::boot() {
     booted_ = Clock::now();
+    if (frameStats_) {
+        // The wall clock at boot lets a benchmark line the frames up with the moment it started the game.
+        using namespace std::chrono;
+        auto unixMs = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+        *frameStats_ << "# boot_unix_ms " << unixMs << "\n# frame time_s step_ms draw_ms present_ms presented scene\n";
+    }
     engine_.boot();
     writeEvents();
     sceneLoads_ = 0; // the first scene is the start, not a load
+    prepareScene();
+}
+
+void FrameDriver::prepareScene() {
+    if (window_) window_->prepareScene(engine_.assets().sceneImages(), engine_.assets().sceneClipFiles());
 }
 
 bool FrameDriver::step(const InputFrame& input) {
     const Clock::time_point began = Clock::now();
     engine_.runFrame(input);
     ++framesRun_;
+    const long long loadsBefore = sceneLoads_;
     writeEvents();
+    if (sceneLoads_ != loadsBefore) prepareScene(); // before the new scene's first frame is drawn
     if (window_) {
         const Clock::time_point stepped = Clock::now();
         // The list is made and drawn only when something it is made from has changed.
@@ -48,9 +60,9 @@ bool FrameDriver::step(const InputFrame& input) {
             if (!presented) times = {};
             double collectMs = millisecondsBetween(stepped, done) - times.drawMs - times.presentMs;
             char line[160];
-            std::snprintf(line, sizeof line, "%lld %.4f %.3f %.3f %.3f %d\n", engine_.frame(),
+            std::snprintf(line, sizeof line, "%lld %.4f %.3f %.3f %.3f %d %d\n", engine_.frame(),
                           millisecondsBetween(booted_, began) / 1000.0, millisecondsBetween(began, stepped),
-                          collectMs + times.drawMs, times.presentMs, presented ? 1 : 0);
+                          collectMs + times.drawMs, times.presentMs, presented ? 1 : 0, engine_.sceneIndex());
             *frameStats_ << line;
         }
         window_->waitForNextFrame(engine_.frameSeconds());

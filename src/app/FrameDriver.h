@@ -19,7 +19,7 @@ public:
     using Clock = std::chrono::steady_clock;
 
     /// In a window, one line per frame to `stats` (frame, seconds since boot, step, draw and present
-    /// milliseconds, whether it presented); null: none.
+    /// milliseconds, whether it presented, the scene shown); null: none. Set before boot.
     void setFrameStats(std::ostream* stats);
     /// Boots scene 0 and writes its events.
     void boot();
@@ -32,6 +32,7 @@ public:
 
 private:
     void writeEvents();
+    void prepareScene();
 
     Engine& engine_;
     std::ostream* trace_;

@@ -164,7 +164,10 @@ std::string AssetLoader::file(const std::string& relativePath) const {
 
 const Image& AssetLoader::image(const std::string& path) {
     auto cached = images_.find(path);
-    if (cached != images_.end()) return *cached->second;
+    if (cached != images_.end()) {
+        noteSceneImage(*cached->second);
+        return *cached->second;
+    }
     fs::path base = fs::path(root_) / path;
     fs::path chosen;
     for (const char* extension : {".svg", ".png"}) {
@@ -182,7 +185,19 @@ const Image& AssetLoader::image(const std::string& path) {
     readImageSize(image->file, image->width, image->height);
     const Image& stored = *image;
     images_.emplace(path, std::move(image));
+    noteSceneImage(stored);
     return stored;
+}
+
+void AssetLoader::beginScene() {
+    sceneImages_.clear();
+    sceneImageSet_.clear();
+    sceneClipFiles_.clear();
+    sceneClipSet_.clear();
+}
+
+void AssetLoader::noteSceneImage(const Image& image) {
+    if (sceneImageSet_.insert(&image).second) sceneImages_.push_back(&image);
 }
 
 std::vector<SpritePtr> AssetLoader::spritesIn(const std::string& path) {
@@ -205,6 +220,7 @@ SoundClip AssetLoader::clip(const std::string& path, const std::string& id) {
     auto cached = clipLengths_.find(full);
     float length = cached != clipLengths_.end() ? cached->second : readWavLength(full);
     clipLengths_[full] = length;
+    if (sceneClipSet_.insert(full).second) sceneClipFiles_.push_back(full);
     return SoundClip{id, full, length};
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class AssetError : public std::runtime_error {
@@ -36,10 +37,24 @@ public:
     /// A file under the assets folder that must exist (fonts, settings); returns its full path.
     std::string file(const std::string& relativePath) const;
 
+    /// Starts the list of what a scene asks for (the engine calls it before it builds a scene): the
+    /// images and clips asked for from then on, cached or not, are the scene's, so a backend can have
+    /// them ready before the scene's first frame rather than load them in the middle of its play.
+    void beginScene();
+    const std::vector<const Image*>& sceneImages() const { return sceneImages_; }
+    /// The WAV files of the scene's clips.
+    const std::vector<std::string>& sceneClipFiles() const { return sceneClipFiles_; }
+
 private:
+    void noteSceneImage(const Image& image);
+
     std::string root_;
     std::map<std::string, std::unique_ptr<Image>> images_;
     std::map<std::string, float> clipLengths_;
+    std::vector<const Image*> sceneImages_;
+    std::unordered_set<const Image*> sceneImageSet_;
+    std::vector<std::string> sceneClipFiles_;
+    std::unordered_set<std::string> sceneClipSet_;
 };
 
 /// Logical size of an SVG (its width and height attributes) or PNG (its header); throws AssetError.

@@ -449,6 +449,7 @@ void Engine::performSceneLoad() {
 }
 
 void Engine::buildScene(const SceneEntry& entry) {
+    if (services_.assets) services_.assets->beginScene();
     const std::size_t firstBuilt = objects_.size();
     ++buildDepth_;
     try {
@@ -609,7 +610,7 @@ std::uint64_t Engine::lookHash() const {
     for (const auto& owned : objects_) {
         const SceneObject& object = *owned;
         hash.add(&object).add(object.parent_).add(object.active_).add(object.destroyed_);
-        hash.add(object.localPosition_).add(object.localEuler_).add(object.localScale_).text(object.tag);
+        hash.add(object.localPosition_).add(object.localEuler_).add(object.localScale_);
         hash.add(object.components_.size());
         for (const auto& component : object.components_) {
             hash.add(component->enabled_).add(component->awoken_).add(component->destroyed_);

@@ -7,6 +7,7 @@
 #include "engine/MeshView.h"
 #include "engine/Panel.h"
 #include "engine/ParticleEffect.h"
+#include "engine/SceneObject.h"
 #include "engine/SpriteView.h"
 #include "engine/TextLabel.h"
 #include "engine/UiImage.h"
@@ -41,7 +42,7 @@ void ParticleEffect::hashLook(ChangeHash& hash) const {
 }
 
 void Camera::hashLook(ChangeHash& hash) const {
-    hash.add(orthographicSize).add(aspect);
+    hash.add(orthographicSize).add(aspect).text(object().tag); // the tag picks the main camera
 }
 
 void Canvas::hashLook(ChangeHash& hash) const {

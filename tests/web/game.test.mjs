@@ -111,6 +111,7 @@ test('from the intro to the menu, the wheel turned by taps, into the number fift
 
   // The back key (Escape) leaves the game for the menu; so does the browser's back button.
   const inGame = (await dump(page)).frame;
+  await page.focus('#game');
   await page.keyboard.press('Escape');
   await waitForEvent(page, (e) => isScene('Main')(e) && e.frame > inGame, 10000);
   await sleep(2500);
@@ -123,9 +124,20 @@ test('from the intro to the menu, the wheel turned by taps, into the number fift
   await page.close();
 });
 
-test('a value stored by an earlier visit is read after a reload; damaged storage gives defaults and a log line', async () => {
+test('stored values survive a reload; damaged storage gives defaults and a log line', async () => {
   const page = await phonePage(browser);
+  const startCount = async () => {
+    const event = await waitForEvent(page, (e) => e.type === 'pref' && e.key === 'RateUs' && e.value > 0, 10000);
+    return event.value;
+  };
+  // The game counts its starts (for the rating prompt): each visit reads the last count and stores one more.
   await openGame(page, server.url);
+  const first = await startCount();
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction(() => window.brainwheel.ready && window.brainwheel.firstFrame !== undefined);
+  assert.equal(await startCount(), first + 1);
+
+  // A value an earlier version stored shows where the game uses it: the best time on the leader panel.
   // The game keeps its values under "<its store id>.prefs" (assets/settings.json).
   const settings = JSON.parse(readFileSync(join(projectRoot, 'assets/settings.json'), 'utf8'));
   const prefsKey = `${settings.appStoreId}.prefs`;
@@ -144,7 +156,8 @@ test('a value stored by an earlier visit is read after a reload; damaged storage
   assert.match(log, /preferences: the stored values are damaged/);
   assert.equal(await page.evaluate((k) => localStorage.getItem(k + '.corrupt'), prefsKey),
                '{"version": 1, "values": {"time": {"int": 3');
-  assert.equal(await page.evaluate((k) => localStorage.getItem(k), prefsKey), null, 'not read again next time');
+  const now = await page.evaluate((k) => localStorage.getItem(k), prefsKey);
+  assert.ok(now === null || JSON.parse(now).version === 1, `not read again next time (${now})`);
   await waitForEvent(page, isScene('Main'), 20000); // and the game plays on
   await page.evaluate(() => localStorage.clear());
   await page.close();

@@ -16,7 +16,7 @@ namespace {
 constexpr float kCountdownDelay = 1.0f;
 constexpr int kCountdownFrom = 5;
 constexpr double kDrainPerSecond = 0.005; ///< of a full bar, at speed 1
-constexpr double kTolerance = 1e-9;       ///< the engine's tolerance on time comparisons
+constexpr double kTolerance = 1e-9;       ///< a sum of frame times this close to a full bar empties it
 constexpr float kResultSpeed = 4.0f;      ///< scale units a second
 constexpr float kResultShown = 3.0f;
 /// A step reaches a touch further than its length: float rounding leaves no sliver for an extra frame.

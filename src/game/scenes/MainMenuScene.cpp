@@ -160,7 +160,7 @@ std::string recordText(const std::string& game, float value, const std::string& 
 /// The leader panel: the mascot's speech bubble with the records of the games that can be played in
 /// this build (the picture game keeps none), hidden until the leader button is released.
 void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
-    SceneObject& bubble = placed(engine, "LeaderPanel", {0.1f, -2.45f, 0.0f});
+    SceneObject& bubble = placed(engine, "LeaderPanel", {0.1f, -2.5f, 0.0f});
     auto& back = addSprite(engine, bubble, "art/menu/leader_panel", 12, "Foreground");
     back.color = kHidden;
 
@@ -172,8 +172,8 @@ void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
     if (playable("Para"))
         records.push_back(recordText("Pairs", C_StartMain::f_GetKeyF(engine, kPairsPointsKey), " points"));
 
-    // The title at the card's top, the records in even steps below it, the block centred on the card
-    // (whose middle stands 0.17 above the bubble's, over the tail).
+    // The title at the card's top, the records in even steps below it, the block centred in the card's
+    // inner rim (whose middle stands 0.17 above the bubble's, over the tail).
     struct Line {
         std::string text;
         float fontPixels;
@@ -181,7 +181,7 @@ void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
     std::vector<Line> lines{{"MY RECORDS", 38.0f}};
     for (const std::string& record : records)
         lines.push_back({record, 30.0f});
-    constexpr float kCardMiddle = 0.17f, kTitleGap = 0.41f, kLineGap = 0.33f;
+    constexpr float kCardMiddle = 0.17f, kTitleGap = 0.42f, kLineGap = 0.32f;
     const float height = records.empty() ? 0.0f : kTitleGap + kLineGap * static_cast<float>(records.size() - 1);
     float y = kCardMiddle + height * 0.5f;
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -233,8 +233,8 @@ SceneObject& buildSettingsPanel(Engine& engine, SceneObject& canvas, C_UI& ui, C
 
     SceneObject& rewardChip =
         uiObject(engine, panel, "RewardChip", {340.0f, 578.0f}, {560.0f, 96.0f}, "art/pairs/reward_chip");
-    addLabel(engine, rewardChip, "RewardCaption", {175.0f, 46.0f}, {290.0f, 80.0f}, "", "WIN REWARD", 38.0f);
-    ui.m_reward = &addLabel(engine, rewardChip, "Reward", {420.0f, 46.0f}, {230.0f, 80.0f}, "", "1", 44.0f);
+    addLabel(engine, rewardChip, "RewardCaption", {140.0f, 46.0f}, {220.0f, 80.0f}, "", "REWARD", 38.0f);
+    ui.m_reward = &addLabel(engine, rewardChip, "Reward", {390.0f, 46.0f}, {300.0f, 80.0f}, "", "1", 44.0f);
     ui.Points = &addLabel(engine, panel, "Points", {340.0f, 680.0f}, {560.0f, 70.0f}, "art/pairs/points_chip",
                           "You Points : 0", 38.0f);
 

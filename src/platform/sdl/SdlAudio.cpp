@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #if defined(__unix__) && !defined(__ANDROID__)
 #include <fcntl.h>
@@ -59,6 +60,7 @@ void SdlAudio::start() {
     if (!wanted_ || started_) return;
     started_ = true;
     std::string failure;
+    bool chosenSilence = false; // SDL_AUDIODRIVER=dummy: silence was asked for, nothing to warn about
     {
         QuietStderr quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -67,6 +69,7 @@ void SdlAudio::start() {
             const char* driver = SDL_GetCurrentAudioDriver();
             if (driver && std::string(driver) == "dummy") {
                 failure = "the dummy audio driver"; // plays into nothing: no need to mix at all
+                chosenSilence = true;
             } else {
                 Mix_Init(MIX_INIT_OGG);
                 if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
@@ -78,7 +81,7 @@ void SdlAudio::start() {
         }
     }
     if (!failure.empty()) {
-        if (log_) log_("no sound (" + failure + "): the game plays silent");
+        if (log_ && !chosenSilence) log_("no sound (" + failure + "): the game plays silent");
         return;
     }
     channels_ = Mix_AllocateChannels(kChannels);
@@ -86,6 +89,15 @@ void SdlAudio::start() {
     // together (a phrase still speaking while a back tap and the menu's fanfare start) to sum unclipped.
     Mix_MasterVolume(kMasterVolume);
     open_ = true;
+    preload(std::exchange(preloads_, {}));
+}
+
+void SdlAudio::preload(const std::vector<std::string>& files) {
+    if (!open_) {
+        if (wanted_ && !started_) preloads_ = files;
+        return;
+    }
+    for (const std::string& file : files) chunk(file);
 }
 
 Mix_Chunk* SdlAudio::chunk(const std::string& file) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 struct Mix_Chunk;
 
@@ -26,6 +27,8 @@ class SdlAudio final : public AudioOutput {
     void play(const SoundClip& clip, float volume) override;
     /// Frees the loaded clips that no channel is playing.
     void releaseIdle();
+    /// Loads a scene's clips ahead of their first play (once the device is open, if it is not yet).
+    void preload(const std::vector<std::string>& files);
 
   private:
     Mix_Chunk* chunk(const std::string& file);
@@ -34,6 +37,7 @@ class SdlAudio final : public AudioOutput {
     bool started_ = false;
     bool open_ = false;
     int channels_ = 0;
+    std::vector<std::string> preloads_; ///< clips to load once the device opens
     std::map<std::string, Mix_Chunk*> chunks_; ///< nullptr: a file that failed to load (said once)
     std::function<void(const std::string&)> log_;
 };

@@ -16,6 +16,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 double nowSeconds() {
@@ -221,6 +225,22 @@ bool SdlBackend::pollInput(InputFrame& input) {
     return !s.closed;
 }
 
+void SdlBackend::prepareScene(const std::vector<const Image*>& images, const std::vector<std::string>& clipFiles) {
+    State& s = *state_;
+    if (!s.renderer) return;
+    s.refreshOutput();
+    if (s.box.scale > 0.0f) {
+        s.textures->setDensity(s.box.scale);
+        s.textures->prepare(images);
+    }
+    s.drawer->dropCache(); // the kept layers showed the scene before
+    s.audio.preload(clipFiles);
+#ifdef __GLIBC__
+    // Rasterising leaves freed buffers all over the heap; give their pages back while the scene loads.
+    malloc_trim(0);
+#endif
+}
+
 bool SdlBackend::needsRedraw() const {
     return state_->windowChanged || !state_->shown;
 }
@@ -285,14 +305,9 @@ void SdlBackend::waitForNextFrame(double frameSeconds) {
         s.paced = true;
         s.frameDue = now;
     }
-    double earliest = s.frameDue; // a frame may start early for input, but not before its slot opens
     s.frameDue += frameSeconds;
-    if (now < earliest) SDL_Delay(static_cast<Uint32>((earliest - now) * 1000.0));
-    for (;;) {
-        now = nowSeconds();
-        double left = s.frameDue - now;
-        if (left <= 0.0005) return;
-        int milliseconds = std::max(1, static_cast<int>(left * 1000.0));
-        if (SDL_WaitEventTimeout(nullptr, milliseconds) == 1) return; // input: run the frame now
-    }
+    // One plain sleep to the frame's slot: input is read once a frame anyway, and waiting on the event
+    // queue instead woke the game a dozen times a frame to pump the window system.
+    double left = s.frameDue - now;
+    if (left > 0.0005) SDL_Delay(static_cast<Uint32>(std::lround(left * 1000.0)));
 }

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct WindowOptions {
     int width = 450;
@@ -43,6 +44,8 @@ class SdlBackend {
     bool pollInput(InputFrame& input);
     /// Draws the list if it differs from what is on screen (or `force`), then presents it; true if it did.
     bool present(const DrawList& list, bool force = false);
+    /// Has a scene's images and sounds ready before its first frame, and frees those of the scenes before.
+    void prepareScene(const std::vector<const Image*>& images, const std::vector<std::string>& clipFiles);
     /// Whether the window needs drawing whatever the game shows (first frame, resized, exposed, art lost).
     bool needsRedraw() const;
     /// Milliseconds the last present() spent drawing and in SDL_RenderPresent (0 when it drew nothing).
@@ -53,7 +56,7 @@ class SdlBackend {
     PresentTimes lastPresentTimes() const;
     /// Saves the last drawn frame as PNG; false with `error` set on failure.
     bool saveScreenshot(const std::string& file, std::string& error);
-    /// Waits until the next frame is due (or input arrives, but never more than a frame early).
+    /// Sleeps until the next frame is due.
     void waitForNextFrame(double frameSeconds);
 
     /// How many frames have been drawn and presented (frames at rest are not).

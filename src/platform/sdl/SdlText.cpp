@@ -16,23 +16,36 @@ constexpr unsigned kKeepFrames = 180; // a block not drawn for this many frames 
 constexpr std::size_t kMaxBlocks = 400;
 constexpr std::size_t kMaxFonts = 48;
 
-/// Fonts of one layout: 0 the main font (regular or bold), 1 the fallback.
+/// Fonts of one layout: 0 the main font (regular or bold), 1 the fallback. The fallback (the large
+/// Chinese font) is opened only when a glyph is missing from the main font, so Latin texts never load it.
 class FontMeasurer final : public TextMeasurer {
   public:
-    FontMeasurer(TTF_Font* main, TTF_Font* fallback) : fonts_{main, fallback} {}
+    FontMeasurer(TTF_Font* main, std::function<TTF_Font*()> openFallback)
+        : main_(main), openFallback_(std::move(openFallback)) {}
     int fontFor(char32_t c) const override {
-        if (c < 0x80 || TTF_GlyphIsProvided32(fonts_[0], c)) return 0;
-        return fonts_[1] && TTF_GlyphIsProvided32(fonts_[1], c) ? 1 : 0;
+        if (c < 0x80 || TTF_GlyphIsProvided32(main_, c)) return 0;
+        TTF_Font* fallback = (*this)[1];
+        return fallback && TTF_GlyphIsProvided32(fallback, c) ? 1 : 0;
     }
     float width(const std::string& utf8, int font) const override {
         int w = 0, h = 0;
-        if (utf8.empty() || TTF_SizeUTF8(fonts_[font], utf8.c_str(), &w, &h) != 0) return 0.0f;
+        if (utf8.empty() || TTF_SizeUTF8((*this)[font], utf8.c_str(), &w, &h) != 0) return 0.0f;
         return static_cast<float>(w);
     }
-    TTF_Font* operator[](int font) const { return fonts_[font]; }
+    TTF_Font* operator[](int font) const {
+        if (font == 0) return main_;
+        if (!triedFallback_) {
+            triedFallback_ = true;
+            fallback_ = openFallback_();
+        }
+        return fallback_;
+    }
 
   private:
-    TTF_Font* fonts_[2];
+    TTF_Font* main_;
+    std::function<TTF_Font*()> openFallback_;
+    mutable TTF_Font* fallback_ = nullptr;
+    mutable bool triedFallback_ = false;
 };
 
 } // namespace
@@ -72,6 +85,10 @@ bool TextRenderer::open(const std::string& folder, std::string& error) {
             return false;
         }
     }
+    // The fallback was opened to check it reads; it opens again when a text needs one of its glyphs.
+    auto checked = fonts_.find(FontKey{Face::Fallback, kReferenceSize, 0});
+    TTF_CloseFont(checked->second);
+    fonts_.erase(checked);
     lineSkipPerPoint_ =
         static_cast<float>(TTF_FontLineSkip(font(Face::Regular, kReferenceSize))) / kReferenceSize;
     return true;
@@ -168,15 +185,15 @@ TextRenderer::Entry TextRenderer::render(const std::string& text, float wrapPixe
     entry.lastUsed = frame_;
     // Lines are laid out with the plain fonts, so the rim follows the fill's lines exactly.
     FontMeasurer fonts(font(bold ? Face::Bold : Face::Regular, size),
-                       font(bold ? Face::FallbackBold : Face::Fallback, size));
+                       [&] { return font(bold ? Face::FallbackBold : Face::Fallback, size); });
     entry.lineSkip = std::max(1, TTF_FontLineSkip(fonts[0]));
     std::vector<TextLine> lines = layoutText(text, wrapPixels, fonts);
-    TTF_Font* drawFonts[2] = {fonts[0], fonts[1]};
-    if (outline > 0) {
-        drawFonts[0] = font(bold ? Face::Bold : Face::Regular, size, outline);
-        drawFonts[1] = font(bold ? Face::FallbackBold : Face::Fallback, size, outline);
-        if (!drawFonts[0]) return entry;
-    }
+    TTF_Font* drawMain = outline > 0 ? font(bold ? Face::Bold : Face::Regular, size, outline) : fonts[0];
+    if (!drawMain) return entry;
+    FontMeasurer drawFonts(drawMain, [&]() -> TTF_Font* {
+        if (outline == 0) return fonts[1];
+        return fonts[1] ? font(bold ? Face::FallbackBold : Face::Fallback, size, outline) : nullptr;
+    });
 
     float blockWidth = 0.0f;
     for (const TextLine& line : lines)
@@ -196,7 +213,7 @@ TextRenderer::Entry TextRenderer::render(const std::string& text, float wrapPixe
         float left = alignment * (blockWidth - line.width);
         int top = static_cast<int>(index) * entry.lineSkip;
         for (const TextRun& run : line.runs) {
-            int which = fonts[run.font] ? run.font : 0;
+            int which = run.font != 0 && fonts[run.font] ? run.font : 0;
             TTF_Font* runFont = drawFonts[which] ? drawFonts[which] : drawFonts[0];
             SDL_Surface* glyphs = TTF_RenderUTF8_Blended(runFont, run.text.c_str(), white);
             if (!glyphs) continue;

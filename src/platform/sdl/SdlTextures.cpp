@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace {
 
@@ -48,8 +49,9 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::function<void(const std:
     : renderer_(renderer), log_(std::move(log)) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    // The CPU renderer keeps its pages small (they are plain memory); GPUs take 2048 everywhere.
-    pageSize_ = (info.flags & SDL_RENDERER_SOFTWARE) ? 1024 : 2048;
+    // No atlas for the CPU renderer (a page is plain memory, and copies cost the same from any texture);
+    // GPUs take 2048 everywhere.
+    pageSize_ = (info.flags & SDL_RENDERER_SOFTWARE) ? 0 : 2048;
     if (info.max_texture_width > 0) pageSize_ = std::min(pageSize_, info.max_texture_width);
     if (info.max_texture_height > 0) pageSize_ = std::min(pageSize_, info.max_texture_height);
 }
@@ -158,6 +160,28 @@ bool TextureCache::placeInAtlas(SDL_Surface* pixels, Loaded& loaded) {
     loaded = Loaded{
         page->texture, {slot.x + kGutter, slot.y + kGutter, pixels->w, pixels->h}, pageSize_, pageSize_};
     return true;
+}
+
+void TextureCache::prepare(const std::vector<const Image*>& images) {
+    std::unordered_set<const Image*> wanted(images.begin(), images.end());
+    bool atlasHasUnwanted = false;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        Entry& entry = it->second;
+        if (wanted.count(it->first) || entry.inAtlas) {
+            atlasHasUnwanted = atlasHasUnwanted || !wanted.count(it->first);
+            ++it;
+            continue;
+        }
+        if (entry.loaded.texture) SDL_DestroyTexture(entry.loaded.texture);
+        it = entries_.erase(it);
+    }
+    // Atlas pages are dropped whole, as in releaseUnused; the scene's own images load again below.
+    if (atlasHasUnwanted) {
+        for (auto it = entries_.begin(); it != entries_.end();)
+            it = it->second.inAtlas ? entries_.erase(it) : std::next(it);
+        clearAtlas();
+    }
+    for (const Image* image : images) texture(*image);
 }
 
 void TextureCache::releaseUnused() {

@@ -2,8 +2,10 @@
 // rasterised at the density the window shows it at (window pixels per design pixel), so it is crisp on
 // every screen, and again when that density changes much; PNGs load at their own size. Either way the
 // pixels stand for the image's logical size, so sprites cut from it are found by fractions.
-// Images of sprite size share a few large atlas textures, so a scene of many different sprites draws in
-// long runs from one texture (a texture change costs a draw call); big images get a texture each.
+// On a GPU, images of sprite size share a few large atlas textures, so a scene of many different sprites
+// draws in long runs from one texture (a texture change costs a draw call); big images get a texture
+// each. SDL's software renderer gains nothing from an atlas: there every image has a texture of its own
+// size, and no page of mostly empty space is kept.
 #pragma once
 
 #include "engine/Image.h"
@@ -40,6 +42,9 @@ class TextureCache {
     void beginFrame() { ++frame_; }
     /// Frees the art that the last drawn frame did not use.
     void releaseUnused();
+    /// Has every image of a scene ready (rasterised now, not when it first shows) and lets go of the
+    /// art of the scenes before it.
+    void prepare(const std::vector<const Image*>& images);
     void clear();
     std::size_t size() const { return entries_.size(); }
     std::size_t atlasPages() const { return pages_.size(); }

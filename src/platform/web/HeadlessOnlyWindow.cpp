@@ -21,7 +21,9 @@ AudioOutput& SdlBackend::audio() { throw std::logic_error("no window"); }
 std::string SdlBackend::systemLanguage() const { return "en"; }
 std::string SdlBackend::preferenceFolder() const { return {}; }
 bool SdlBackend::pollInput(InputFrame&) { return false; }
-void SdlBackend::present(const DrawList&, bool) {}
+bool SdlBackend::present(const DrawList&, bool) { return false; }
+bool SdlBackend::needsRedraw() const { return false; }
+SdlBackend::PresentTimes SdlBackend::lastPresentTimes() const { return {}; }
 bool SdlBackend::saveScreenshot(const std::string&, std::string& error) {
     error = "this build has no window";
     return false;

@@ -142,13 +142,20 @@ void WebGame::animationFrame(double nowMs) {
 }
 
 void WebGame::present() {
-    if (sceneLoaded_) prepareScene();
-    textures_.poll();
-    if (textures_.loading()) return; // the last frame stays up until the new scene's art is there
     if (box_.scale <= 0.0f) return;
+    // The list is made only when something it is made from has changed (or the page must draw anyway).
+    bool artChanged = textures_.poll(); // sharper art after a change of density, say
+    std::uint64_t look = engine_->lookHash();
+    if (shown_ && look == shownLook_ && !canvasChanged_ && !artChanged && !texts_.fontsChanged()) return;
     engine_->collectDrawList(list_);
+    // The last frame stays up until the new one's art is there; the rest of the scene's art follows.
+    if (!textures_.readyFor(list_)) return;
+    if (sceneLoaded_) prepareScene();
     std::uint64_t hash = hashDrawList(list_);
-    if (shown_ && !canvasChanged_ && hash == shownHash_) return;
+    if (shown_ && !canvasChanged_ && !artChanged && hash == shownHash_) {
+        shownLook_ = look; // made from other values, but it shows the same
+        return;
+    }
     double began = bw_now();
     drawer_.draw(list_, pixelWidth_, pixelHeight_);
     double spent = bw_now() - began;
@@ -156,6 +163,7 @@ void WebGame::present() {
     ++framesDrawn_;
     shown_ = true;
     shownHash_ = hash;
+    shownLook_ = look;
     canvasChanged_ = false;
     bw_frame_drawn(spent);
 }

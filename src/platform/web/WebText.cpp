@@ -48,6 +48,10 @@ WebText::~WebText() {
     clear();
 }
 
+bool WebText::fontsChanged() const {
+    return bw_fonts_generation() != fontsGeneration_;
+}
+
 void WebText::beginFrame() {
     ++frame_;
     int generation = bw_fonts_generation();

@@ -29,6 +29,8 @@ class WebText {
     Block block(const DrawItem& item, float screenScale);
 
     void beginFrame();
+    /// Whether a font arrived since the texts were drawn (they are drawn again in it).
+    bool fontsChanged() const;
     /// Frees blocks not drawn for a while (a ticking timer leaves one per second behind).
     void endFrame();
     void clear();

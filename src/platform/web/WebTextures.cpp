@@ -43,12 +43,14 @@ void WebTextures::prepare(const std::vector<const Image*>& images) {
     }
 }
 
-void WebTextures::poll() {
+bool WebTextures::poll() {
+    bool replaced = false;
     for (auto& [image, entry] : entries_) {
         if (entry.pendingId < 0) continue;
         int state = bw_texture_state(entry.pendingId);
         if (state == kLoading) continue;
         if (state == kReady) {
+            replaced = replaced || entry.id > 0;
             if (entry.id > 0) bw_texture_free(entry.id);
             entry.id = entry.pendingId;
             entry.density = entry.pendingDensity;
@@ -61,12 +63,20 @@ void WebTextures::poll() {
         }
         entry.pendingId = -1;
     }
+    return replaced;
 }
 
-bool WebTextures::loading() const {
-    for (const auto& [image, entry] : entries_)
-        if (entry.id < 0 && entry.pendingId >= 0) return true;
-    return false;
+bool WebTextures::readyFor(const DrawList& list) {
+    bool ready = true;
+    for (const auto* items : {&list.world, &list.screen})
+        for (const DrawItem& item : *items) {
+            if (!item.image) continue;
+            Entry& entry = entries_[item.image];
+            if (entry.failed || entry.id >= 0) continue;
+            if (entry.pendingId < 0) start(*item.image, entry);
+            ready = false;
+        }
+    return ready;
 }
 
 int WebTextures::texture(const Image& image) {

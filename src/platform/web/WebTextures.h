@@ -1,9 +1,11 @@
 // The art as textures: every image is rasterised by the browser (an SVG drawn into a canvas) at the
 // density the page shows it at, once per density, and kept as one texture. Art is prepared when a scene
 // has loaded, not at its first draw, so the first frame of a scene waits for its art instead of
-// drawing sprites straight from SVG (ten times slower) or showing holes.
+// drawing sprites straight from SVG (ten times slower) or showing holes. The images of the frame to
+// show are made first; the rest of what the scenes loaded follows once that frame is up.
 #pragma once
 
+#include "engine/DrawList.h"
 #include "engine/Image.h"
 
 #include <functional>
@@ -22,10 +24,10 @@ class WebTextures {
     void setDensity(float density);
     /// Starts rasterising every image that has no texture at the current density yet.
     void prepare(const std::vector<const Image*>& images);
-    /// Takes in the textures that finished since the last call.
-    void poll();
-    /// Whether some prepared image cannot be drawn yet (its first texture is still being made).
-    bool loading() const;
+    /// Takes in the textures that finished since the last call; true if one replaced a texture shown.
+    bool poll();
+    /// Whether every image of `list` can be drawn (those without a texture are started now).
+    bool readyFor(const DrawList& list);
     /// The texture of an image, or -1 when it has none (yet, or it cannot be read: said once).
     int texture(const Image& image);
     /// Frees the textures of images not drawn since the last call to markUnused.

@@ -207,6 +207,7 @@ var LibraryBrainWheel = {
       canvas.getContext('2d').drawImage(image, 0, 0, width, height);
       entry.texture = BW.newTexture(canvas);
       entry.state = BW.READY;
+      BW.page().artReady = performance.now(); // for the benchmarks: when the last art arrived
     };
     image.onerror = function () {
       URL.revokeObjectURL(url);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace rating_test;
@@ -56,19 +57,42 @@ TEST(ButtonMenu, EachGameButtonSpeaksItsNameAndLoadsItsSceneWhenTheNameHasEnded)
 }
 
 TEST(ButtonMenu, ASecondPressReplacesThePendingSceneAndKeepsCounting) {
-    RatingFixture fixture(ratingSettings(2, 50));
-    fixture.load("ButtonMenu");
-    fixture.clearEvents();
-    pressControl(fixture, "UI/Button4"); // fifteen: its name is the shortest... either way it is replaced
-    fixture.wait(0.3);
-    pressControl(fixture, "UI/Button1"); // memories
-    fixture.wait(3.0);
-    // The loaded game then speaks its own phrase; only the menu's spoken names matter here.
-    std::vector<std::string> names;
-    for (const auto& clip : fixture.sounds())
-        if (clip.rfind("name/", 0) == 0) names.push_back(clip);
-    EXPECT_EQ(names, (std::vector<std::string>{"name/4", "name/1"}));
-    EXPECT_EQ(fixture.sceneLoads(), std::vector<int>{3});
+    // The second game's name clip decides, timed from the first press: the count is not started again.
+    struct Case {
+        const char* what;
+        const char* first;
+        double pause; // seconds between the presses
+        const char* second;
+        int name;     // the second game's name clip
+        int scene;
+    };
+    const std::vector<Case> cases = {
+        {"its clip ends after the pause", "UI/Button4", 0.3, "UI/Button1", 1, 3},
+        {"its clip is shorter than the pause: at once", "UI/Button2", 0.8, "UI/Button5", 0, 2},
+    };
+    for (const Case& c : cases) {
+        RatingFixture fixture(ratingSettings(2, 50));
+        fixture.load("ButtonMenu");
+        fixture.clearEvents();
+        pressControl(fixture, c.first);
+        long long firstClick = fixture.engine().frame() - 1;
+        fixture.wait(c.pause);
+        pressControl(fixture, c.second);
+        long long secondClick = fixture.engine().frame() - 1;
+        fixture.wait(3.0);
+        // The loaded game then speaks its own phrase; only the menu's spoken names matter here.
+        std::vector<std::string> names;
+        for (const auto& clip : fixture.sounds())
+            if (clip.rfind("name/", 0) == 0) names.push_back(clip);
+        EXPECT_EQ(names.size(), 2u) << c.what;
+        EXPECT_EQ(names.back(), "name/" + std::to_string(c.name)) << c.what;
+        ASSERT_EQ(fixture.sceneLoads(), std::vector<int>{c.scene}) << c.what;
+        double dt = fixture.engine().frameSeconds();
+        long long due = firstClick + static_cast<long long>(std::ceil(clipLength(fixture, c.name) / dt - 1e-4));
+        EXPECT_NEAR(static_cast<double>(frameOfLoad(fixture, c.scene)), static_cast<double>(std::max(due, secondClick)),
+                    1.0)
+            << c.what;
+    }
 }
 
 TEST(ButtonMenu, RateMarksTheAppRatedAndOtherGamesOpensThePublishersPage) {

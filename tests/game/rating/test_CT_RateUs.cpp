@@ -216,3 +216,30 @@ TEST(RateUs, WhenOpenItCoversTheSceneBeneathInDrawingAndPresses) {
     EXPECT_TRUE(fixture.sceneLoads().empty());
     EXPECT_TRUE(fixture.windowObject().activeSelf());
 }
+
+TEST(RateUs, AnswersOnlyItsOwnParts) {
+    // Something else in the scene carrying one of the window's tags, nearer the camera than the window:
+    // a press on it is none of the window's business.
+    struct Case {
+        const char* tag;
+        const char* name;
+    };
+    const std::vector<Case> cases = {{"Rate_Star", "4"}, {"Rate_Ok", "Ok"}, {"Rate_Exit", "Exit"}};
+    for (const Case& c : cases) {
+        RatingFixture fixture(ratingSettings(1));
+        fixture.showWindow();
+        fixture.press("RateUs/3"); // OK is on and would lead to the store
+        SceneObject& stranger = fixture.engine().createObject(c.name);
+        stranger.tag = c.tag;
+        stranger.setLocalPosition({0.0f, -4.5f, -5.0f});
+        stranger.addComponent<BoxHitArea>();
+        fixture.frames(1);
+        fixture.clearEvents();
+        fixture.tap(0.0f, -4.5f);
+        EXPECT_TRUE(fixture.logLines().empty()) << c.tag;
+        EXPECT_TRUE(fixture.urls().empty()) << c.tag;
+        EXPECT_EQ(starAlphas(fixture), (std::vector<float>{1, 1, 1, 1, 0.5f})) << c.tag;
+        EXPECT_TRUE(fixture.windowObject().activeSelf()) << c.tag;
+        EXPECT_EQ(fixture.windowObject().position().y, CT_RateUs::kShownY) << c.tag;
+    }
+}

@@ -19,6 +19,7 @@
       hooks.dump = function () { return JSON.parse(text('bw_hook_dump', [], [])); };
       hooks.pagePoint = function (x, y) { return JSON.parse(text('bw_hook_page_point', ['number', 'number'], [x, y])); };
       hooks.stats = function (reset) { return JSON.parse(text('bw_hook_stats', ['number'], [reset ? 1 : 0])); };
+      hooks.runtimeReady = performance.now(); // for the benchmarks: the program is loaded
       hooks.ready = true;
     },
     print: function (line) { if (hooks.verbose) console.log(line); },
