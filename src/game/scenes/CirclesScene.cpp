@@ -30,7 +30,7 @@ constexpr float kSwell = 1.18f;
 constexpr float kSparkleAt = 1.3f;
 constexpr float kPermissionAt = 1.6f;
 // Canvas pixels (y down).
-const Vec2 kInfoCentre{400.0f, 190.0f};
+const Vec2 kInfoCentre{400.0f, 196.0f};
 const Vec2 kStartCentre{400.0f, 1005.0f};
 
 /// The circles' field positions: row 0 at the top.

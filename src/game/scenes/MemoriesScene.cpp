@@ -16,7 +16,7 @@ using namespace memory_scene;
 namespace {
 constexpr int kPictures = 9;
 // World units. The window sits under the step chip; the grid lies on its tray below, clear of the hill.
-const Vec3 kWindowCentre{0.0f, 2.45f, 0.0f};
+const Vec3 kWindowCentre{0.0f, 2.42f, 0.0f};
 constexpr float kWindowScale = 0.82f; // the 400 px frame
 constexpr float kShownScale = 1.25f;  // a 200 px picture in the window
 const Vec2 kGridCentre{0.0f, -1.9f};
@@ -25,8 +25,8 @@ constexpr float kTileScale = 0.7f;     // the 220 px tile (its 200 px face on a 
 constexpr float kPictureScale = 0.82f; // a picture on its tile
 const Vec2 kGridBlock{5.1f, 5.1f};     // the tray
 // Canvas pixels (y down): the hint and START on the window's glass.
-const Vec2 kHintCentre{400.0f, 348.0f};
-const Vec2 kStartCentre{400.0f, 478.0f};
+const Vec2 kHintCentre{400.0f, 351.0f};
+const Vec2 kStartCentre{400.0f, 481.0f};
 const Color kOcean{0x2F / 255.0f, 0x80 / 255.0f, 0xED / 255.0f, 1.0f};
 } // namespace
 

@@ -12,7 +12,7 @@ namespace memory_scene {
 namespace {
 const Vec2 kBackCentre{90.0f, 90.0f};
 const Vec2 kTitleCentre{400.0f, 90.0f};
-const Vec2 kStepCentre{400.0f, 178.0f}; // under the title, as the fifteen game's time
+const Vec2 kStepCentre{400.0f, 184.0f}; // under the title, as the fifteen game's time
 const Vec2 kStepChip{440.0f, 80.0f};
 constexpr float kStepPixels = 44.0f;
 constexpr float kTrayLift = 0.04f; // world units: the well's centre above the tray art's (its shadow below)
