@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace {
 enum TextureState { kLoading = 0, kReady = 1, kFailed = 2 };
@@ -40,6 +41,19 @@ void WebTextures::prepare(const std::vector<const Image*>& images) {
         Entry& entry = entries_[image];
         if (entry.failed || entry.pendingId >= 0 || closeEnough(entry.density, density_)) continue;
         start(*image, entry);
+    }
+}
+
+void WebTextures::keepOnly(const std::vector<const Image*>& images) {
+    std::unordered_set<const Image*> kept(images.begin(), images.end());
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (kept.count(it->first)) {
+            ++it;
+            continue;
+        }
+        if (it->second.id > 0) bw_texture_free(it->second.id);
+        if (it->second.pendingId > 0) bw_texture_free(it->second.pendingId);
+        it = entries_.erase(it);
     }
 }
 
