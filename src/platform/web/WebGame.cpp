@@ -25,7 +25,8 @@ std::int64_t wallClockMilliseconds() {
 } // namespace
 
 WebGame::WebGame()
-    : textures_([this](const std::string& line) { platform_.writeError(line); }), drawer_(textures_, texts_) {}
+    : textures_([this](const std::string& line) { platform_.writeError(line); }), drawer_(textures_, texts_) {
+}
 
 WebGame::~WebGame() = default;
 
@@ -37,9 +38,12 @@ bool WebGame::start(std::string& error) {
         return false;
     }
     platform_.setStoreWebHost(settings_.storeWebHost);
-    platform_.setAssetReleaser([this] { textures_.releaseUnused(); texts_.clear(); });
-    store_ = std::make_unique<WebPreferenceStore>(settings_.appStoreId + ".prefs",
-                                                  [this](const std::string& line) { platform_.writeError(line); });
+    platform_.setAssetReleaser([this] {
+        textures_.releaseUnused();
+        texts_.clear();
+    });
+    store_ = std::make_unique<WebPreferenceStore>(
+        settings_.appStoreId + ".prefs", [this](const std::string& line) { platform_.writeError(line); });
     assets_ = std::make_unique<AssetLoader>(kAssets);
     EngineServices services{&platform_, &audio_, store_.get(), assets_.get()};
     SceneList scenes = makeSceneList(settings_);
@@ -81,7 +85,8 @@ bool WebGame::checkNextScene(std::string& error) {
 
 void WebGame::boot() {
     engine_->boot();
-    for (const TraceEvent& event : engine_->drainEvents()) bw_trace(event.toLine().c_str());
+    for (const TraceEvent& event : engine_->drainEvents())
+        bw_trace(event.toLine().c_str());
     prepareScene();
 }
 
@@ -111,7 +116,6 @@ void WebGame::step() {
     for (const TraceEvent& event : engine_->drainEvents()) {
         bw_trace(event.toLine().c_str());
         if (event.type() == "scene") prepareScene(); // while the asset loader lists what it asked for
-
     }
     if (engine_->quitRequested()) {
         // The game asked to end: the page goes back where the player came from, and a new run begins
@@ -199,9 +203,12 @@ Vec2 WebGame::pagePoint(Vec2 world) const {
 }
 
 std::string WebGame::stats(bool reset) {
-    nlohmann::ordered_json figures{{"animationFrames", animationFrames_}, {"engineFrames", engineFrames_},
-                                   {"framesDrawn", framesDrawn_},       {"busyMs", busyMs_},
-                                   {"drawMs", drawMs_},                 {"canvas", {pixelWidth_, pixelHeight_}},
+    nlohmann::ordered_json figures{{"animationFrames", animationFrames_},
+                                   {"engineFrames", engineFrames_},
+                                   {"framesDrawn", framesDrawn_},
+                                   {"busyMs", busyMs_},
+                                   {"drawMs", drawMs_},
+                                   {"canvas", {pixelWidth_, pixelHeight_}},
                                    {"scene", engine_ ? engine_->sceneName() : ""}};
     if (reset) animationFrames_ = engineFrames_ = framesDrawn_ = 0, busyMs_ = drawMs_ = 0.0;
     return figures.dump();

@@ -31,8 +31,9 @@ void WebTextures::start(const Image& image, Entry& entry) {
     if (maxSize_ == 0) maxSize_ = std::max(256, bw_max_texture_size());
     float width = std::max(1.0f, image.width * density_), height = std::max(1.0f, image.height * density_);
     float shrink = std::min(1.0f, maxSize_ / std::max(width, height));
-    entry.pendingId = bw_texture_load(image.file.c_str(), std::max(1, static_cast<int>(std::ceil(width * shrink))),
-                                      std::max(1, static_cast<int>(std::ceil(height * shrink))));
+    entry.pendingId =
+        bw_texture_load(image.file.c_str(), std::max(1, static_cast<int>(std::ceil(width * shrink))),
+                        std::max(1, static_cast<int>(std::ceil(height * shrink))));
     entry.pendingDensity = density_;
 }
 
