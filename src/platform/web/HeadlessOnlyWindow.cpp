@@ -16,40 +16,20 @@ bool SdlBackend::open(const WindowOptions&, std::string& error) {
 }
 
 // Never reached: the app asks for nothing else before open() succeeded.
-Platform& SdlBackend::platform() {
-    throw std::logic_error("no window");
-}
-AudioOutput& SdlBackend::audio() {
-    throw std::logic_error("no window");
-}
-std::string SdlBackend::systemLanguage() const {
-    return "en";
-}
-std::string SdlBackend::preferenceFolder() const {
-    return {};
-}
-bool SdlBackend::pollInput(InputFrame&) {
-    return false;
-}
-bool SdlBackend::present(const DrawList&, bool) {
-    return false;
-}
-void SdlBackend::prepareScene(const std::vector<const Image*>&, const std::vector<std::string>&) {}
-bool SdlBackend::needsRedraw() const {
-    return false;
-}
-SdlBackend::PresentTimes SdlBackend::lastPresentTimes() const {
-    return {};
-}
+Platform& SdlBackend::platform() { throw std::logic_error("no window"); }
+AudioOutput& SdlBackend::audio() { throw std::logic_error("no window"); }
+std::string SdlBackend::systemLanguage() const { return "en"; }
+std::string SdlBackend::preferenceFolder() const { return {}; }
+bool SdlBackend::pollInput(InputFrame&) { return false; }
+bool SdlBackend::present(const DrawList&, bool) { return false; }
+void SdlBackend::prepareScene(const std::vector<const Image*>&, const std::vector<std::string>&, const DrawList&) {}
+bool SdlBackend::needsRedraw() const { return false; }
+SdlBackend::PresentTimes SdlBackend::lastPresentTimes() const { return {}; }
 bool SdlBackend::saveScreenshot(const std::string&, std::string& error) {
     error = "this build has no window";
     return false;
 }
 void SdlBackend::waitForNextFrame(double) {}
-long long SdlBackend::framesShown() const {
-    return 0;
-}
-std::string SdlBackend::rendererName() const {
-    return "none";
-}
+long long SdlBackend::framesShown() const { return 0; }
+std::string SdlBackend::rendererName() const { return "none"; }
 void SdlBackend::setLayerCaching(bool) {}
