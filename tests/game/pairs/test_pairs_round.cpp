@@ -161,8 +161,9 @@ TEST(PairsRound, TheCountdownShowsFiveToOneASecondEachThenTheCardsTurnAndTheBarR
         fixture.frames(1);
         if (shown.empty() ? !count.text.empty() : count.text != shown.back().second)
             shown.emplace_back(fixture.engine().frame() - 1 - start, count.text);
-        if (!fixture.ui().f_IsPlaying())
+        if (!fixture.ui().f_IsPlaying()) {
             EXPECT_EQ(fixture.ui().m_TTL->fillAmount(), 1.0f) << "no drain before play";
+        }
     }
     // The board starts a second after START, the countdown's first number a second after that.
     const std::vector<std::pair<long long, std::string>> expected{{120, "5"}, {180, "4"}, {240, "3"},
@@ -374,7 +375,9 @@ TEST(PairsRound, TheBackKeyAndTheBackButtonLeaveForTheMenuAtAnyTime) {
             fixture.back();
         fixture.frames(1);
         EXPECT_EQ(fixture.sceneLoads(), std::vector<int>{1});
-        if (c.button) EXPECT_EQ(fixture.sounds(), std::vector<std::string>{"effect/12"});
+        if (c.button) {
+            EXPECT_EQ(fixture.sounds(), std::vector<std::string>{"effect/12"});
+        }
     }
 }
 
