@@ -303,6 +303,27 @@ TEST(PairsRound, AWrongPairTurnsBackHalfASecondAfterTheSecondRelease) {
     EXPECT_FALSE(fixture.card(pairs[2].second).object().activeSelf()) << "the pair left the board";
 }
 
+TEST(PairsRound, ACardWhoseTurnBackIsDueIsNotPickedUntilItHasTurned) {
+    PairsFixture fixture;
+    fixture.startRound(0.0f, 2);
+    fixture.waitForPlay();
+    auto pairs = fixture.pairs();
+    const int a = pairs[0].first, c = pairs[1].first;
+    fixture.tapCard(a);
+    // Pressed and released in one frame: judged a wrong pair before it turned up, so it still shows its
+    // back while its turn back is due.
+    fixture.click(fixture.cardPosition(c).x, fixture.cardPosition(c).y);
+    fixture.frames(2);
+    fixture.clearEvents();
+    fixture.tapCard(c);
+    EXPECT_EQ(countSound(fixture, "effect/11"), 0) << "the turn back half a second on would turn it down";
+    fixture.wait(0.5);
+    fixture.tapCard(c);
+    EXPECT_EQ(countSound(fixture, "effect/11"), 1);
+    fixture.wait(0.75);
+    EXPECT_EQ(fixture.card(c).ms_Animator->stateName(), C_GameItem::kStateUp) << "open, it stays face up";
+}
+
 TEST(PairsRound, StartBuildsOneBoardOnlyFromTheSettingsAndTheSettingsWaitForTheResult) {
     PairsFixture fixture;
     fixture.tapControl("Start");
