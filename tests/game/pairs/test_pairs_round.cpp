@@ -4,6 +4,7 @@
 #include "engine/AnimationController.h"
 #include "engine/Button.h"
 #include "engine/NumberFormat.h"
+#include "engine/Panel.h"
 #include "engine/Slider.h"
 #include "engine/TextLabel.h"
 #include "engine/UiImage.h"
@@ -75,6 +76,20 @@ TEST(PairsRound, TheRewardOfEverySizeAndSpeedInItsShortestForm) {
             EXPECT_EQ(fixture.ui().m_SliderText->text, sizes[size]);
             EXPECT_EQ(fixture.ui().m_reward->text, expected[size][speed - 1]);
         }
+}
+
+TEST(PairsRound, TheSizeKnobRestsOnTheDotOfEachSizeClearOfTheSizeChip) {
+    PairsFixture fixture;
+    const CanvasRect track = UiFrame::of(*fixture.engine().find("SizeSlider")).bounds();
+    const CanvasRect chip = UiFrame::of(*fixture.engine().find("SizeText")).bounds();
+    const float dots[5] = {32.0f, 121.0f, 210.0f, 299.0f, 388.0f}; // on the 420 px track's art
+    for (int size = 0; size < 5; ++size) {
+        SCOPED_TRACE(size);
+        fixture.slideSize(static_cast<float>(size));
+        const CanvasRect knob = UiFrame::of(*fixture.engine().find("Handle")).bounds();
+        EXPECT_NEAR(knob.centre().x, track.x + dots[size] * track.width / 420.0f, 0.01f);
+        EXPECT_LT(knob.x + knob.width * 0.5f + 37.0f, chip.x) << "the knob's ring ends 37 px from its centre";
+    }
 }
 
 TEST(PairsRound, OnlyASliderValueWithAWholePartFrom0To4ChoosesASize) {
