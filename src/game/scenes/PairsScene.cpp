@@ -306,6 +306,7 @@ void buildPairsScene(Engine& engine) {
     SceneObject& settings = buildSettingsPanel(engine, canvas, ui, menu);
     SceneObject& game = buildGamePanel(engine, canvas, ui);
     control.m_SpeemPanel = &settings;
+    tray.m_SettingsPanel = &settings;
     control.m_GameUI = &game;
     settings.findChild("Start")->getComponent<Button>()->onClick.bind(
         [&menu, &settings, &game] { menu.f_StartRound(&settings, &game); });

@@ -6,6 +6,7 @@
 #include "engine/NumberFormat.h"
 #include "engine/Panel.h"
 #include "engine/Slider.h"
+#include "engine/SpriteView.h"
 #include "engine/TextLabel.h"
 #include "engine/UiImage.h"
 #include "game/pairs/C_ButtonControll.h"
@@ -90,6 +91,17 @@ TEST(PairsRound, TheSizeKnobRestsOnTheDotOfEachSizeClearOfTheSizeChip) {
         EXPECT_NEAR(knob.centre().x, track.x + dots[size] * track.width / 420.0f, 0.01f);
         EXPECT_LT(knob.x + knob.width * 0.5f + 37.0f, chip.x) << "the knob's ring ends 37 px from its centre";
     }
+}
+
+TEST(PairsRound, TheBoardsTrayHidesOnlyWhileTheSettingsStandFullyInFrontOfIt) {
+    PairsFixture fixture;
+    fixture.slideSize(4.0f); // the "5x4" tray reaches below the settings panel
+    const SpriteView& tray = *fixture.engine().find("Tray")->getComponent<SpriteView>();
+    EXPECT_FALSE(tray.visible);
+    fixture.tapControl("Start");
+    EXPECT_TRUE(tray.visible) << "as soon as the settings turn away";
+    fixture.waitForPlay();
+    EXPECT_TRUE(tray.visible);
 }
 
 TEST(PairsRound, OnlyASliderValueWithAWholePartFrom0To4ChoosesASize) {
