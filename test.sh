@@ -32,5 +32,5 @@ part "web build and tests" tools/test_web.sh
 part "sanitizer build" tools/sanitize.sh build
 part "sanitizer tests" tools/sanitize.sh test
 part "sanitizer monkey" tools/sanitize.sh monkey 200000 11
-part "fuzz" tools/fuzz.sh --runs 10000
+part "fuzz" tools/fuzz.sh --runs 50000
 part "kill loop" tools/kill_loop.py --kills 100

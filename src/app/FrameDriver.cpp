@@ -34,7 +34,9 @@ void FrameDriver::boot() {
 }
 
 void FrameDriver::prepareScene() {
-    if (window_) window_->prepareScene(engine_.assets().sceneImages(), engine_.assets().sceneClipFiles());
+    if (!window_) return;
+    engine_.collectDrawList(drawList_);
+    window_->prepareScene(engine_.assets().sceneImages(), engine_.assets().sceneClipFiles(), drawList_);
 }
 
 bool FrameDriver::step(const InputFrame& input) {

@@ -193,5 +193,22 @@ test('a landscape window shows the frame with bars at its sides', async () => {
   await sleep(3000);
   await page.mouse.click(x, y, {delay: 50});
   await waitForEvent(page, isLog('rotate'), 10000);
+
+  // The rate button's market:// link opens the store's web page in a new tab.
+  // (The buttons take clicks once the wheel has stopped.)
+  await waitForEvent(page, isLog('stope'), 10000);
+  const rate = (await dump(page)).objects.find((o) => o.name === 'rate' && o.active);
+  const [rx, ry] = await worldToPage(page, rate.position);
+  let link;
+  for (let attempt = 0; attempt < 5 && !link; ++attempt) {
+    await page.mouse.click(rx, ry, {delay: 50});
+    link = await waitForEvent(page, (e) => e.type === 'url', 3000).catch(() => undefined);
+  }
+  assert.ok(link, 'the rate button gave a link');
+  assert.match(link.url, /^market:\/\/details\?id=/);
+  for (let waited = 0; waited < 5000 && !(await page.evaluate(() => window.brainwheel.opened)); waited += 100) await sleep(100);
+  const settings = JSON.parse(readFileSync(join(projectRoot, 'assets/settings.json'), 'utf8'));
+  assert.deepEqual(await page.evaluate(() => window.brainwheel.opened),
+                   [`${settings.storeWebHost}/store/apps/details?id=${settings.appStoreId}`]);
   await page.close();
 });

@@ -90,6 +90,22 @@ void FrameDrawer::fitCacheTexture(int width, int height) {
     cache_ = nullptr;
 }
 
+void FrameDrawer::prepareTexts(const DrawList& list, int outputWidth, int outputHeight) {
+    Letterbox box = fitDesignFrame(outputWidth, outputHeight);
+    if (box.scale <= 0.0f) return;
+    CameraView view{list.cameraCentre, {list.cameraHalfWidth, list.cameraHalfHeight}};
+    const PixelMapping world = PixelMapping::world(view, box), canvas = PixelMapping::canvas(box);
+    texts_.beginFrame();
+    for (std::size_t i = 0; i < itemCount(list); ++i) {
+        const DrawItem& item = itemAt(list, i);
+        if (item.kind != DrawItem::Kind::Text) continue;
+        const PixelMapping& map = i < list.world.size() ? world : canvas;
+        float screenScale = std::max(glm::length(map.direction(item.axisX)), glm::length(map.direction(item.axisY)));
+        texts_.block(item.text, item.fontPixels, item.wrapWidth, item.alignment, item.bold, screenScale,
+                     item.rimPixels);
+    }
+}
+
 void FrameDrawer::draw(const DrawList& list, int outputWidth, int outputHeight) {
     Frame frame;
     frame.box = fitDesignFrame(outputWidth, outputHeight);

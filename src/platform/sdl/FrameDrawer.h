@@ -30,6 +30,8 @@ class FrameDrawer {
     void setLayerCaching(bool on);
     /// Forgets the kept layers (textures lost, art reloaded).
     void dropCache();
+    /// Renders every text of `list` (faded out ones too, which fade in later) ahead of its first draw.
+    void prepareTexts(const DrawList& list, int outputWidth, int outputHeight);
 
   private:
     struct Frame {

@@ -225,13 +225,15 @@ bool SdlBackend::pollInput(InputFrame& input) {
     return !s.closed;
 }
 
-void SdlBackend::prepareScene(const std::vector<const Image*>& images, const std::vector<std::string>& clipFiles) {
+void SdlBackend::prepareScene(const std::vector<const Image*>& images, const std::vector<std::string>& clipFiles,
+                              const DrawList& shown) {
     State& s = *state_;
     if (!s.renderer) return;
     s.refreshOutput();
     if (s.box.scale > 0.0f) {
         s.textures->setDensity(s.box.scale);
         s.textures->prepare(images);
+        s.drawer->prepareTexts(shown, s.outputWidth, s.outputHeight);
     }
     s.drawer->dropCache(); // the kept layers showed the scene before
     s.audio.preload(clipFiles);

@@ -44,8 +44,10 @@ class SdlBackend {
     bool pollInput(InputFrame& input);
     /// Draws the list if it differs from what is on screen (or `force`), then presents it; true if it did.
     bool present(const DrawList& list, bool force = false);
-    /// Has a scene's images and sounds ready before its first frame, and frees those of the scenes before.
-    void prepareScene(const std::vector<const Image*>& images, const std::vector<std::string>& clipFiles);
+    /// Has a scene's images, texts (those of `shown`) and sounds ready before its first frame, and frees
+    /// the art of the scenes before.
+    void prepareScene(const std::vector<const Image*>& images, const std::vector<std::string>& clipFiles,
+                      const DrawList& shown);
     /// Whether the window needs drawing whatever the game shows (first frame, resized, exposed, art lost).
     bool needsRedraw() const;
     /// Milliseconds the last present() spent drawing and in SDL_RenderPresent (0 when it drew nothing).

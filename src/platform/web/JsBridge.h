@@ -36,6 +36,7 @@ char* bw_storage_get(const char* key);
 int bw_storage_set(const char* key, const char* value);
 void bw_storage_remove(const char* key);
 int bw_open_url(const char* url);
+void bw_keep_screen_on(void);
 char* bw_language(void);
 void bw_watch_back(void);
 int bw_back_presses(void);

@@ -46,14 +46,9 @@ bool WebGame::start(std::string& error) {
         error = "no game scenes are built into this version";
         return false;
     }
-    for (const SceneEntry& entry : scenes.entries()) {
-        try {
-            Engine::checkScene(entry, services);
-        } catch (const std::exception& missing) {
-            error = missing.what();
-            return false;
-        }
-    }
+    // The first scene is checked now; the others once the first frame is up, so the page shows sooner.
+    unchecked_ = scenes.entries();
+    if (!checkNextScene(error)) return false;
     if (!bw_gl_open()) {
         error = "this browser cannot draw the game (no WebGL)";
         return false;
@@ -64,8 +59,22 @@ bool WebGame::start(std::string& error) {
     config_.clock = wallClockMilliseconds;
     engine_ = std::make_unique<Engine>(config_, services, std::move(scenes));
     input_.attach();
+    platform_.keepScreenOn();
     boot();
     owed_ = config_.frameSeconds; // the first animation frame runs the first frame
+    return true;
+}
+
+bool WebGame::checkNextScene(std::string& error) {
+    if (unchecked_.empty()) return true;
+    SceneEntry entry = std::move(unchecked_.front());
+    unchecked_.erase(unchecked_.begin());
+    try {
+        Engine::checkScene(entry, EngineServices{&platform_, &audio_, store_.get(), assets_.get()});
+    } catch (const std::exception& missing) {
+        error = missing.what();
+        return false;
+    }
     return true;
 }
 
@@ -122,6 +131,7 @@ void WebGame::prepareScene() {
 }
 
 void WebGame::animationFrame(double nowMs) {
+    if (failed_) return;
     double began = bw_now();
     ++animationFrames_;
     if (resized_) fitCanvas();
@@ -138,6 +148,16 @@ void WebGame::animationFrame(double nowMs) {
     }
     if (owed_ > frameSeconds) owed_ = 0.0; // far behind: go on from now
     present();
+    if (shown_ && !unchecked_.empty()) {
+        // A scene a frame, after the first frame; its art is made meanwhile, ready when it loads.
+        std::string error;
+        if (!checkNextScene(error)) {
+            failed_ = true;
+            bw_fail(("Brain Wheel cannot go on: " + error).c_str());
+        } else {
+            prepareScene();
+        }
+    }
     busyMs_ += bw_now() - began;
 }
 

@@ -22,7 +22,9 @@ class WebGame {
   public:
     WebGame();
     ~WebGame();
-    /// Reads the settings, checks every scene's assets and boots scene 0; false with `error` set.
+    /// Reads the settings, checks the first scene's assets and boots it; false with `error` set. The other
+    /// scenes are checked one an animation frame after the first frame, and a missing asset stops the game
+    /// with a message on the page, naming the file.
     bool start(std::string& error);
     /// One animation frame at `nowMs` (the page's clock).
     void animationFrame(double nowMs);
@@ -40,6 +42,8 @@ class WebGame {
     void present();
     void fitCanvas();
     void prepareScene();
+    /// Checks that the next unchecked scene's assets load; false with `error` naming what is missing.
+    bool checkNextScene(std::string& error);
 
     GameSettings settings_;
     WebPlatform platform_;
@@ -48,6 +52,8 @@ class WebGame {
     std::unique_ptr<AssetLoader> assets_;
     std::unique_ptr<Engine> engine_;
     EngineConfig config_;
+    std::vector<SceneEntry> unchecked_; ///< scenes whose assets have not been checked yet
+    bool failed_ = false;               ///< a scene's asset is missing: the page says so and stops
 
     WebInput input_;
     WebTextures textures_;

@@ -10,6 +10,10 @@ void WebPlatform::openUrl(const std::string& url) {
     if (!bw_open_url(target.c_str())) writeError("cannot open " + target + ": not a web link");
 }
 
+void WebPlatform::keepScreenOn() {
+    bw_keep_screen_on();
+}
+
 void WebPlatform::releaseUnusedAssets() {
     if (release_) release_();
 }

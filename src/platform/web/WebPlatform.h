@@ -1,6 +1,6 @@
 // The platform services in the browser: links open in a new tab (market:// links on the store's web
-// site, as on the desktop; nothing but web links opens), and the log goes to the page (errors also to
-// the console).
+// site, as on the desktop; nothing but web links opens), the screen kept on where the browser allows,
+// and the log goes to the page (errors also to the console).
 #pragma once
 
 #include "engine/Platform.h"
@@ -14,6 +14,7 @@ class WebPlatform final : public Platform {
     void setAssetReleaser(std::function<void()> release) { release_ = std::move(release); }
 
     void openUrl(const std::string& url) override;
+    void keepScreenOn() override;
     void releaseUnusedAssets() override;
     void writeLog(const std::string& line) override;
     void writeError(const std::string& line) override;

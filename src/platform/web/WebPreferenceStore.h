@@ -1,5 +1,5 @@
 // The preference store in the browser's localStorage: one item holding the same JSON as the desktop's
-// preference file ({"version": 1, "values": {"time": {"int": 37}, "points": {"float": 12.5}}}),
+// preference file (platform/web/PreferenceText),
 // written at the end of the frame that changed a value (localStorage writes whole items at once, so no
 // half-written value is ever read back). A damaged item is kept aside under "<key>.corrupt", with one log
 // line (and taken out of the way), and the game starts from defaults; a value of the wrong shape is dropped with a log line. A
@@ -17,11 +17,6 @@ class WebPreferenceStore final : public PreferenceStore {
     /// Loads the item `key`. Never throws.
     WebPreferenceStore(std::string key, LogFunction log);
     bool save() override;
-
-    /// The stored text of a set of values, and back (false with `problem` set when it is damaged).
-    static std::string encode(const std::map<std::string, Value>& values);
-    static bool decode(const std::string& text, std::map<std::string, Value>& values, std::string& problem,
-                       const LogFunction& log);
 
   private:
     std::string key_;

@@ -328,6 +328,16 @@ var LibraryBrainWheel = {
     }
   },
 
+  // The screen stays on while the game shows (where the browser lets a page ask: the Wake Lock API).
+  bw_keep_screen_on: function () {
+    if (!navigator.wakeLock) return;
+    var ask = function () {
+      if (document.visibilityState === 'visible') navigator.wakeLock.request('screen').catch(function () {});
+    };
+    ask();
+    document.addEventListener('visibilitychange', ask); // the lock goes when the page hides
+  },
+
   bw_storage_remove: function (key) {
     try {
       window.localStorage.removeItem(UTF8ToString(key));
