@@ -59,7 +59,7 @@ class Numbers : public MemoryFixture {
 TEST(C_Game3, TheFirstTouchAnywhereStartsWithTwoNumbersThatCoverAfterOneAndAHalfSeconds) {
     Numbers fixture;
     EXPECT_EQ(fixture.sounds(), std::vector<std::string>{"phrase/3"});
-    EXPECT_EQ(fixture.label("Info"), "Touch the screen to begin!\nOpen the numbers from the smallest up.");
+    EXPECT_EQ(fixture.label("Info"), "Touch the screen to begin!\nOpen the numbers, smallest first.");
     EXPECT_EQ(fixture.label("Step"), "(hidden)");
     fixture.clearEvents();
     fixture.tap(0.0f, -5.0f);
@@ -110,10 +110,10 @@ TEST(C_Game3, ATouchOnTheBackButtonLeavesWithoutStartingTheGame) {
     playing.frames(1);
     playing.clearEvents();
     playing.tapControl("Back");
+    // The scene has gone with the cell: the trace tells that it was not opened.
     EXPECT_EQ(playing.soundsWithVolume(), std::vector<std::string>{"effect/12@1"});
-    EXPECT_FALSE(under->IsActive);
     for (const std::string& line : playing.logLines())
-        EXPECT_EQ(line.find("<><><>"), std::string::npos) << line;
+        EXPECT_TRUE(line.find("<><><>") == std::string::npos && line != "render  False") << line;
     EXPECT_EQ(playing.sceneLoads(), std::vector<int>{1});
 }
 
