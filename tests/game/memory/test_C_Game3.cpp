@@ -109,9 +109,13 @@ TEST(C_Game3, ATouchOnTheBackButtonLeavesWithoutStartingTheGame) {
     under->object().setPosition(playing.engine().screenToWorld({canvas.x, 1280.0f - canvas.y, 0.0f}));
     playing.frames(1);
     playing.clearEvents();
-    playing.tapControl("Back");
-    EXPECT_EQ(playing.soundsWithVolume(), std::vector<std::string>{"effect/12@1"});
+    // The cell is read while the scene still stands: the release on Back loads the menu, and the cell
+    // goes with the scene.
+    Vec3 onBack = playing.engine().screenToWorld({canvas.x, 1280.0f - canvas.y, 0.0f});
+    playing.down(onBack.x, onBack.y);
     EXPECT_FALSE(under->IsActive);
+    playing.up(onBack.x, onBack.y);
+    EXPECT_EQ(playing.soundsWithVolume(), std::vector<std::string>{"effect/12@1"});
     for (const std::string& line : playing.logLines())
         EXPECT_EQ(line.find("<><><>"), std::string::npos) << line;
     EXPECT_EQ(playing.sceneLoads(), std::vector<int>{1});
