@@ -27,7 +27,7 @@ constexpr float kPictureScale = 0.82f; // a picture on its tile
 // Canvas pixels (y down).
 const Vec2 kStepCentre{400.0f, 188.0f};
 const Vec2 kHintCentre{400.0f, 350.0f};
-const Vec2 kStartCentre{400.0f, 505.0f};
+const Vec2 kStartCentre{400.0f, 500.0f};
 } // namespace
 
 void buildMemoriesScene(Engine& engine) {
@@ -74,14 +74,14 @@ void buildMemoriesScene(Engine& engine) {
     game.m_Block = addBlock(engine, {0.0f, kRows[1]}, {7.0f, 6.6f}, true).getComponent<BoxHitArea>();
 
     game.m_TextStart = &addLabel(engine, ui, "Step", kStepCentre, {600.0f, 70.0f}, "Curent Step :1", 50.0f);
-    // The hint stands on the window's light glass: Ink, as the fifteen games' hints.
+    // The hint and START stand on the window's light glass, inside its rim and clear of its studs.
     TextLabel& hint =
-        fifteen_scene::addLabel(engine, ui, "Info", kHintCentre, {320.0f, 170.0f}, "",
-                                "Watch the pictures, then touch them in the same order!", 34.0f, true);
+        fifteen_scene::addLabel(engine, ui, "Info", kHintCentre, {280.0f, 170.0f}, "",
+                                "Watch the pictures, then touch them in the same order!", 32.0f, true);
     hint.color = TextStyle::kInk; // dark text on a light card, no rim (the helper's default is rimmed white)
     hint.rimPixels = 0.0f;
     SceneObject& start =
-        fifteen_scene::addButton(engine, ui, "Start", kStartCentre, {300.0f, 105.0f}, "art/memory/start", {});
+        fifteen_scene::addButton(engine, ui, "Start", kStartCentre, {230.0f, 80.0f}, "art/memory/start", {});
     game.m_StartControl = &start;
     start.getComponent<Button>()->onClick.bind([&game, &hint] {
         hint.object().setActive(false);

@@ -60,8 +60,8 @@ void buildNumbersScene(Engine& engine) {
     game.m_Ui = ui.getComponent<Canvas>();
     game.m_Block = addBlock(engine, kFieldCentre, kFieldSize, true).getComponent<BoxHitArea>();
 
-    game.m_TextStart = &addLabel(engine, ui, "Info", kHintCentre, {640.0f, 260.0f},
-                                 "Touch the screen to begin!\nOpen the numbers from the smallest up.", 48.0f);
+    game.m_TextStart = &addLabel(engine, ui, "Info", kHintCentre, {740.0f, 160.0f},
+                                 "Touch the screen to begin!\nOpen the numbers, smallest first.", 42.0f);
     game.m_Count = &addLabel(engine, ui, "Step", kStepCentre, {600.0f, 80.0f}, "Curent Step :0", 50.0f);
     game.m_Count->object().setActive(false);
     addBack(engine, ui, [&game] { game.Back(); });

@@ -22,7 +22,7 @@ std::string SdlBackend::systemLanguage() const { return "en"; }
 std::string SdlBackend::preferenceFolder() const { return {}; }
 bool SdlBackend::pollInput(InputFrame&) { return false; }
 bool SdlBackend::present(const DrawList&, bool) { return false; }
-void SdlBackend::prepareScene(const std::vector<const Image*>&, const std::vector<std::string>&) {}
+void SdlBackend::prepareScene(const std::vector<const Image*>&, const std::vector<std::string>&, const DrawList&) {}
 bool SdlBackend::needsRedraw() const { return false; }
 SdlBackend::PresentTimes SdlBackend::lastPresentTimes() const { return {}; }
 bool SdlBackend::saveScreenshot(const std::string&, std::string& error) {
@@ -33,4 +33,3 @@ void SdlBackend::waitForNextFrame(double) {}
 long long SdlBackend::framesShown() const { return 0; }
 std::string SdlBackend::rendererName() const { return "none"; }
 void SdlBackend::setLayerCaching(bool) {}
-void SdlBackend::prepareScene(const std::vector<const Image*>&, const std::vector<std::string>&) {}

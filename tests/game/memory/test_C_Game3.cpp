@@ -59,7 +59,7 @@ class Numbers : public MemoryFixture {
 TEST(C_Game3, TheFirstTouchAnywhereStartsWithTwoNumbersThatCoverAfterOneAndAHalfSeconds) {
     Numbers fixture;
     EXPECT_EQ(fixture.sounds(), std::vector<std::string>{"phrase/3"});
-    EXPECT_EQ(fixture.label("Info"), "Touch the screen to begin!\nOpen the numbers from the smallest up.");
+    EXPECT_EQ(fixture.label("Info"), "Touch the screen to begin!\nOpen the numbers, smallest first.");
     EXPECT_EQ(fixture.label("Step"), "(hidden)");
     fixture.clearEvents();
     fixture.tap(0.0f, -5.0f);
@@ -109,15 +109,11 @@ TEST(C_Game3, ATouchOnTheBackButtonLeavesWithoutStartingTheGame) {
     under->object().setPosition(playing.engine().screenToWorld({canvas.x, 1280.0f - canvas.y, 0.0f}));
     playing.frames(1);
     playing.clearEvents();
-    // The cell is read while the scene still stands: the release on Back loads the menu, and the cell
-    // goes with the scene.
-    Vec3 onBack = playing.engine().screenToWorld({canvas.x, 1280.0f - canvas.y, 0.0f});
-    playing.down(onBack.x, onBack.y);
-    EXPECT_FALSE(under->IsActive);
-    playing.up(onBack.x, onBack.y);
+    playing.tapControl("Back");
+    // The scene has gone with the cell: the trace tells that it was not opened.
     EXPECT_EQ(playing.soundsWithVolume(), std::vector<std::string>{"effect/12@1"});
     for (const std::string& line : playing.logLines())
-        EXPECT_EQ(line.find("<><><>"), std::string::npos) << line;
+        EXPECT_TRUE(line.find("<><><>") == std::string::npos && line != "render  False") << line;
     EXPECT_EQ(playing.sceneLoads(), std::vector<int>{1});
 }
 

@@ -137,7 +137,7 @@ TEST(MemorySession, NumbersOpenedInOrderThreeTimesThenAWrongOneStartsAgain) {
     const int again = game.addDump();
     ASSERT_TRUE(game.run()) << game.failure();
     EXPECT_EQ(label(game.dump(before), "Info"),
-              "Touch the screen to begin!\nOpen the numbers from the smallest up.");
+              "Touch the screen to begin!\nOpen the numbers, smallest first.");
     EXPECT_EQ(label(game.dump(before), "Step"), "") << "hidden until the first touch";
     for (int task = 0; task < 3; ++task)
         EXPECT_EQ(label(game.dump(steps[task]), "Step"), "Curent Step :" + std::to_string(task + 1));
