@@ -160,7 +160,7 @@ for renderer in software gpu; do
     done
   done
 done
-row "headless start-up, instructions before the first frame" "$(printf "%'d" "$start_ir")" ""
-row "headless, instructions per frame at rest (menu)" "$(printf "%'d" "$rest_ir")" ""
-row "headless, instructions per frame mid-turn" "$(printf "%'d" "$turn_ir")" ""
+row "headless start-up, instructions before the first frame" "$start_ir" ""
+row "headless, instructions per frame at rest (menu)" "$rest_ir" ""
+row "headless, instructions per frame mid-turn" "$turn_ir" ""
 row "installed size: binary (stripped) / own assets / fonts, KiB" "$binary_kib / $assets_kib / $fonts_kib" ""
