@@ -223,7 +223,8 @@ test('Chinese texts are drawn in the fallback font, which only pages that show t
   await english.close();
 
   const page = await phonePage(browser);
-  await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'languages', {get: () => ['zh-CN', 'zh']}));
+  await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'languages', {get: () => ['zh', 'zh-CN']}));
+  // Plain Chinese: the rating prompts show Chinese only for it, and English for Chinese with a region ("zh-CN").
   // A player who has started the game often enough to be asked for a rating, in Chinese.
   await page.goto(server.url);
   const settings = JSON.parse(readFileSync(join(projectRoot, 'assets/settings.json'), 'utf8'));
