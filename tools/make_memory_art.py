@@ -33,6 +33,14 @@ MIST_LIGHT = "#F4F6F8"
 LEAF_DARK = "#4D9C56"
 BERRY_DARK = "#B54661"
 WOOD = "#BF6E3E"
+OCEAN_DARK = "#2E67BA"  # Ocean mixed 30 % with Ink: the trays' wells
+
+# Board sizes in design pixels; the scenes place their cells on the same steps.
+TILE_FACE = 140    # a memories tile's face: the 200 px face of tile.svg at 0.7
+TILE_STEP = 155    # between the memories tiles' centres
+CIRCLE = 136       # circle*.svg
+CIRCLE_STEP = 150  # between the circles' centres
+SHINE_WIDTH = 3 * CIRCLE_STEP + CIRCLE + 24  # the circles tray's well
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "art", "memory")
 
@@ -219,31 +227,76 @@ def start_control():
 
 
 def background():
+    """The game screens' sky (as the fifteen and pairs backdrops) with faint bubbles, over a Leaf hill."""
     body = [
         "<defs>",
-        '  <linearGradient id="dusk" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="1280">',
-        f'    <stop offset="0" stop-color="{GRAPE}"/>',
-        f'    <stop offset="0.55" stop-color="{OCEAN}"/>',
-        f'    <stop offset="1" stop-color="{SKY}"/>',
+        '  <linearGradient id="sky" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="1280">',
+        f'    <stop offset="0" stop-color="{SKY}"/>',
+        f'    <stop offset="0.7" stop-color="{SKY_LIGHT}"/>',
+        '    <stop offset="1" stop-color="#D3F0FD"/>',
         "  </linearGradient>",
         "</defs>",
-        '<rect x="0" y="0" width="800" height="1280" fill="url(#dusk)"/>',
-        f'<g fill="{CLOUD}" fill-opacity="0.10">',
-        '  <circle cx="90" cy="300" r="70"/>',
-        '  <circle cx="720" cy="200" r="46"/>',
-        '  <circle cx="700" cy="760" r="90"/>',
-        '  <circle cx="60" cy="1000" r="54"/>',
-        '  <rect x="560" y="1040" width="150" height="150" rx="30" transform="rotate(12 635 1115)"/>',
-        '  <rect x="150" y="560" width="90" height="90" rx="18" transform="rotate(-14 195 605)"/>',
+        '<rect x="0" y="0" width="800" height="1280" fill="url(#sky)"/>',
+        # bubbles and a rounded square drifting at the sides, clear of the boards' middle
+        f'<g fill="{CLOUD}" fill-opacity="0.25">',
+        '  <circle cx="-10" cy="330" r="70"/>',
+        '  <circle cx="770" cy="250" r="46"/>',
+        '  <circle cx="790" cy="760" r="80"/>',
+        '  <circle cx="20" cy="960" r="54"/>',
+        '  <rect x="650" y="1000" width="120" height="120" rx="24" transform="rotate(12 710 1060)"/>',
+        '  <rect x="-30" y="600" width="90" height="90" rx="18" transform="rotate(-14 15 645)"/>',
         "</g>",
-        f'<g fill="{SUN_LIGHT}" fill-opacity="0.8">',
-        '  <circle cx="640" cy="330" r="5"/>', '  <circle cx="170" cy="170" r="4"/>',
-        '  <circle cx="420" cy="1230" r="5"/>', '  <circle cx="760" cy="980" r="4"/>',
-        '  <circle cx="40" cy="720" r="4"/>',
-        "</g>",
+        # the hill with its soft rim of light grass and a few flowers, as on the other game screens
+        f'<path d="M -10 1150 Q 200 1080 420 1130 Q 620 1176 810 1110 L 810 1290 L -10 1290 Z" '
+        f'fill="{LEAF_LIGHT}"/>',
+        f'<path d="M -10 1210 Q 260 1160 520 1206 Q 680 1232 810 1196 L 810 1290 L -10 1290 Z" fill="{LEAF}"/>',
     ]
-    return svg(800, 1280, "backdrop of the memory games: a Grape-to-Sky evening gradient with faint bubbles",
-               body)
+    for x, y, colour in ((90, 1236, SUN), (300, 1250, BERRY), (610, 1240, CLOUD), (730, 1226, GRAPE)):
+        body.append(f'<circle cx="{x}" cy="{y}" r="8" fill="{colour}" stroke="{INK}" stroke-width="3"/>')
+    return svg(800, 1280, "backdrop of the memory games: the game screens' sky with faint bubbles over a "
+               "green hill", body)
+
+
+def tray(slots, step, slot, comment, round_slots=False):
+    """An Ocean frame round an Ocean dark well exactly under a board of `slots` x `slots` cells `step` px
+    apart, with a faint slot of `slot` px under each cell (a disc when `round_slots`). The frame's shadow
+    hangs 8 px below, so the well's centre is 4 px above the picture's."""
+    board = (slots - 1) * step + slot
+    margin = 30
+    w, h = board + 2 * margin, board + 2 * margin + 8
+    body = [
+        f'<rect x="6" y="16" width="{w - 12}" height="{h - 16}" rx="44" fill="{INK}" fill-opacity="0.25"/>',
+        f'<rect x="6" y="6" width="{w - 12}" height="{h - 16}" rx="44" fill="{OCEAN}" stroke="{INK}" '
+        f'stroke-width="6"/>',
+        f'<path d="M 50 14 L {w - 50} 14 Q {w - 16} 14 {w - 14} 40 Q {w / 2:g} 26 14 40 Q 16 14 50 14 Z" '
+        f'fill="{CLOUD}" fill-opacity="0.22"/>',
+        f'<rect x="{margin - 12}" y="{margin - 12}" width="{board + 24}" height="{board + 24}" rx="24" '
+        f'fill="{OCEAN_DARK}" stroke="{INK}" stroke-width="4"/>',
+    ]
+    for row in range(slots):
+        for col in range(slots):
+            x, y = margin + col * step, margin + row * step
+            if round_slots:
+                body.append(f'<circle cx="{x + slot / 2:g}" cy="{y + slot / 2:g}" r="{slot / 2 - 6:g}" '
+                            f'fill="{CLOUD}" fill-opacity="0.14"/>')
+            else:
+                body.append(f'<rect x="{x + 4}" y="{y + 4}" width="{slot - 8}" height="{slot - 8}" '
+                            f'rx="{round((slot - 8) * 0.2)}" fill="{CLOUD}" fill-opacity="0.14"/>')
+    return svg(w, h, comment, body)
+
+
+def chip(w, h, fill, comment):
+    """A value's pill: a flat shadow, the Ink-outlined pill and a highlight band (the game writes the text)."""
+    r = (h - 20) / 2
+    body = [
+        f'<rect x="6" y="14" width="{w - 12}" height="{h - 20}" rx="{r:g}" fill="{INK}" fill-opacity="0.25"/>',
+        f'<rect x="6" y="6" width="{w - 12}" height="{h - 20}" rx="{r:g}" fill="{fill}" stroke="{INK}" '
+        f'stroke-width="6"/>',
+        f'<path d="M {6 + r:g} 13 L {w - 6 - r:g} 13 Q {w - 16} 13 {w - 14} {6 + r * 0.7:g} '
+        f'Q {w / 2:g} {6 + r * 0.45:g} 14 {6 + r * 0.75:g} Q 16 13 {6 + r:g} 13 Z" fill="{CLOUD}" '
+        f'fill-opacity="0.22"/>',
+    ]
+    return svg(w, h, comment, body)
 
 
 def shine():
@@ -255,9 +308,9 @@ def shine():
         f'    <stop offset="1" stop-color="{SUN_LIGHT}" stop-opacity="0"/>',
         "  </linearGradient>",
         "</defs>",
-        '<rect x="0" y="0" width="760" height="60" rx="30" fill="url(#glow)"/>',
+        f'<rect x="0" y="0" width="{SHINE_WIDTH}" height="60" rx="30" fill="url(#glow)"/>',
     ]
-    return svg(760, 60, "the light line that sweeps over the circles as their game starts", body)
+    return svg(SHINE_WIDTH, 60, "the light line that sweeps over the circles as their game starts", body)
 
 
 def main():
@@ -271,15 +324,23 @@ def main():
     write("number_cover.svg", disc(130, TANGERINE, "the circle that covers a number: a Tangerine disc with a dot",
                                    [f'<circle cx="65" cy="65" r="14" fill="{SUN_LIGHT}" stroke="{INK}" '
                                     f'stroke-width="4"/>']))
-    write("circle.svg", disc(150, SKY, "a plain circle of the circles game: a Sky disc"))
-    write("circle_light.svg", disc(150, SUN, "a lit or found circle: a Sun disc with a white glint",
-                                   [f'<polygon points="{star_points(75, 78, 26, 11)}" fill="{CLOUD}" '
+    c = CIRCLE / 2
+    write("circle.svg", disc(CIRCLE, LEAF, "a plain circle of the circles game: a Leaf disc"))
+    write("circle_light.svg", disc(CIRCLE, SUN, "a lit or found circle: a Sun disc with a white glint",
+                                   [f'<polygon points="{star_points(c, c + 3, 24, 10)}" fill="{CLOUD}" '
                                     f'stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>']))
-    write("circle_dark.svg", disc(150, BERRY_DARK, "the circle of a wrong touch: a dark Berry disc with a cross",
-                                  [f'<path d="M 52 52 L 98 98 M 98 52 L 52 98" fill="none" stroke="{INK}" '
-                                   f'stroke-width="18" stroke-linecap="round"/>',
-                                   f'<path d="M 52 52 L 98 98 M 98 52 L 52 98" fill="none" stroke="{CLOUD}" '
-                                   f'stroke-width="8" stroke-linecap="round"/>']))
+    cross = f"M {c - 21:g} {c - 21:g} L {c + 21:g} {c + 21:g} M {c + 21:g} {c - 21:g} L {c - 21:g} {c + 21:g}"
+    write("circle_dark.svg", disc(CIRCLE, BERRY_DARK, "the circle of a wrong touch: a dark Berry disc with a cross",
+                                  [f'<path d="{cross}" fill="none" stroke="{INK}" stroke-width="18" '
+                                   f'stroke-linecap="round"/>',
+                                   f'<path d="{cross}" fill="none" stroke="{CLOUD}" stroke-width="8" '
+                                   f'stroke-linecap="round"/>']))
+    write("tiles_tray.svg", tray(3, TILE_STEP, TILE_FACE, "tray of the memories grid: an Ocean frame round a dark "
+                                 "well with a slot under each tile"))
+    write("circles_tray.svg", tray(4, CIRCLE_STEP, CIRCLE, "tray of the circles field: an Ocean frame round a dark "
+                                   "well with a slot under each circle", round_slots=True))
+    write("step_chip.svg", chip(440, 80, GRAPE, "the memory games' step: a Grape pill; the game writes the step "
+                                "on it"))
     write("start.svg", start_control())
     write("background.svg", background())
     write("shine.svg", shine())

@@ -39,24 +39,36 @@ try {
   await sleep(3000); // the menu's opening has played out
   const measure = async (ms) => {
     await page.evaluate(() => window.brainwheel.stats(true));
-    await sleep(ms);
+    // The page's own animation frames, to see that none is long (the GPU's work included).
+    const intervals = page.evaluate((span) => new Promise((done) => {
+      const times = [];
+      const tick = (now) => {
+        times.push(now);
+        if (now - times[0] < span) requestAnimationFrame(tick);
+        else done(times.slice(1).map((t, i) => t - times[i]));
+      };
+      requestAnimationFrame(tick);
+    }), ms);
+    const gaps = (await intervals).sort((a, b) => a - b);
     const s = await page.evaluate(() => window.brainwheel.stats(true));
     return {perFrameMs: s.busyMs / s.animationFrames, drawnShare: s.framesDrawn / s.animationFrames,
-            drawMs: s.framesDrawn ? s.drawMs / s.framesDrawn : 0, animationFrames: s.animationFrames};
+            drawMs: s.framesDrawn ? s.drawMs / s.framesDrawn : 0, animationFrames: s.animationFrames,
+            gapMedian: gaps[Math.floor(gaps.length / 2)], gapWorst: gaps[Math.floor(gaps.length * 0.95)]};
   };
   const rest = await measure(3000);
   const wheel = (await dump(page)).objects.find((o) => o.name === 'Wheel' && o.active);
   await tap(page, await worldToPage(page, [wheel.position[0] + 1.5, wheel.position[1]]));
   await sleep(700); // the turn begins after the press bounce
-  const turning = await measure(1000);
+  const turning = await measure(800);
 
   const f = (v) => v.toFixed(2);
   console.log(`first frame after navigation: median ${Math.round(median(firstFrames))} ms over ${runs} runs ` +
               `(${firstFrames.map(Math.round).join(', ')})`);
   console.log(`site transferred on the first visit: ${(transferred / 1024).toFixed(0)} KiB`);
-  console.log(`menu at rest: ${f(rest.perFrameMs)} ms script per animation frame, ${f(rest.drawnShare * 100)} % of frames drawn`);
-  console.log(`wheel turning: ${f(turning.perFrameMs)} ms script per animation frame, ${f(turning.drawnShare * 100)} % drawn, ` +
-              `${f(turning.drawMs)} ms to build and submit a drawn frame`);
+  for (const [name, m] of [['menu at rest', rest], ['wheel turning', turning]])
+    console.log(`${name}: ${f(m.perFrameMs)} ms of script per animation frame, ${f(m.drawnShare * 100)} % of them ` +
+                `drawn (${f(m.drawMs)} ms to make and submit one); animation frames ${f(m.gapMedian)} ms apart ` +
+                `(95 % within ${f(m.gapWorst)} ms)`);
 } finally {
   await browser.close();
   server.stop();

@@ -223,17 +223,3 @@ SoundClip AssetLoader::clip(const std::string& path, const std::string& id) {
     if (sceneClipSet_.insert(full).second) sceneClipFiles_.push_back(full);
     return SoundClip{id, full, length};
 }
-
-std::vector<const Image*> AssetLoader::loadedImages() const {
-    std::vector<const Image*> images;
-    images.reserve(images_.size());
-    for (const auto& [path, image] : images_) images.push_back(image.get());
-    return images;
-}
-
-std::vector<std::string> AssetLoader::loadedClipFiles() const {
-    std::vector<std::string> files;
-    files.reserve(clipLengths_.size());
-    for (const auto& [file, length] : clipLengths_) files.push_back(file);
-    return files;
-}

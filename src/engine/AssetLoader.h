@@ -30,10 +30,6 @@ public:
     std::vector<SpritePtr> spritesIn(const std::string& path);
     /// The WAV clip at `path` under the assets folder, without extension, carrying the id `id`.
     SoundClip clip(const std::string& path, const std::string& id);
-    /// Every image loaded so far: a backend prepares their pixels once a scene has loaded, before it shows.
-    std::vector<const Image*> loadedImages() const;
-    /// The files of every clip loaded so far, likewise.
-    std::vector<std::string> loadedClipFiles() const;
     /// A file under the assets folder that must exist (fonts, settings); returns its full path.
     std::string file(const std::string& relativePath) const;
 

@@ -42,6 +42,24 @@ public:
         co_await inner();
         mark("outer end");
     }
+    Routine counted(int& count) {
+        ++count;
+        co_return;
+    }
+    Routine depth(int levels) {
+        if (levels > 0) co_await depth(levels - 1);
+        co_await nextFrame();
+        mark("level " + std::to_string(levels));
+    }
+    /// Awaits many routines that end at once, then a chain that waits at its deepest level.
+    Routine many(int count) {
+        int ran = 0;
+        for (int i = 0; i < count; ++i)
+            co_await counted(ran);
+        mark("children " + std::to_string(ran));
+        co_await depth(3);
+        mark("chain done");
+    }
     Routine throwing() {
         co_await nextFrame();
         throw std::runtime_error("broken step");
@@ -95,6 +113,20 @@ TEST(Time, AwaitedRoutineRunsInlineAndTheCallerGoesOnWhenItEnds) {
     fixture.frames(10);
     std::vector<std::pair<std::string, long long>> expected{
         {"outer begin", 0}, {"inner begin", 0}, {"inner end", 6}, {"outer end", 6}};
+    EXPECT_EQ(probe->marks, expected);
+}
+
+// Awaited routines hand over through the engine's resume loop, not through the stack, so a routine may
+// await any number of routines that end at once, and a chain resumes at its deepest wait.
+TEST(Time, ManyAwaitedRoutinesAndDeepChainsResumeInOrder) {
+    Probe* probe = nullptr;
+    SceneFixture fixture([&](Engine& engine) {
+        probe = &addProbe(engine);
+        probe->onStart = [](Probe& p) { p.startRoutine(p.many(200000)); };
+    });
+    fixture.frames(8);
+    std::vector<std::pair<std::string, long long>> expected{{"children 200000", 0}, {"level 0", 1}, {"level 1", 2},
+                                                            {"level 2", 3},         {"level 3", 4}, {"chain done", 4}};
     EXPECT_EQ(probe->marks, expected);
 }
 

@@ -21,13 +21,23 @@ using Values = std::map<std::string, PreferenceStore::Value>;
 bool sameBits(const PreferenceStore::Value& a, const PreferenceStore::Value& b) {
     if (a.index() != b.index()) return false;
     if (const int* number = std::get_if<int>(&a)) return *number == std::get<int>(b);
-    return std::bit_cast<std::uint32_t>(std::get<float>(a)) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return std::bit_cast<std::uint32_t>(std::get<float>(a)) ==
+           std::bit_cast<std::uint32_t>(std::get<float>(b));
 }
 
-const Values kEdgeValues{{"zero", 0},          {"minus", -1},         {"most", INT_MAX},    {"least", INT_MIN},
-                         {"time", 0.6f},       {"minusZero", -0.0f},  {"tiny", 1e-45f},     {"huge", FLT_MAX},
-                         {"nan", NAN},         {"inf", INFINITY},     {"minusInf", -INFINITY},
-                         {"third", 1.0f / 3.0f}, {"Key with \"quotes\" and ü", 7}};
+const Values kEdgeValues{{"zero", 0},
+                         {"minus", -1},
+                         {"most", INT_MAX},
+                         {"least", INT_MIN},
+                         {"time", 0.6f},
+                         {"minusZero", -0.0f},
+                         {"tiny", 1e-45f},
+                         {"huge", FLT_MAX},
+                         {"nan", NAN},
+                         {"inf", INFINITY},
+                         {"minusInf", -INFINITY},
+                         {"third", 1.0f / 3.0f},
+                         {"Key with \"quotes\" and ü", 7}};
 
 } // namespace
 
@@ -51,7 +61,8 @@ TEST(WebPreferences, TheDesktopStoreReadsTheSameText) {
     JsonPreferenceStore desktop(file, [&lines](const std::string& line) { lines.push_back(line); });
     EXPECT_TRUE(lines.empty()) << lines.front();
     ASSERT_EQ(desktop.values().size(), kEdgeValues.size());
-    for (const auto& [key, value] : kEdgeValues) EXPECT_TRUE(sameBits(desktop.values().at(key), value)) << key;
+    for (const auto& [key, value] : kEdgeValues)
+        EXPECT_TRUE(sameBits(desktop.values().at(key), value)) << key;
     std::filesystem::remove_all(folder);
 }
 
@@ -72,7 +83,8 @@ TEST(WebPreferences, ValuesOfTheWrongShapeAreDroppedWithALine) {
     Values read;
     std::string problem;
     std::vector<std::string> lines;
-    ASSERT_TRUE(decodePreferences(text, read, problem, [&lines](const std::string& line) { lines.push_back(line); }));
+    ASSERT_TRUE(
+        decodePreferences(text, read, problem, [&lines](const std::string& line) { lines.push_back(line); }));
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(std::get<int>(read.at("kept")), 5);
     EXPECT_EQ(lines.size(), 6u);

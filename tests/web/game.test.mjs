@@ -212,3 +212,37 @@ test('a landscape window shows the frame with bars at its sides', async () => {
                    [`${settings.storeWebHost}/store/apps/details?id=${settings.appStoreId}`]);
   await page.close();
 });
+
+test('Chinese texts are drawn in the fallback font, which only pages that show them fetch', async () => {
+  const fetchedFonts = (page) => page.evaluate(() => performance.getEntriesByType('resource')
+    .map((entry) => entry.name.split('/').pop()).filter((name) => /\.ttf$/.test(name)));
+  const english = await phonePage(browser);
+  await openGame(english, server.url);
+  await waitForEvent(english, isScene('Main'), 20000);
+  assert.ok(!(await fetchedFonts(english)).includes('wqy-microhei.ttf'), 'no Chinese font for English');
+  await english.close();
+
+  const page = await phonePage(browser);
+  await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'languages', {get: () => ['zh-CN', 'zh']}));
+  // A player who has started the game often enough to be asked for a rating, in Chinese.
+  await page.goto(server.url);
+  const settings = JSON.parse(readFileSync(join(projectRoot, 'assets/settings.json'), 'utf8'));
+  await page.evaluate((key) => localStorage.setItem(key, JSON.stringify({version: 1, values: {RateUs: {int: 9}}})),
+                      `${settings.appStoreId}.prefs`);
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction(() => window.brainwheel.ready && window.brainwheel.firstFrame !== undefined);
+  await waitForEvent(page, isScene('Main'), 20000);
+  let shown = '';
+  for (let waited = 0; waited < 15000 && !/[\u4e00-\u9fff]/.test(shown); waited += 500) {
+    await sleep(500);
+    shown = (await dump(page)).objects.filter((o) => o.active)
+      .map((o) => (o.text && o.text.text) || (o.ui && o.ui.text) || '').join('\n');
+  }
+  assert.match(shown, /[\u4e00-\u9fff]/, 'the rating window speaks Chinese');
+  for (let waited = 0; waited < 5000 && !(await fetchedFonts(page)).includes('wqy-microhei.ttf'); waited += 100) await sleep(100);
+  assert.ok((await fetchedFonts(page)).includes('wqy-microhei.ttf'), 'the Chinese font was fetched');
+  await sleep(1000);
+  assertFramed(await screenFigures(page, await shot(page, 'rating_zh.png'), 'top-bottom'), 'rating in Chinese');
+  assert.deepEqual(page.faults, []);
+  await page.close();
+});

@@ -63,9 +63,17 @@ export async function launchBrowser() {
   return browser;
 }
 
-/** A page emulating the phone, collecting console errors and page faults in `page.faults`. */
+/** A page emulating the phone, collecting console errors and page faults in `page.faults`. Each page
+ * has a browser context of its own: a new player, with nothing stored or cached by the pages before;
+ * closing the page ends its context. */
 export async function phonePage(browser, viewport = phone) {
-  const page = await browser.newPage();
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const close = page.close.bind(page);
+  page.close = async () => {
+    await close();
+    await context.close();
+  };
   page.faults = [];
   page.on('pageerror', (error) => page.faults.push(String(error)));
   page.on('console', (message) => { if (message.type() === 'error') page.faults.push(message.text()); });

@@ -1,5 +1,6 @@
 // The tray under the pairs board: a slot for each card of the chosen size, so the board's place never
-// stands empty (before a deal, and as found pairs leave it). It follows the game menu's size.
+// stands empty (before a deal, and as found pairs leave it). It follows the game menu's size, and hides
+// while the settings panel stands fully in front of it (the largest tray would show below its edge).
 #pragma once
 
 #include "engine/Component.h"
@@ -15,6 +16,7 @@ class C_BoardTray final : public Component {
     std::vector<SpritePtr> ml_Trays; ///< by the size's place in the slider, 0 ("3x2") to 4 ("5x4")
     C_ButtonControll* mc_Menu = nullptr;
     SpriteView* msr_Tray = nullptr;
+    SceneObject* m_SettingsPanel = nullptr;
 
     void update() override;
 };

@@ -71,10 +71,12 @@ void C_GameItem::f_GoBack() {
     if (ms_Animator)
         for (const auto& [which, trigger] : md_Anim)
             ms_Animator->resetTrigger(trigger);
+    ++m_BacksDue;
     invoke(&C_GameItem::f_Back, kTurnBackDelay);
 }
 
 void C_GameItem::f_Back() {
+    if (m_BacksDue > 0) --m_BacksDue;
     setTrigger(1);
 }
 
@@ -105,7 +107,9 @@ void C_GameItem::f_SetBoxColAn(std::string namebaool) {
 }
 
 bool C_GameItem::f_IsFaceDown() const {
-    if (m_Leaving || !object().activeInHierarchy()) return false;
+    // A card with a turn back still due may show its back (judged before it turned up), but that turn
+    // would take it face down again while it is open.
+    if (m_Leaving || m_BacksDue > 0 || !object().activeInHierarchy()) return false;
     const BoxHitArea* hit = box();
     if (!hit || !hit->enabled()) return false;
     if (!ms_Animator) return true;

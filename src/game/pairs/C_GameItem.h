@@ -53,7 +53,7 @@ class C_GameItem final : public Component, public AnimationEventReceiver {
     /// "true" or "false", in any letter case; any other text leaves the hit area as it is.
     void f_SetBoxColAn(std::string namebaool);
 
-    /// Face down, at rest, with nothing pending and not leaving the board: a player may pick it.
+    /// Face down, at rest, with no turn pending or due and not leaving the board: a player may pick it.
     bool f_IsFaceDown() const;
     /// Ends with this component: CardHandle watches it.
     std::weak_ptr<const int> life() const { return m_Life; }
@@ -65,5 +65,6 @@ class C_GameItem final : public Component, public AnimationEventReceiver {
 
     std::map<int, std::string> md_Anim;
     bool m_Leaving = false;
+    int m_BacksDue = 0; ///< turns back asked for by f_GoBack that f_Back has not yet made
     std::shared_ptr<const int> m_Life = std::make_shared<const int>(0);
 };

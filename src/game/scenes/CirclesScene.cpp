@@ -18,18 +18,20 @@ using namespace memory_scene;
 namespace {
 constexpr int kColumns = 4;
 constexpr int kRows = 4;
-constexpr float kSpacing = 1.75f; // world units between circle centres
-const Vec3 kFieldCentre{0.0f, -0.3f, 0.0f};
-constexpr float kCircleRadius = 0.67f; // the 150 px disc, less its shadow
+// World units. The field lies on its tray between the label under the title and START above the hill.
+constexpr float kSpacing = 1.5f; // between circle centres: circles_tray.svg's slots
+const Vec3 kFieldCentre{0.0f, 0.62f, 0.0f};
+constexpr float kCircleRadius = 0.63f; // the 136 px disc, less its shadow
+const Vec2 kFieldBlock{6.5f, 6.5f};    // the tray
 // The start animation: a light line sweeps down the field, each row swells as it passes, then a sparkle.
-constexpr float kSweepTop = 3.6f, kSweepBottom = -3.6f;
+constexpr float kSweepTop = 2.95f, kSweepBottom = -2.95f; // the tray's well
 constexpr float kSweepSeconds = 1.2f;
 constexpr float kSwell = 1.18f;
 constexpr float kSparkleAt = 1.3f;
 constexpr float kPermissionAt = 1.6f;
 // Canvas pixels (y down).
-const Vec2 kLabelCentre{400.0f, 200.0f};
-const Vec2 kStartCentre{400.0f, 1130.0f};
+const Vec2 kInfoCentre{400.0f, 196.0f};
+const Vec2 kStartCentre{400.0f, 1005.0f};
 
 /// The circles' field positions: row 0 at the top.
 Vec3 circlePosition(int row, int column) {
@@ -62,6 +64,7 @@ AnimationClip startClip() {
 
 void buildCirclesScene(Engine& engine) {
     SceneObject& ui = buildFrame(engine, "CIRCLES");
+    addTray(engine, "art/memory/circles_tray", {kFieldCentre.x, kFieldCentre.y});
 
     SceneObject& gameObject = engine.createObject("Game");
     C_Game4& game = gameObject.addComponent<C_Game4>();
@@ -98,11 +101,11 @@ void buildCirclesScene(Engine& engine) {
     game.ma_Animator = &animator;
 
     game.m_Block =
-        addBlock(engine, {kFieldCentre.x, kFieldCentre.y}, {7.6f, 7.6f}, true).getComponent<BoxHitArea>();
+        addBlock(engine, {kFieldCentre.x, kFieldCentre.y}, kFieldBlock, true).getComponent<BoxHitArea>();
 
-    game.info = &addLabel(engine, ui, "Info", kLabelCentre, {640.0f, 120.0f},
+    game.info = &addLabel(engine, ui, "Info", kInfoCentre, {700.0f, 120.0f},
                           "Remember the circles that light up, then touch them!", 40.0f);
-    game.step = &addLabel(engine, ui, "Step", kLabelCentre, {600.0f, 80.0f}, "Step : 0", 50.0f);
+    game.step = &addStepChip(engine, ui, "Step : 0");
     game.step->object().setActive(false);
     game.m_StepText = game.step;
 

@@ -4,7 +4,6 @@
 #include "engine/Engine.h"
 #include "engine/SpriteView.h"
 #include "engine/TextLabel.h"
-#include "game/common/TextStyle.h"
 #include "game/memory/C_Cell.h"
 #include "game/memory/C_MainGame2.h"
 #include "game/scenes/FifteenSceneParts.h"
@@ -16,22 +15,24 @@ using namespace memory_scene;
 
 namespace {
 constexpr int kPictures = 9;
-// World units. The window sits under the labels; the grid fills the lower half of the screen.
-const Vec3 kWindowCentre{0.0f, 2.2f, 0.0f};
-constexpr float kWindowScale = 0.92f; // the 400 px frame
-constexpr float kShownScale = 1.45f;  // a 200 px picture in the window
-constexpr float kColumn = 2.25f;
-const float kRows[3] = {-0.9f, -3.05f, -5.2f};
-constexpr float kTileScale = 0.92f;    // the 220 px tile
+// World units. The window sits under the step chip; the grid lies on its tray below, clear of the hill.
+const Vec3 kWindowCentre{0.0f, 2.42f, 0.0f};
+constexpr float kWindowScale = 0.82f; // the 400 px frame
+constexpr float kShownScale = 1.25f;  // a 200 px picture in the window
+const Vec2 kGridCentre{0.0f, -1.9f};
+constexpr float kStep = 1.55f;         // between tiles: tiles_tray.svg's slots
+constexpr float kTileScale = 0.7f;     // the 220 px tile (its 200 px face on a 140 px slot)
 constexpr float kPictureScale = 0.82f; // a picture on its tile
-// Canvas pixels (y down).
-const Vec2 kStepCentre{400.0f, 188.0f};
-const Vec2 kHintCentre{400.0f, 350.0f};
-const Vec2 kStartCentre{400.0f, 500.0f};
+const Vec2 kGridBlock{5.1f, 5.1f};     // the tray
+// Canvas pixels (y down): the hint and START on the window's glass.
+const Vec2 kHintCentre{400.0f, 351.0f};
+const Vec2 kStartCentre{400.0f, 481.0f};
+const Color kOcean{0x2F / 255.0f, 0x80 / 255.0f, 0xED / 255.0f, 1.0f};
 } // namespace
 
 void buildMemoriesScene(Engine& engine) {
     SceneObject& ui = buildFrame(engine, "MEMORIES");
+    addTray(engine, "art/memory/tiles_tray", kGridCentre);
 
     SceneObject& gameObject = engine.createObject("Game");
     C_MainGame2& game = gameObject.addComponent<C_MainGame2>();
@@ -55,7 +56,8 @@ void buildMemoriesScene(Engine& engine) {
     for (int id = 0; id < kPictures; ++id) {
         SceneObject& tile = engine.createObject(std::to_string(id));
         tile.tag = "GameItem";
-        tile.setLocalPosition({kColumn * static_cast<float>(id % 3 - 1), kRows[id / 3], 0.0f});
+        tile.setLocalPosition({kGridCentre.x + kStep * static_cast<float>(id % 3 - 1),
+                               kGridCentre.y - kStep * static_cast<float>(id / 3 - 1), 0.0f});
         tile.setLocalScale({kTileScale, kTileScale, 1.0f});
         auto& view = tile.addComponent<SpriteView>();
         view.sprite = plain;
@@ -71,17 +73,17 @@ void buildMemoriesScene(Engine& engine) {
         picture.getComponent<SpriteView>()->sortingOrder = 2;
     }
     // Until the start control is used no touch reaches a cell.
-    game.m_Block = addBlock(engine, {0.0f, kRows[1]}, {7.0f, 6.6f}, true).getComponent<BoxHitArea>();
+    game.m_Block = addBlock(engine, kGridCentre, kGridBlock, true).getComponent<BoxHitArea>();
 
-    game.m_TextStart = &addLabel(engine, ui, "Step", kStepCentre, {600.0f, 70.0f}, "Curent Step :1", 50.0f);
-    // The hint and START stand on the window's light glass, inside its rim and clear of its studs.
+    game.m_TextStart = &addStepChip(engine, ui, "Curent Step :1");
+    // The hint and START stand on the window's light glass, inside its rim and clear of its studs. White
+    // would vanish on the glass: the hint is Ocean over the Ink rim, as text on the game's white cards.
     TextLabel& hint =
-        fifteen_scene::addLabel(engine, ui, "Info", kHintCentre, {280.0f, 170.0f}, "",
+        fifteen_scene::addLabel(engine, ui, "Info", kHintCentre, {250.0f, 150.0f}, "",
                                 "Watch the pictures, then touch them in the same order!", 32.0f, true);
-    hint.color = TextStyle::kInk; // dark text on a light card, no rim (the helper's default is rimmed white)
-    hint.rimPixels = 0.0f;
+    hint.color = kOcean;
     SceneObject& start =
-        fifteen_scene::addButton(engine, ui, "Start", kStartCentre, {230.0f, 80.0f}, "art/memory/start", {});
+        fifteen_scene::addButton(engine, ui, "Start", kStartCentre, {210.0f, 74.0f}, "art/memory/start", {});
     game.m_StartControl = &start;
     start.getComponent<Button>()->onClick.bind([&game, &hint] {
         hint.object().setActive(false);

@@ -10,10 +10,13 @@
 namespace memory_scene {
 
 namespace {
-const Color kInk{0.169f, 0.176f, 0.259f, 1.0f}; // #2B2D42
 const Vec2 kBackCentre{90.0f, 90.0f};
-const Vec2 kTitleCentre{420.0f, 90.0f};
-constexpr float kBlockZ = -1.0f; // nearer the camera than the cells at z 0
+const Vec2 kTitleCentre{400.0f, 90.0f};
+const Vec2 kStepCentre{400.0f, 184.0f}; // under the title, as the fifteen game's time
+const Vec2 kStepChip{440.0f, 80.0f};
+constexpr float kStepPixels = 44.0f;
+constexpr float kTrayLift = 0.04f; // world units: the well's centre above the tray art's (its shadow below)
+constexpr float kBlockZ = -1.0f;   // nearer the camera than the cells at z 0
 } // namespace
 
 SceneObject& buildFrame(Engine& engine, const std::string& title) {
@@ -32,11 +35,17 @@ SceneObject& addBack(Engine& engine, SceneObject& canvas, std::function<void()> 
 
 TextLabel& addLabel(Engine& engine, SceneObject& canvas, const std::string& name, Vec2 centre, Vec2 size,
                     const std::string& text, float fontSize) {
-    TextLabel& label = fifteen_scene::addLabel(engine, canvas, name, centre, size, "", text, fontSize, true);
-    label.color = Color(1.0f);
-    label.rimColor = kInk;
-    label.rimPixels = fontSize >= 60.0f ? 6.0f : 4.0f;
-    return label;
+    return fifteen_scene::addLabel(engine, canvas, name, centre, size, "", text, fontSize, true);
+}
+
+TextLabel& addStepChip(Engine& engine, SceneObject& canvas, const std::string& text) {
+    return fifteen_scene::addLabel(engine, canvas, "Step", kStepCentre, kStepChip, "art/memory/step_chip", text,
+                                   kStepPixels, true);
+}
+
+SceneObject& addTray(Engine& engine, const std::string& art, Vec2 boardCentre) {
+    return fifteen_scene::addWorldArt(engine, "Tray", art, {boardCentre.x, boardCentre.y - kTrayLift, 0.0f},
+                                      "Background", 1);
 }
 
 SpriteView& addSprite(Engine& engine, SceneObject& object, const std::string& art, int order) {

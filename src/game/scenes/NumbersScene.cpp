@@ -18,9 +18,9 @@ constexpr float kCellRadius = 0.65f;            // world units: the 130 px disc
 // radius around it.
 const Vec2 kFieldCentre{0.0f, 0.85f};
 const Vec2 kFieldSize{8.0f, 9.7f};
-// Canvas pixels (y down): the hint in the middle of the empty field, the step label at the foot.
+// Canvas pixels (y down): the hint in the middle of the empty field (the step chip stands under the title,
+// above where new cells appear).
 const Vec2 kHintCentre{400.0f, 600.0f};
-const Vec2 kStepCentre{400.0f, 1150.0f};
 
 /// A numbered cell: a white disc with its number, under the covering circle (the cell's own sprite,
 /// hidden until the numbers are covered).
@@ -62,7 +62,7 @@ void buildNumbersScene(Engine& engine) {
 
     game.m_TextStart = &addLabel(engine, ui, "Info", kHintCentre, {740.0f, 160.0f},
                                  "Touch the screen to begin!\nOpen the numbers, smallest first.", 42.0f);
-    game.m_Count = &addLabel(engine, ui, "Step", kStepCentre, {600.0f, 80.0f}, "Curent Step :0", 50.0f);
+    game.m_Count = &addStepChip(engine, ui, "Curent Step :0");
     game.m_Count->object().setActive(false);
     addBack(engine, ui, [&game] { game.Back(); });
 }

@@ -207,10 +207,13 @@ SceneObject& buildSettingsPanel(Engine& engine, SceneObject& canvas, C_UI& ui, C
 
     addLabel(engine, panel, "BoardCaption", {340.0f, 162.0f}, {600.0f, 60.0f}, "", "BOARD SIZE", 38.0f);
     SceneObject& sliderObject =
-        uiObject(engine, panel, "SizeSlider", {270.0f, 246.0f}, {420.0f, 64.0f}, "art/pairs/slider_track");
+        uiObject(engine, panel, "SizeSlider", {260.0f, 246.0f}, {420.0f, 64.0f}, "art/pairs/slider_track");
     SceneObject& fill =
         uiObject(engine, sliderObject, "Fill", {210.0f, 32.0f}, {420.0f, 64.0f}, "art/pairs/slider_fill");
-    SceneObject& handle = engine.createObject("Handle", &sliderObject);
+    // The knob travels between the track's first and last dots (32 and 388 px), so that it rests on the
+    // dot of each size and stays clear of the size chip at "5x4".
+    SceneObject& handleArea = uiObject(engine, sliderObject, "HandleArea", {210.0f, 32.0f}, {356.0f, 64.0f});
+    SceneObject& handle = engine.createObject("Handle", &handleArea);
     auto& handlePanel = handle.addComponent<Panel>();
     handlePanel.anchorMin = handlePanel.anchorMax = {0.0f, 0.5f};
     handlePanel.size = {84.0f, 84.0f};
@@ -303,6 +306,7 @@ void buildPairsScene(Engine& engine) {
     SceneObject& settings = buildSettingsPanel(engine, canvas, ui, menu);
     SceneObject& game = buildGamePanel(engine, canvas, ui);
     control.m_SpeemPanel = &settings;
+    tray.m_SettingsPanel = &settings;
     control.m_GameUI = &game;
     settings.findChild("Start")->getComponent<Button>()->onClick.bind(
         [&menu, &settings, &game] { menu.f_StartRound(&settings, &game); });

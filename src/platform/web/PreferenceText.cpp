@@ -23,8 +23,9 @@ bool decodeValue(const json& entry, PreferenceStore::Value& value) {
     if (!entry.is_object() || entry.size() != 1) return false;
     if (auto number = entry.find("int"); number != entry.end()) {
         if (!number->is_number_integer()) return false;
-        if (number->is_number_unsigned() ? number->get<std::uint64_t>() > INT_MAX
-                                         : number->get<std::int64_t>() < INT_MIN || number->get<std::int64_t>() > INT_MAX)
+        if (number->is_number_unsigned()
+                ? number->get<std::uint64_t>() > INT_MAX
+                : number->get<std::int64_t>() < INT_MIN || number->get<std::int64_t>() > INT_MAX)
             return false;
         value = static_cast<int>(number->get<std::int64_t>());
         return true;
@@ -37,10 +38,14 @@ bool decodeValue(const json& entry, PreferenceStore::Value& value) {
     }
     if (!number->is_string()) return false;
     const std::string& word = number->get_ref<const std::string&>();
-    if (word == "nan") value = NAN;
-    else if (word == "inf") value = INFINITY;
-    else if (word == "-inf") value = -INFINITY;
-    else return false;
+    if (word == "nan")
+        value = NAN;
+    else if (word == "inf")
+        value = INFINITY;
+    else if (word == "-inf")
+        value = -INFINITY;
+    else
+        return false;
     return true;
 }
 
@@ -54,11 +59,12 @@ std::string encodePreferences(const std::map<std::string, PreferenceStore::Value
         else
             stored[key] = {{"float", floatJson(std::get<float>(value))}};
     }
-    return json{{"version", kFormatVersion}, {"values", stored}}.dump(-1, ' ', false, json::error_handler_t::replace);
+    return json{{"version", kFormatVersion}, {"values", stored}}.dump(-1, ' ', false,
+                                                                      json::error_handler_t::replace);
 }
 
-bool decodePreferences(const std::string& text, std::map<std::string, PreferenceStore::Value>& values, std::string& problem,
-                       const std::function<void(const std::string&)>& log) {
+bool decodePreferences(const std::string& text, std::map<std::string, PreferenceStore::Value>& values,
+                       std::string& problem, const std::function<void(const std::string&)>& log) {
     const json document = json::parse(text, nullptr, false);
     if (document.is_discarded()) {
         problem = "not valid JSON";
@@ -81,4 +87,3 @@ bool decodePreferences(const std::string& text, std::map<std::string, Preference
     }
     return false;
 }
-

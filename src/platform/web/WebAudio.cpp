@@ -3,7 +3,8 @@
 #include "platform/web/JsBridge.h"
 
 void WebAudio::prepare(const std::vector<std::string>& files) {
-    for (const std::string& file : files) clipId(file);
+    for (const std::string& file : files)
+        clipId(file);
 }
 
 int WebAudio::clipId(const std::string& file) {

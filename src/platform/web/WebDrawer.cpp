@@ -29,10 +29,12 @@ void WebDrawer::draw(const DrawList& list, int width, int height) {
     texts_.beginFrame();
     vertices_.clear();
     runs_.clear();
-    for (const DrawItem& item : list.world) item.kind == DrawItem::Kind::Text ? drawText(item, world) : drawQuad(item, world);
-    for (const DrawItem& item : list.screen) item.kind == DrawItem::Kind::Text ? drawText(item, canvas) : drawQuad(item, canvas);
-    bw_draw(width, height, vertices_.data(), static_cast<int>(vertices_.size() * sizeof(Vertex)), runs_.data(),
-            static_cast<int>(runs_.size() / 3), static_cast<int>(std::lround(box.x)),
+    for (const DrawItem& item : list.world)
+        item.kind == DrawItem::Kind::Text ? drawText(item, world) : drawQuad(item, world);
+    for (const DrawItem& item : list.screen)
+        item.kind == DrawItem::Kind::Text ? drawText(item, canvas) : drawQuad(item, canvas);
+    bw_draw(width, height, vertices_.data(), static_cast<int>(vertices_.size() * sizeof(Vertex)),
+            runs_.data(), static_cast<int>(runs_.size() / 3), static_cast<int>(std::lround(box.x)),
             static_cast<int>(std::lround(box.y)), static_cast<int>(std::lround(box.width)),
             static_cast<int>(std::lround(box.height)));
     texts_.endFrame();
@@ -84,7 +86,8 @@ void WebDrawer::drawText(const DrawItem& item, const PixelMapping& map) {
     Vec2 origin = map.point(item.origin);
     Vec2 topLeft = origin - item.anchor.x * block.width * axisX - item.anchor.y * block.height * axisY;
     topLeft -= block.margin * (axisX + axisY);
-    Vec2 across = (block.width + 2.0f * block.margin) * axisX, down = (block.height + 2.0f * block.margin) * axisY;
+    Vec2 across = (block.width + 2.0f * block.margin) * axisX,
+         down = (block.height + 2.0f * block.margin) * axisY;
     const Vec2 p[4] = {topLeft + down, topLeft + across + down, topLeft + across, topLeft};
     if (block.rimTexture >= 0) {
         Color rim = item.rimColor;

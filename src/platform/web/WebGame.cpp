@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -24,7 +25,8 @@ std::int64_t wallClockMilliseconds() {
 } // namespace
 
 WebGame::WebGame()
-    : textures_([this](const std::string& line) { platform_.writeError(line); }), drawer_(textures_, texts_) {}
+    : textures_([this](const std::string& line) { platform_.writeError(line); }), drawer_(textures_, texts_) {
+}
 
 WebGame::~WebGame() = default;
 
@@ -36,9 +38,12 @@ bool WebGame::start(std::string& error) {
         return false;
     }
     platform_.setStoreWebHost(settings_.storeWebHost);
-    platform_.setAssetReleaser([this] { textures_.releaseUnused(); texts_.clear(); });
-    store_ = std::make_unique<WebPreferenceStore>(settings_.appStoreId + ".prefs",
-                                                  [this](const std::string& line) { platform_.writeError(line); });
+    platform_.setAssetReleaser([this] {
+        textures_.releaseUnused();
+        texts_.clear();
+    });
+    store_ = std::make_unique<WebPreferenceStore>(
+        settings_.appStoreId + ".prefs", [this](const std::string& line) { platform_.writeError(line); });
     assets_ = std::make_unique<AssetLoader>(kAssets);
     EngineServices services{&platform_, &audio_, store_.get(), assets_.get()};
     SceneList scenes = makeSceneList(settings_);
@@ -80,8 +85,9 @@ bool WebGame::checkNextScene(std::string& error) {
 
 void WebGame::boot() {
     engine_->boot();
-    for (const TraceEvent& event : engine_->drainEvents()) bw_trace(event.toLine().c_str());
-    sceneLoaded_ = true;
+    for (const TraceEvent& event : engine_->drainEvents())
+        bw_trace(event.toLine().c_str());
+    prepareScene();
 }
 
 void WebGame::fitCanvas() {
@@ -108,8 +114,8 @@ void WebGame::step() {
     engine_->runFrame(input);
     ++engineFrames_;
     for (const TraceEvent& event : engine_->drainEvents()) {
-        if (event.type() == "scene") sceneLoaded_ = true;
         bw_trace(event.toLine().c_str());
+        if (event.type() == "scene") prepareScene(); // while the asset loader lists what it asked for
     }
     if (engine_->quitRequested()) {
         // The game asked to end: the page goes back where the player came from, and a new run begins
@@ -124,10 +130,12 @@ void WebGame::step() {
 }
 
 void WebGame::prepareScene() {
-    // Every image and clip the scene's build loaded: its art is made before its first frame shows.
-    textures_.prepare(assets_->loadedImages());
-    audio_.prepare(assets_->loadedClipFiles());
-    sceneLoaded_ = false;
+    // The art of the scenes before goes (every scene's art at a phone's density would take more than a
+    // hundred megabytes). What the scene's first frame draws is made at once (present() waits for it);
+    // the rest of what its build asked for right after that frame is up.
+    sceneImages_ = assets_->sceneImages();
+    textures_.keepOnly(sceneImages_);
+    audio_.prepare(assets_->sceneClipFiles());
 }
 
 void WebGame::animationFrame(double nowMs) {
@@ -148,15 +156,10 @@ void WebGame::animationFrame(double nowMs) {
     }
     if (owed_ > frameSeconds) owed_ = 0.0; // far behind: go on from now
     present();
-    if (shown_ && !unchecked_.empty()) {
-        // A scene a frame, after the first frame; its art is made meanwhile, ready when it loads.
-        std::string error;
-        if (!checkNextScene(error)) {
-            failed_ = true;
-            bw_fail(("Brain Wheel cannot go on: " + error).c_str());
-        } else {
-            prepareScene();
-        }
+    std::string error;
+    if (shown_ && !checkNextScene(error)) { // a scene an animation frame, once the first frame is up
+        failed_ = true;
+        bw_fail(("Brain Wheel cannot go on: " + error).c_str());
     }
     busyMs_ += bw_now() - began;
 }
@@ -170,7 +173,7 @@ void WebGame::present() {
     engine_->collectDrawList(list_);
     // The last frame stays up until the new one's art is there; the rest of the scene's art follows.
     if (!textures_.readyFor(list_)) return;
-    if (sceneLoaded_) prepareScene();
+    if (!sceneImages_.empty()) textures_.prepare(std::exchange(sceneImages_, {}));
     std::uint64_t hash = hashDrawList(list_);
     if (shown_ && !canvasChanged_ && !artChanged && hash == shownHash_) {
         shownLook_ = look; // made from other values, but it shows the same
@@ -200,9 +203,12 @@ Vec2 WebGame::pagePoint(Vec2 world) const {
 }
 
 std::string WebGame::stats(bool reset) {
-    nlohmann::ordered_json figures{{"animationFrames", animationFrames_}, {"engineFrames", engineFrames_},
-                                   {"framesDrawn", framesDrawn_},       {"busyMs", busyMs_},
-                                   {"drawMs", drawMs_},                 {"canvas", {pixelWidth_, pixelHeight_}},
+    nlohmann::ordered_json figures{{"animationFrames", animationFrames_},
+                                   {"engineFrames", engineFrames_},
+                                   {"framesDrawn", framesDrawn_},
+                                   {"busyMs", busyMs_},
+                                   {"drawMs", drawMs_},
+                                   {"canvas", {pixelWidth_, pixelHeight_}},
                                    {"scene", engine_ ? engine_->sceneName() : ""}};
     if (reset) animationFrames_ = engineFrames_ = framesDrawn_ = 0, busyMs_ = drawMs_ = 0.0;
     return figures.dump();

@@ -67,10 +67,11 @@ class WebGame {
     Letterbox box_;
     bool resized_ = true;
     bool canvasChanged_ = true;
-    bool sceneLoaded_ = true; ///< its art is to be prepared
     bool shown_ = false;
-    std::uint64_t shownHash_ = 0;  ///< of the list on screen
-    std::uint64_t shownLook_ = 0;  ///< the engine's lookHash when it was made
+    std::uint64_t shownHash_ = 0; ///< of the list on screen
+    std::uint64_t shownLook_ = 0;
+    std::vector<const Image*> sceneImages_; ///< the loaded scene's art to make once its first frame is up
+                                            ///< ///< the engine's lookHash when it was made
 
     double lastMs_ = -1.0;
     double owed_ = 0.0; ///< seconds of game time the clock has run ahead of the engine

@@ -10,7 +10,9 @@ namespace {
 
 constexpr const char* kCanvas = "#game";
 
-WebInput& of(void* data) { return *static_cast<WebInput*>(data); }
+WebInput& of(void* data) {
+    return *static_cast<WebInput*>(data);
+}
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* data) {
     WebInput& input = of(data);

@@ -34,6 +34,7 @@ std::string browserLanguageCode() {
         code.push_back(static_cast<char>(*c >= 'A' && *c <= 'Z' ? *c - 'A' + 'a' : *c));
     std::free(tag);
     bool letters = code.size() >= 2 && code.size() <= 3;
-    for (char c : code) letters = letters && c >= 'a' && c <= 'z';
+    for (char c : code)
+        letters = letters && c >= 'a' && c <= 'z';
     return letters ? code : "en";
 }

@@ -5,7 +5,8 @@
 
 #include <cstdlib>
 
-WebPreferenceStore::WebPreferenceStore(std::string key, LogFunction log) : key_(std::move(key)), log_(std::move(log)) {
+WebPreferenceStore::WebPreferenceStore(std::string key, LogFunction log)
+    : key_(std::move(key)), log_(std::move(log)) {
     char* stored = bw_storage_get(key_.c_str());
     if (!stored) return; // a first visit, or storage switched off: defaults
     std::string text = stored;
@@ -19,8 +20,9 @@ WebPreferenceStore::WebPreferenceStore(std::string key, LogFunction log) : key_(
     // Kept aside for a look (and not read again on the next visit); the game goes on from defaults.
     bw_storage_set((key_ + ".corrupt").c_str(), text.c_str());
     bw_storage_remove(key_.c_str());
-    if (log_) log_("preferences: the stored values are damaged (" + problem + "); kept as " + key_ +
-                   ".corrupt, starting from defaults");
+    if (log_)
+        log_("preferences: the stored values are damaged (" + problem + "); kept as " + key_ +
+             ".corrupt, starting from defaults");
 }
 
 bool WebPreferenceStore::save() {

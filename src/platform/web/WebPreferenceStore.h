@@ -2,8 +2,8 @@
 // preference file (platform/web/PreferenceText),
 // written at the end of the frame that changed a value (localStorage writes whole items at once, so no
 // half-written value is ever read back). A damaged item is kept aside under "<key>.corrupt", with one log
-// line (and taken out of the way), and the game starts from defaults; a value of the wrong shape is dropped with a log line. A
-// save that fails (storage full or switched off) returns false, and the engine retries.
+// line (and taken out of the way), and the game starts from defaults; a value of the wrong shape is dropped
+// with a log line. A save that fails (storage full or switched off) returns false, and the engine retries.
 #pragma once
 
 #include "engine/PreferenceStore.h"

@@ -69,12 +69,13 @@ WebText::Block WebText::block(const DrawItem& item, float screenScale) {
     float renderScale = static_cast<float>(lineSkip) / item.fontPixels; // canvas px per text px
     float wrapPixels = item.wrapWidth > 0.0f ? std::ceil(item.wrapWidth * renderScale) : 0.0f;
     // The rim is stroked at the rendered size, at least a pixel wide, as on the desktop.
-    int outline = item.rimPixels > 0.0f ? std::max(1, static_cast<int>(std::lround(item.rimPixels * renderScale))) : 0;
+    int outline =
+        item.rimPixels > 0.0f ? std::max(1, static_cast<int>(std::lround(item.rimPixels * renderScale))) : 0;
 
     std::string key = item.text;
     key += '\x1f';
-    key += std::to_string(size) + (item.bold ? "b" : "r") + std::to_string(static_cast<int>(wrapPixels)) + "a" +
-           std::to_string(static_cast<int>(std::lround(item.alignment * 100.0f)));
+    key += std::to_string(size) + (item.bold ? "b" : "r") + std::to_string(static_cast<int>(wrapPixels)) +
+           "a" + std::to_string(static_cast<int>(std::lround(item.alignment * 100.0f)));
     if (outline > 0) key += "o" + std::to_string(outline);
     auto found = blocks_.find(key);
     if (found == blocks_.end()) {
@@ -109,10 +110,11 @@ WebText::Entry WebText::render(const DrawItem& item, int size, float wrapPixels,
         for (std::size_t index = 0; index < lines.size(); ++index) {
             const TextLine& line = lines[index];
             float left = entry.margin + item.alignment * (blockWidth - line.width);
-            float baseline = entry.margin + static_cast<float>(index) * entry.lineSkip + kAscentPerPixel * size;
+            float baseline =
+                entry.margin + static_cast<float>(index) * entry.lineSkip + kAscentPerPixel * size;
             for (const TextRun& run : line.runs)
-                bw_text_run(run.text.c_str(), left + run.x, baseline, static_cast<float>(size), item.bold ? 1 : 0,
-                            pass == 1 ? static_cast<float>(outline) : 0.0f);
+                bw_text_run(run.text.c_str(), left + run.x, baseline, static_cast<float>(size),
+                            item.bold ? 1 : 0, pass == 1 ? static_cast<float>(outline) : 0.0f);
         }
         (pass == 0 ? entry.texture : entry.rimTexture) = bw_text_end();
     }
@@ -132,6 +134,7 @@ void WebText::endFrame() {
 }
 
 void WebText::clear() {
-    for (auto& [key, entry] : blocks_) free(entry);
+    for (auto& [key, entry] : blocks_)
+        free(entry);
     blocks_.clear();
 }

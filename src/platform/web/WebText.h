@@ -19,11 +19,11 @@ class WebText {
     WebText& operator=(const WebText&) = delete;
 
     struct Block {
-        int texture = -1;     ///< -1: nothing to draw
-        float width = 0.0f;   ///< the block's size in the text's own pixels (fontPixels per line)
+        int texture = -1;   ///< -1: nothing to draw
+        float width = 0.0f; ///< the block's size in the text's own pixels (fontPixels per line)
         float height = 0.0f;
-        float margin = 0.0f;  ///< the textures reach this far past the block on every side (the rim)
-        int rimTexture = -1;  ///< -1: no rim
+        float margin = 0.0f; ///< the textures reach this far past the block on every side (the rim)
+        int rimTexture = -1; ///< -1: no rim
     };
     /// The block of a text item shown at `screenScale` canvas pixels per text pixel.
     Block block(const DrawItem& item, float screenScale);

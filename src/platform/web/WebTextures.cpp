@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace {
 enum TextureState { kLoading = 0, kReady = 1, kFailed = 2 };
@@ -30,8 +31,9 @@ void WebTextures::start(const Image& image, Entry& entry) {
     if (maxSize_ == 0) maxSize_ = std::max(256, bw_max_texture_size());
     float width = std::max(1.0f, image.width * density_), height = std::max(1.0f, image.height * density_);
     float shrink = std::min(1.0f, maxSize_ / std::max(width, height));
-    entry.pendingId = bw_texture_load(image.file.c_str(), std::max(1, static_cast<int>(std::ceil(width * shrink))),
-                                      std::max(1, static_cast<int>(std::ceil(height * shrink))));
+    entry.pendingId =
+        bw_texture_load(image.file.c_str(), std::max(1, static_cast<int>(std::ceil(width * shrink))),
+                        std::max(1, static_cast<int>(std::ceil(height * shrink))));
     entry.pendingDensity = density_;
 }
 
@@ -40,6 +42,19 @@ void WebTextures::prepare(const std::vector<const Image*>& images) {
         Entry& entry = entries_[image];
         if (entry.failed || entry.pendingId >= 0 || closeEnough(entry.density, density_)) continue;
         start(*image, entry);
+    }
+}
+
+void WebTextures::keepOnly(const std::vector<const Image*>& images) {
+    std::unordered_set<const Image*> kept(images.begin(), images.end());
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (kept.count(it->first)) {
+            ++it;
+            continue;
+        }
+        if (it->second.id > 0) bw_texture_free(it->second.id);
+        if (it->second.pendingId > 0) bw_texture_free(it->second.pendingId);
+        it = entries_.erase(it);
     }
 }
 

@@ -1,8 +1,8 @@
 // The art as textures: every image is rasterised by the browser (an SVG drawn into a canvas) at the
 // density the page shows it at, once per density, and kept as one texture. Art is prepared when a scene
 // has loaded, not at its first draw, so the first frame of a scene waits for its art instead of
-// drawing sprites straight from SVG (ten times slower) or showing holes. The images of the frame to
-// show are made first; the rest of what the scenes loaded follows once that frame is up.
+// drawing sprites straight from SVG (ten times slower) or showing holes; a frame is shown once the art
+// it draws is there. The art of the scenes before is freed.
 #pragma once
 
 #include "engine/DrawList.h"
@@ -24,6 +24,8 @@ class WebTextures {
     void setDensity(float density);
     /// Starts rasterising every image that has no texture at the current density yet.
     void prepare(const std::vector<const Image*>& images);
+    /// Frees the textures of every image but `images`.
+    void keepOnly(const std::vector<const Image*>& images);
     /// Takes in the textures that finished since the last call; true if one replaced a texture shown.
     bool poll();
     /// Whether every image of `list` can be drawn (those without a texture are started now).

@@ -97,8 +97,9 @@ TEST(PanelTurn, TurnsReachTheirDestinationInAFifthOfASecondAtAnyFrameRate) {
         fixture.turn(fixture.panel(), c.show); // the first step is taken at once, in that frame
         const int more = fixture.framesUntilStill();
         EXPECT_EQ(fixture.panel().localScale(), c.to);
-        if (c.from.x == 1.0f)
+        if (c.from.x == 1.0f) {
             EXPECT_NEAR((more + 1) * c.dt, 0.2, 1e-9) << "one step per frame, 5 units a second";
+        }
     }
 }
 

@@ -4,7 +4,9 @@
 #include "engine/AnimationController.h"
 #include "engine/Button.h"
 #include "engine/NumberFormat.h"
+#include "engine/Panel.h"
 #include "engine/Slider.h"
+#include "engine/SpriteView.h"
 #include "engine/TextLabel.h"
 #include "engine/UiImage.h"
 #include "game/pairs/C_ButtonControll.h"
@@ -75,6 +77,31 @@ TEST(PairsRound, TheRewardOfEverySizeAndSpeedInItsShortestForm) {
             EXPECT_EQ(fixture.ui().m_SliderText->text, sizes[size]);
             EXPECT_EQ(fixture.ui().m_reward->text, expected[size][speed - 1]);
         }
+}
+
+TEST(PairsRound, TheSizeKnobRestsOnTheDotOfEachSizeClearOfTheSizeChip) {
+    PairsFixture fixture;
+    const CanvasRect track = UiFrame::of(*fixture.engine().find("SizeSlider")).bounds();
+    const CanvasRect chip = UiFrame::of(*fixture.engine().find("SizeText")).bounds();
+    const float dots[5] = {32.0f, 121.0f, 210.0f, 299.0f, 388.0f}; // on the 420 px track's art
+    for (int size = 0; size < 5; ++size) {
+        SCOPED_TRACE(size);
+        fixture.slideSize(static_cast<float>(size));
+        const CanvasRect knob = UiFrame::of(*fixture.engine().find("Handle")).bounds();
+        EXPECT_NEAR(knob.centre().x, track.x + dots[size] * track.width / 420.0f, 0.01f);
+        EXPECT_LT(knob.x + knob.width * 0.5f + 37.0f, chip.x) << "the knob's ring ends 37 px from its centre";
+    }
+}
+
+TEST(PairsRound, TheBoardsTrayHidesOnlyWhileTheSettingsStandFullyInFrontOfIt) {
+    PairsFixture fixture;
+    fixture.slideSize(4.0f); // the "5x4" tray reaches below the settings panel
+    const SpriteView& tray = *fixture.engine().find("Tray")->getComponent<SpriteView>();
+    EXPECT_FALSE(tray.visible);
+    fixture.tapControl("Start");
+    EXPECT_TRUE(tray.visible) << "as soon as the settings turn away";
+    fixture.waitForPlay();
+    EXPECT_TRUE(tray.visible);
 }
 
 TEST(PairsRound, OnlyASliderValueWithAWholePartFrom0To4ChoosesASize) {
@@ -161,8 +188,9 @@ TEST(PairsRound, TheCountdownShowsFiveToOneASecondEachThenTheCardsTurnAndTheBarR
         fixture.frames(1);
         if (shown.empty() ? !count.text.empty() : count.text != shown.back().second)
             shown.emplace_back(fixture.engine().frame() - 1 - start, count.text);
-        if (!fixture.ui().f_IsPlaying())
+        if (!fixture.ui().f_IsPlaying()) {
             EXPECT_EQ(fixture.ui().m_TTL->fillAmount(), 1.0f) << "no drain before play";
+        }
     }
     // The board starts a second after START, the countdown's first number a second after that.
     const std::vector<std::pair<long long, std::string>> expected{{120, "5"}, {180, "4"}, {240, "3"},
@@ -302,6 +330,27 @@ TEST(PairsRound, AWrongPairTurnsBackHalfASecondAfterTheSecondRelease) {
     EXPECT_FALSE(fixture.card(pairs[2].second).object().activeSelf()) << "the pair left the board";
 }
 
+TEST(PairsRound, ACardWhoseTurnBackIsDueIsNotPickedUntilItHasTurned) {
+    PairsFixture fixture;
+    fixture.startRound(0.0f, 2);
+    fixture.waitForPlay();
+    auto pairs = fixture.pairs();
+    const int a = pairs[0].first, c = pairs[1].first;
+    fixture.tapCard(a);
+    // Pressed and released in one frame: judged a wrong pair before it turned up, so it still shows its
+    // back while its turn back is due.
+    fixture.click(fixture.cardPosition(c).x, fixture.cardPosition(c).y);
+    fixture.frames(2);
+    fixture.clearEvents();
+    fixture.tapCard(c);
+    EXPECT_EQ(countSound(fixture, "effect/11"), 0) << "the turn back half a second on would turn it down";
+    fixture.wait(0.5);
+    fixture.tapCard(c);
+    EXPECT_EQ(countSound(fixture, "effect/11"), 1);
+    fixture.wait(0.75);
+    EXPECT_EQ(fixture.card(c).ms_Animator->stateName(), C_GameItem::kStateUp) << "open, it stays face up";
+}
+
 TEST(PairsRound, StartBuildsOneBoardOnlyFromTheSettingsAndTheSettingsWaitForTheResult) {
     PairsFixture fixture;
     fixture.tapControl("Start");
@@ -374,7 +423,9 @@ TEST(PairsRound, TheBackKeyAndTheBackButtonLeaveForTheMenuAtAnyTime) {
             fixture.back();
         fixture.frames(1);
         EXPECT_EQ(fixture.sceneLoads(), std::vector<int>{1});
-        if (c.button) EXPECT_EQ(fixture.sounds(), std::vector<std::string>{"effect/12"});
+        if (c.button) {
+            EXPECT_EQ(fixture.sounds(), std::vector<std::string>{"effect/12"});
+        }
     }
 }
 
