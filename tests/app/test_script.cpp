@@ -79,6 +79,9 @@ TEST(CommandLine, ReadsRunsAndRejectsBadArguments) {
     ASSERT_TRUE(window) << error;
     EXPECT_EQ(window->windowWidth, 600);
     EXPECT_FALSE(window->verbose);
+    auto timed = parse({"--window", "800x1280", "--frame-stats", "frames.txt"}, error);
+    ASSERT_TRUE(timed) << error;
+    EXPECT_EQ(timed->frameStats, "frames.txt");
     auto verbose = parse({"--verbose"}, error);
     ASSERT_TRUE(verbose) << error;
     EXPECT_TRUE(verbose->verbose);
@@ -96,6 +99,8 @@ TEST(CommandLine, ReadsRunsAndRejectsBadArguments) {
              {{"--headless", "--monkey", "100"}, "--monkey needs --seed N"},
              {{"--monkey", "100", "--seed", "1"}, "--monkey runs headless: add --headless"},
              {{"--headless"}, "--headless needs --script FILE or --monkey EVENTS"},
+             {{"--headless", "--script", "s.txt", "--frame-stats", "f.txt"},
+              "--frame-stats times a window run: leave out --headless"},
              {{"--seed"}, "--seed needs a value"},
              {{"--fast"}, "unknown argument \"--fast\""}}) {
         EXPECT_FALSE(parse(c.args, error));
