@@ -7,12 +7,12 @@
 #include "engine/TextLabel.h"
 #include "engine/UiImage.h"
 #include "game/common/C_Sound.h"
-#include "game/common/buttonScale.h"
 #include "game/menu/MainMenu_new.h"
 #include "game/menu/MenuInit.h"
 #include "game/rating/Popup.h"
 #include "game/rating/PopupManager.h"
 #include "game/scenes/MainCameraBuilder.h"
+#include "game/scenes/PressableButton.h"
 #include "game/scenes/RatingTexts.h"
 
 #include <array>
@@ -39,10 +39,7 @@ Button& addButton(Engine& engine, SceneObject& parent, const std::string& name, 
     SceneObject& object = engine.createObject(name, &parent);
     place(object, centre, size);
     object.addComponent<UiImage>().sprite = engine.assets().sprite(art);
-    auto& feedback = object.addComponent<buttonScale>();
-    auto& button = object.addComponent<Button>();
-    button.onPress.bind([&feedback] { feedback.f_ButtonDown(); });
-    button.onRelease.bind([&feedback] { feedback.f_buttonUp(); });
+    auto& button = addPressableButton(object);
     button.onClick.bind(std::move(onClick));
     return button;
 }

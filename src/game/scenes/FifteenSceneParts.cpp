@@ -7,7 +7,7 @@
 #include "engine/TextLabel.h"
 #include "engine/UiImage.h"
 #include "game/common/TextStyle.h"
-#include "game/common/buttonScale.h"
+#include "game/scenes/PressableButton.h"
 
 namespace fifteen_scene {
 
@@ -63,10 +63,7 @@ SceneObject& addButton(Engine& engine, SceneObject& canvas, const std::string& n
     SceneObject& object = engine.createObject(name, &canvas);
     place(object, centre, size);
     object.addComponent<UiImage>().sprite = engine.assets().sprite(art);
-    auto& feedback = object.addComponent<buttonScale>();
-    auto& button = object.addComponent<Button>();
-    button.onPress.bind([&feedback] { feedback.f_ButtonDown(); });
-    button.onRelease.bind([&feedback] { feedback.f_buttonUp(); });
+    auto& button = addPressableButton(object);
     if (onClick) button.onClick.bind(std::move(onClick));
     return object;
 }

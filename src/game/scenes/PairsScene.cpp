@@ -12,7 +12,6 @@
 #include "game/common/C_Effects.h"
 #include "game/common/ParticleLifwTime.h"
 #include "game/common/TextStyle.h"
-#include "game/common/buttonScale.h"
 #include "game/pairs/C_BoardTray.h"
 #include "game/pairs/C_ButtonControll.h"
 #include "game/pairs/C_GameControl1.h"
@@ -21,6 +20,7 @@
 #include "game/pairs/C_UI.h"
 #include "game/scenes/FifteenSceneParts.h"
 #include "game/scenes/MainCameraBuilder.h"
+#include "game/scenes/PressableButton.h"
 
 #include <array>
 #include <memory>
@@ -191,10 +191,7 @@ SceneObject& speedButton(Engine& engine, SceneObject& panel, C_ButtonControll& m
     SceneObject& pill =
         uiObject(engine, button, "Pill", {85.0f, 52.0f}, {170.0f, 104.0f}, "art/pairs/speed_button");
     addText(uiObject(engine, pill, "Text", {85.0f, 46.0f}, {170.0f, 80.0f}), caption, 44.0f);
-    auto& feedback = button.addComponent<buttonScale>();
-    auto& control = button.addComponent<Button>();
-    control.onPress.bind([&feedback] { feedback.f_ButtonDown(); });
-    control.onRelease.bind([&feedback] { feedback.f_buttonUp(); });
+    auto& control = addPressableButton(button);
     control.onClick.bind([&menu, speed] { menu.f_SetSpeed(speed); });
     menu.ml_SpeedMarks.emplace_back(speed, markImage);
     return button;

@@ -1,0 +1,13 @@
+#include "game/scenes/PressableButton.h"
+
+#include "engine/Button.h"
+#include "engine/SceneObject.h"
+#include "game/common/buttonScale.h"
+
+Button& addPressableButton(SceneObject& object) {
+    auto& feedback = object.addComponent<buttonScale>();
+    auto& button = object.addComponent<Button>();
+    button.onPress.bind([&feedback] { feedback.f_ButtonDown(); });
+    button.onRelease.bind([&feedback] { feedback.f_buttonUp(); });
+    return button;
+}
