@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The game's performance in one table, beside a bare SDL2 program measured in the same run, under Xvfb:
-# start, memory and CPU at rest; frame times of a wheel turn and of fifteen play per renderer and window
-# size (from --frame-stats); headless instruction counts (callgrind: the same from run to run); sizes.
-# Wall-clock figures are medians of RUNS runs with their range; they are noisy on a busy machine.
+# The game's performance in one table, beside a bare SDL2 program measured in the same run, under Xvfb,
+# each row with the goal it is held to: start, memory and CPU at rest; frame times of a wheel turn (clean
+# and under the rate-us window), of fifteen play and of scene changes per renderer and window size (from
+# --frame-stats); headless instruction counts (callgrind: the same from run to run); sizes.
+# Wall-clock figures are medians of RUNS runs with their range; they are noisy on a busy machine. Every
+# window run starts from a preference file of its own, as a first start does.
 #   bench/run.sh [--game BINARY] [--runs N]
 # --game measures another build of the game (one with --frame-stats) instead of building this one.
 set -euo pipefail
@@ -38,22 +40,31 @@ export DISPLAY=:$(cat "$work/display") SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 now_ms() { date +%s%3N; }
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d", s}'; }
-rss_mib() { awk '/VmRSS/ {printf "%.1f", $2 / 1024}' /proc/"$1"/status; }
+rss_mib() { awk '/VmRSS/ {printf "%.1f\n", $2 / 1024}' /proc/"$1"/status; }
 # "median [min-max]" of the numbers on stdin.
 summary() { sort -g | awk '{v[NR] = $1} END {if (NR == 0) {print "-"; exit} m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
   if (NR == 1) printf "%.3g", m; else printf "%.3g [%.3g-%.3g]", m, v[1], v[NR]}'; }
 # The p-th percentile (0-100) of the numbers on stdin.
 percentile() { sort -g | awk -v p="$1" '{v[NR] = $1} END {if (NR == 0) {print 0; exit} i = int(NR * p / 100 + 0.999); if (i < 1) i = 1; if (i > NR) i = NR; print v[i]}'; }
-row() { printf '| %s | %s | %s |\n' "$1" "$2" "$3"; }
+row() { printf '| %s | %s | %s | %s |\n' "$1" "$2" "$3" "$4"; }
+
+# A preference file of its own for one window run: none yet (a first start), or one whose counts make the
+# rate-us window due at this start (`rate`).
+printf '{"version": 1, "values": {"RateUs": {"int": 9}}}\n' >"$work/rate_due.json"
+fresh_prefs() { # name [rate]
+  rm -f "$work/$1.json"
+  if [ "${2:-}" = rate ]; then cp "$work/rate_due.json" "$work/$1.json"; fi
+  echo "$work/$1.json"
+}
 
 # --- start, memory and CPU at rest: the game played as a player starts it (intro, then the menu)
 for run in $(seq "$runs"); do
   stats=$work/rest$run.txt
   started=$(now_ms)
-  "$game" --window 450x720 --renderer software --prefs "$work/prefs$run.json" --frame-stats "$stats" 2>/dev/null &
+  "$game" --window 450x720 --renderer software --prefs "$(fresh_prefs "rest$run")" --frame-stats "$stats" 2>/dev/null &
   pid=$!
   sleep 10
-  rss_mib "$pid" >>"$work/game_rss"; echo >>"$work/game_rss"
+  rss_mib "$pid" >>"$work/game_rss"
   a=$(cpu_ns "$pid"); sleep 10; b=$(cpu_ns "$pid")
   echo "scale=4; ($b - $a) / 100000000" | bc >>"$work/game_cpu"
   kill "$pid"; wait "$pid" 2>/dev/null || true
@@ -65,7 +76,7 @@ for run in $(seq "$runs"); do
   "$bare" --seconds 21 >"$work/bare$run.txt" &
   pid=$!
   sleep 10
-  rss_mib "$pid" >>"$work/bare_rss"; echo >>"$work/bare_rss"
+  rss_mib "$pid" >>"$work/bare_rss"
   a=$(cpu_ns "$pid"); sleep 10; b=$(cpu_ns "$pid")
   echo "scale=4; ($b - $a) / 100000000" | bc >>"$work/bare_cpu"
   wait "$pid" || true
@@ -80,9 +91,35 @@ for run in $(seq "$runs"); do
   wait "$pid" || true
 done
 
+# --- resident memory with the software renderer at 800 x 1280: the menu, the menu under the rate-us
+# window, and the pairs settings; beside the bare program's window of that size
+printf 'wait 8\nload Para\nwait 30\n' >"$work/pairs_rest.script"
+for run in $(seq "$runs"); do
+  for what in menu rate pairs; do
+    args=(--prefs "$(fresh_prefs "big-$what-$run" "$what")")
+    if [ "$what" = pairs ]; then args+=(--script "$work/pairs_rest.script"); fi
+    "$game" --window 800x1280 --renderer software "${args[@]}" >/dev/null 2>&1 &
+    pid=$!
+    sleep 12
+    rss_mib "$pid" >>"$work/big_rss_$what"
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+  done
+  "$bare" --width 800 --height 1280 --seconds 13 >/dev/null &
+  pid=$!
+  sleep 12
+  rss_mib "$pid" >>"$work/big_rss_bare"
+  wait "$pid" || true
+done
+
 # --- frame times per renderer and window size (work per frame: step + draw + present, in ms)
 cat >"$work/turn.script" <<'EOF'
 wait 8
+press Wheel
+wait 4
+EOF
+# The same turn with the rate-us window up over the menu (it slides in a few seconds after the menu).
+cat >"$work/turn_rate.script" <<'EOF'
+wait 10
 press Wheel
 wait 4
 EOF
@@ -97,26 +134,54 @@ EOF
     done
   done
 } >"$work/fifteen.script"
-frames_table=$work/frames
+# Scene changes: the intro hands over to the menu, then pairs and the picture fifteen are loaded.
+cat >"$work/scenes.script" <<'EOF'
+wait 9
+load Para
+wait 3
+load Picture
+wait 1
+press Start
+wait 3
+EOF
+# From a --frame-stats file: the first frame of the scene of index $2 (the frame that loads it) and the
+# longest of its later frames, "first longest" in ms.
+scene_frames() {
+  awk -v want="$2" '!/^#/ {w = $3 + $4 + $5; if ($7 == want) {if (prev != want) {first = w; longest = 0} else if (w > longest) longest = w} prev = $7}
+    END {print first + 0, longest + 0}' "$1"
+}
 for renderer in software gpu; do
   for size in 450x720 800x1280; do
     for run in $(seq "$runs"); do
-      for play in turn fifteen; do
+      worst=0
+      for play in turn turn_rate fifteen scenes; do
         stats=$work/$play-$renderer-$size-$run.txt
-        "$game" --window "$size" --renderer "$renderer" --seed 3 --prefs "$work/frames.json" \
+        prefs=$(fresh_prefs "$play-$renderer-$size-$run" "$([ "$play" = turn_rate ] && echo rate)")
+        "$game" --window "$size" --renderer "$renderer" --seed 3 --prefs "$prefs" \
           --script "$work/$play.script" --frame-stats "$stats" >/dev/null 2>&1 || true
-        if [ "$play" = turn ]; then
-          # The turn: from the press (8 s in) for 3.5 s.
-          awk '!/^#/ && $1 >= 482 && $1 < 692 {print $3 + $4 + $5}' "$stats" >"$work/sel"
-        else
-          awk '!/^#/ && $7 == 5 {print $3 + $4 + $5}' "$stats" | tail -n +2 >"$work/sel"
-        fi
+        # The longest frame of the run that is not a scene's first frame (nor the run's first).
+        longest=$(awk '!/^#/ {w = $3 + $4 + $5; if (++n > 1 && $7 == scene) print w; scene = $7}' "$stats" | percentile 100)
+        worst=$(echo "$worst $longest" | awk '{print ($2 > $1) ? $2 : $1}')
+        case "$play" in
+          scenes)
+            for scene in 1 2 7; do
+              read -r first later < <(scene_frames "$stats" "$scene")
+              echo "$first" >>"$work/first-$scene-$renderer-$size"
+              echo "$later" >>"$work/later-$scene-$renderer-$size"
+            done
+            continue ;;
+          turn) # from the press (8 s in) for 3.5 s
+            awk '!/^#/ && $1 >= 482 && $1 < 692 {print $3 + $4 + $5}' "$stats" >"$work/sel" ;;
+          turn_rate) # from the press (10 s in) for 3.5 s
+            awk '!/^#/ && $1 >= 602 && $1 < 812 {print $3 + $4 + $5}' "$stats" >"$work/sel" ;;
+          fifteen)
+            awk '!/^#/ && $7 == 5 {print $3 + $4 + $5}' "$stats" | tail -n +2 >"$work/sel" ;;
+        esac
         percentile 50 <"$work/sel" >>"$work/$play-$renderer-$size-p50"
         percentile 99 <"$work/sel" >>"$work/$play-$renderer-$size-p99"
-        # The longest frame of the run that is not a scene's first frame (nor the run's first).
-        awk '!/^#/ {w = $3 + $4 + $5; if (++n > 1 && $7 == scene) print w; scene = $7}' "$stats" | percentile 100 \
-          >>"$work/$play-$renderer-$size-worst"
+        echo "$longest" >>"$work/$play-$renderer-$size-worst"
       done
+      echo "$worst" >>"$work/worst-$renderer-$size"
     done
   done
 done
@@ -141,26 +206,49 @@ binary_kib=$(( $(stat -c %s "$work/stripped") / 1024 ))
 assets_kib=$(( $(du -sb --exclude=fonts "$root/assets" | cut -f1) / 1024 ))
 fonts_kib=$(( $(du -sbL "$(dirname "$game")/assets/fonts" 2>/dev/null | cut -f1 || echo 0) / 1024 ))
 
+s() { summary <"$work/$1"; }
+frames() { echo "$(s "$1-p50") / $(s "$1-p99") / $(s "$1-worst")"; }
 echo "Brain Wheel benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $(uname -srm), $(nproc) cores,"
-echo "$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), Xvfb; $runs runs: median [range]"
+echo "$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), Xvfb; $runs runs: median [range];"
+echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
-row "figure" "game" "bare SDL2"
-row "---" "---" "---"
-row "window up, ms after start (450 x 720)" "$(summary <"$work/game_window")" "$(summary <"$work/bare_window")"
-row "first paint, ms after start" "$(summary <"$work/game_paint")" "$(summary <"$work/bare_paint")"
-row "resident memory in the main menu, MiB" "$(summary <"$work/game_rss")" "$(summary <"$work/bare_rss")"
-row "CPU at rest in the main menu, % of a core" "$(summary <"$work/game_cpu")" \
-  "$(summary <"$work/bare_cpu") (waking at 60 Hz: $(summary <"$work/ticks_cpu"))"
+row "figure" "game" "bare SDL2" "goal"
+row "---" "---" "---" "---"
+row "window up, ms after start (450 x 720)" "$(s game_window)" "$(s bare_window)" ""
+row "first paint, ms after start" "$(s game_paint)" "$(s bare_paint)" "at most the bare program's"
+row "resident memory in the main menu, MiB" "$(s game_rss)" "$(s bare_rss)" "under 22"
+row "CPU at rest in the main menu, % of a core" "$(s game_cpu)" "$(s bare_cpu) (waking at 60 Hz: $(s ticks_cpu))" \
+  "at most 0.3"
+for size in 450x720 800x1280; do
+  goal="p99 under 6"; [ "$size" = 800x1280 ] && goal="p99 under 12"
+  row "wheel turn, software, $size, clean: frame ms p50 / p99 / worst after a scene's first" \
+    "$(frames "turn-software-$size")" "" "$goal"
+  row "wheel turn, software, $size, under the rate-us window: frame ms p50 / p99 / worst" \
+    "$(frames "turn_rate-software-$size")" "" ""
+done
 for renderer in software gpu; do
   for size in 450x720 800x1280; do
-    for play in turn fifteen; do
-      name="wheel turn"; [ "$play" = fifteen ] && name="fifteen play"
-      row "$name, $renderer, $size: frame ms p50 / p99 / worst after a scene's first" \
-        "$(summary <"$work/$play-$renderer-$size-p50") / $(summary <"$work/$play-$renderer-$size-p99") / $(summary <"$work/$play-$renderer-$size-worst")" ""
-    done
+    row "fifteen play, $renderer, $size: frame ms p50 / p99 / worst after a scene's first" \
+      "$(frames "fifteen-$renderer-$size")" "" ""
   done
 done
-row "headless start-up, instructions before the first frame" "$start_ir" ""
-row "headless, instructions per frame at rest (menu)" "$rest_ir" ""
-row "headless, instructions per frame mid-turn" "$turn_ir" ""
-row "installed size: binary (stripped) / own assets / fonts, KiB" "$binary_kib / $assets_kib / $fonts_kib" ""
+for size in 450x720 800x1280; do
+  row "wheel turn, gpu, $size, clean: frame ms p50 / p99 / worst" "$(frames "turn-gpu-$size")" "" ""
+done
+row "worst frame after a scene's first, gpu, 450x720 / 800x1280, ms" \
+  "$(s worst-gpu-450x720) / $(s worst-gpu-800x1280)" "" "at most 50"
+for renderer in software gpu; do
+  for size in 450x720 800x1280; do
+    row "a scene's first frame, $renderer, $size (menu / pairs / picture), ms" \
+      "$(s "first-1-$renderer-$size") / $(s "first-2-$renderer-$size") / $(s "first-7-$renderer-$size")" "" \
+      "$([ "$renderer" = software ] && echo "under 50, or hidden under the fade")"
+  done
+done
+row "longest frame after a scene's first, software, 800x1280 (picture / menu), ms" \
+  "$(s later-7-software-800x1280) / $(s later-1-software-800x1280)" "" "at most 33"
+row "resident memory, software, 800x1280 (menu / rate-us window / pairs), MiB" \
+  "$(s big_rss_menu) / $(s big_rss_rate) / $(s big_rss_pairs)" "$(s big_rss_bare)" "under 30"
+row "headless start-up, instructions before the first frame" "$start_ir" "" "under 40 M"
+row "headless, instructions per frame at rest (menu)" "$rest_ir" "" ""
+row "headless, instructions per frame mid-turn" "$turn_ir" "" ""
+row "installed size: binary (stripped) / own assets / fonts, KiB" "$binary_kib / $assets_kib / $fonts_kib" "" ""
