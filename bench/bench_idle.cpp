@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         engine.runFrame(input);
         engine.collectDrawList(list);
         window.present(list);
-        window.waitForNextFrame(engine.frameSeconds());
+        window.waitForFrames(engine.frameSeconds());
         return true;
     };
     for (int i = 0; i < 30; ++i)

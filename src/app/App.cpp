@@ -185,7 +185,8 @@ int run(int argc, char** argv, const SceneSource& source) {
 
     if (!options.script.empty()) return runScript(driver, script);
 
-    // Play until the game quits or the window closes.
+    // Play until the game quits or the window closes; at rest the window sleeps through frames.
+    driver.setResting(true);
     for (;;) {
         InputFrame input;
         if (!window->pollInput(input)) break;

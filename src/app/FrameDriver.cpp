@@ -40,36 +40,55 @@ void FrameDriver::prepareScene() {
 }
 
 bool FrameDriver::step(const InputFrame& input) {
+    runFrame(input);
+    if (!window_) return !engine_.quitRequested();
+    int due = window_->waitForFrames(engine_.frameSeconds(), resting_ ? framesToSleep(input) : 1);
+    // Frames whose time passed while the window slept: no input came in them (it would have woken it).
+    InputFrame none;
+    none.pointer = input.pointer;
+    for (int i = 1; i < due && !engine_.quitRequested(); ++i) runFrame(none);
+    return !engine_.quitRequested();
+}
+
+int FrameDriver::framesToSleep(const InputFrame& input) const {
+    RestSigns signs;
+    signs.framesSinceDrawn = framesSinceDrawn_;
+    signs.inputQuiet = !input.pointerDown && !input.pointerUp && !input.pointerHeld && !input.backDown;
+    signs.windowIdle = window_->idle();
+    if (signs.inputQuiet && signs.windowIdle)
+        signs.framesUntilDue = engine_.framesUntilDue(restPacing_.longestSleepFrames(engine_.frameSeconds()));
+    return restPacing_.framesToSleep(signs, engine_.frameSeconds());
+}
+
+void FrameDriver::runFrame(const InputFrame& input) {
     const Clock::time_point began = Clock::now();
     engine_.runFrame(input);
     ++framesRun_;
     const long long loadsBefore = sceneLoads_;
     writeEvents();
     if (sceneLoads_ != loadsBefore) prepareScene(); // before the new scene's first frame is drawn
-    if (window_) {
-        const Clock::time_point stepped = Clock::now();
-        // The list is made and drawn only when something it is made from has changed.
-        bool presented = false;
-        std::uint64_t look = engine_.lookHash();
-        if (look != shownLook_ || window_->needsRedraw()) {
-            engine_.collectDrawList(drawList_);
-            presented = window_->present(drawList_);
-            shownLook_ = look;
-        }
-        if (frameStats_) {
-            const Clock::time_point done = Clock::now();
-            SdlBackend::PresentTimes times = window_->lastPresentTimes();
-            if (!presented) times = {};
-            double collectMs = millisecondsBetween(stepped, done) - times.drawMs - times.presentMs;
-            char line[160];
-            std::snprintf(line, sizeof line, "%lld %.4f %.3f %.3f %.3f %d %d\n", engine_.frame(),
-                          millisecondsBetween(booted_, began) / 1000.0, millisecondsBetween(began, stepped),
-                          collectMs + times.drawMs, times.presentMs, presented ? 1 : 0, engine_.sceneIndex());
-            *frameStats_ << line;
-        }
-        window_->waitForNextFrame(engine_.frameSeconds());
+    if (!window_) return;
+    const Clock::time_point stepped = Clock::now();
+    // The list is made and drawn only when something it is made from has changed.
+    bool presented = false;
+    std::uint64_t look = engine_.lookHash();
+    if (look != shownLook_ || window_->needsRedraw()) {
+        engine_.collectDrawList(drawList_);
+        presented = window_->present(drawList_);
+        shownLook_ = look;
     }
-    return !engine_.quitRequested();
+    framesSinceDrawn_ = presented ? 0 : framesSinceDrawn_ + 1;
+    if (frameStats_) {
+        const Clock::time_point done = Clock::now();
+        SdlBackend::PresentTimes times = window_->lastPresentTimes();
+        if (!presented) times = {};
+        double collectMs = millisecondsBetween(stepped, done) - times.drawMs - times.presentMs;
+        char line[160];
+        std::snprintf(line, sizeof line, "%lld %.4f %.3f %.3f %.3f %d %d\n", engine_.frame(),
+                      millisecondsBetween(booted_, began) / 1000.0, millisecondsBetween(began, stepped),
+                      collectMs + times.drawMs, times.presentMs, presented ? 1 : 0, engine_.sceneIndex());
+        *frameStats_ << line;
+    }
 }
 
 void FrameDriver::writeEvents() {

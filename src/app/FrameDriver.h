@@ -2,6 +2,7 @@
 // draws the frame and keeps real time.
 #pragma once
 
+#include "app/RestPacing.h"
 #include "engine/Engine.h"
 
 #include <chrono>
@@ -23,8 +24,12 @@ public:
     void setFrameStats(std::ostream* stats);
     /// Boots scene 0 and writes its events.
     void boot();
-    /// Runs one frame with `input`; false once the game asked to quit.
+    /// Runs one frame with `input`; false once the game asked to quit. In a window that rests (below),
+    /// the frames that fell due while it slept run here too, after it, without input.
     bool step(const InputFrame& input);
+    /// Lets the window sleep through frames at rest (RestPacing); off by default, so that a script,
+    /// which gives input to frames by number, gets every frame at its time.
+    void setResting(bool on) { resting_ = on; }
     Engine& engine() { return engine_; }
     SdlBackend* window() { return window_; }
     long long framesRun() const { return framesRun_; }
@@ -33,6 +38,10 @@ public:
 private:
     void writeEvents();
     void prepareScene();
+    /// One frame: the engine's step, its events, and in a window the draw when something changed.
+    void runFrame(const InputFrame& input);
+    /// How many frames the window may sleep through after the frame just run with `input`.
+    int framesToSleep(const InputFrame& input) const;
 
     Engine& engine_;
     std::ostream* trace_;
@@ -43,4 +52,7 @@ private:
     std::uint64_t shownLook_ = 0; ///< the look hash of what the window shows
     long long framesRun_ = 0;
     long long sceneLoads_ = 0;
+    bool resting_ = false;
+    RestPacing restPacing_;
+    long long framesSinceDrawn_ = 0;
 };

@@ -96,6 +96,10 @@ public:
     double time() const { return static_cast<double>(frame_) * config_.frameSeconds; }
     float deltaTime() const { return static_cast<float>(config_.frameSeconds); }
     double frameSeconds() const { return config_.frameSeconds; }
+    /// How many of the coming frames (the next one first, at most `limit`) run no start, delayed call,
+    /// routine, destruction or scene load: 0 when the next frame runs one. Updates and animation hooks
+    /// run in every frame whatever this says.
+    long long framesUntilDue(long long limit) const;
 
     // --- objects
     SceneObject& createObject(std::string name = "object", SceneObject* parent = nullptr);

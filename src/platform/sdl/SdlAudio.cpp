@@ -140,3 +140,7 @@ void SdlAudio::releaseIdle() {
         }
     }
 }
+
+bool SdlAudio::playing() const {
+    return open_ && Mix_Playing(-1) > 0;
+}

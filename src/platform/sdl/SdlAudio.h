@@ -24,6 +24,8 @@ class SdlAudio final : public AudioOutput {
     void open(const std::function<void(const std::string&)>& log);
     void start();
     bool active() const { return open_; }
+    /// Whether a clip is sounding now.
+    bool playing() const;
     void play(const SoundClip& clip, float volume) override;
     /// Frees the loaded clips that no channel is playing.
     void releaseIdle();

@@ -299,7 +299,7 @@ bool SdlBackend::saveScreenshot(const std::string& file, std::string& error) {
     return saved;
 }
 
-void SdlBackend::waitForNextFrame(double frameSeconds) {
+int SdlBackend::waitForFrames(double frameSeconds, int frames) {
     State& s = *state_;
     double now = nowSeconds();
     if (!s.paced || now > s.frameDue + 4.0 * frameSeconds) {
@@ -307,9 +307,27 @@ void SdlBackend::waitForNextFrame(double frameSeconds) {
         s.paced = true;
         s.frameDue = now;
     }
-    s.frameDue += frameSeconds;
-    // One plain sleep to the frame's slot: input is read once a frame anyway, and waiting on the event
-    // queue instead woke the game a dozen times a frame to pump the window system.
-    double left = s.frameDue - now;
-    if (left > 0.0005) SDL_Delay(static_cast<Uint32>(std::lround(left * 1000.0)));
+    s.frameDue += frameSeconds; // when the next frame starts
+    if (frames <= 1) {
+        // One plain sleep to the frame's slot: input is read once a frame anyway, and waiting on the event
+        // queue instead woke the game a dozen times a frame to pump the window system.
+        double left = s.frameDue - now;
+        if (left > 0.0005) SDL_Delay(static_cast<Uint32>(std::lround(left * 1000.0)));
+        return 1;
+    }
+    // At rest: sleep on the event queue, so the first input wakes the window at once.
+    double wake = s.frameDue + (frames - 1) * frameSeconds;
+    double left = wake - now;
+    if (left > 0.0005) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000.0)));
+    now = nowSeconds();
+    int due = 1;
+    if (now > s.frameDue) due += static_cast<int>(std::floor((now - s.frameDue) / frameSeconds + 1e-6));
+    due = std::min(due, frames);
+    s.frameDue += (due - 1) * frameSeconds; // the start of the last of them
+    return due;
+}
+
+bool SdlBackend::idle() const {
+    const State& s = *state_;
+    return !s.audio.playing() && !s.input.hasDeferred() && !needsRedraw();
 }

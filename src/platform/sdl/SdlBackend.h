@@ -58,8 +58,12 @@ class SdlBackend {
     PresentTimes lastPresentTimes() const;
     /// Saves the last drawn frame as PNG; false with `error` set on failure.
     bool saveScreenshot(const std::string& file, std::string& error);
-    /// Sleeps until the next frame is due.
-    void waitForNextFrame(double frameSeconds);
+    /// Sleeps until the next frame is due, or with `frames` > 1 until the start of the frames-th frame from
+    /// now or the first event, whichever comes first. Returns how many frames are due by then (at least
+    /// 1): the caller runs them all, the last one with the input that woke the window.
+    int waitForFrames(double frameSeconds, int frames = 1);
+    /// No sound is playing and no input waits to be read: the window may sleep through frames.
+    bool idle() const;
 
     /// How many frames have been drawn and presented (frames at rest are not).
     long long framesShown() const;

@@ -22,6 +22,8 @@ class InputReader {
     };
     /// Reads the events waiting; `box` and `outputPixels` place pointer positions in the design frame.
     Result read(SDL_Window* window, const Letterbox& box, Vec2 outputPixels, InputFrame& input);
+    /// Events already read that belong to the next frame (after a press or release).
+    bool hasDeferred() const { return !deferred_.empty(); }
 
   private:
     enum class Handled { Used, Deferred };

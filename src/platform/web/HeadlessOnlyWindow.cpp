@@ -29,7 +29,8 @@ bool SdlBackend::saveScreenshot(const std::string&, std::string& error) {
     error = "this build has no window";
     return false;
 }
-void SdlBackend::waitForNextFrame(double) {}
+int SdlBackend::waitForFrames(double, int) { return 1; }
+bool SdlBackend::idle() const { return false; }
 long long SdlBackend::framesShown() const { return 0; }
 std::string SdlBackend::rendererName() const { return "none"; }
 void SdlBackend::setLayerCaching(bool) {}
