@@ -6,9 +6,10 @@
 #include "app/SceneRequest.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
-#include "engine/JsonPreferenceStore.h"
+#include "platform/common/FilePreferenceStore.h"
 #include "engine/RegularFile.h"
 #include "game/common/GameSettings.h"
+#include "game/common/StoredValues.h"
 #include "game/scenes/SceneTable.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlBackend.h"
@@ -134,12 +135,20 @@ int run(int argc, char** argv, const SceneSource& source) {
     std::string prefsFile = options.prefs;
     if (prefsFile.empty() && window) prefsFile = window->preferenceFolder() + "prefs.json";
     std::unique_ptr<PreferenceStore> store;
-    if (prefsFile.empty())
+    if (prefsFile.empty()) {
         store = std::make_unique<PreferenceStore>();
-    else
-        store = std::make_unique<JsonPreferenceStore>(prefsFile, [platform](const std::string& line) {
-            platform->writeError(line);
-        });
+    } else {
+        auto fileStore = std::make_unique<FilePreferenceStore>(
+            prefsFile, [platform](const std::string& line) { platform->writeError(line); });
+        if (!fileStore->refusal().empty())
+            return fail("cannot keep the preferences in " + prefsFile + ": " + fileStore->refusal() +
+                            "; it is left as it is (give the path of a file, or of none yet)",
+                        2);
+        store = std::move(fileStore);
+    }
+    stored_values::dropOddValues(*store, settings.rateKey, [platform](const std::string& line) {
+        platform->writeError(line);
+    });
 
     AssetLoader assets(assetsRoot);
     EngineServices services{platform, audio, store.get(), &assets};

@@ -153,7 +153,7 @@ test('stored values survive a reload; damaged storage gives defaults and a log l
   await page.reload({waitUntil: 'load'});
   await page.waitForFunction(() => window.brainwheel.ready && window.brainwheel.firstFrame !== undefined);
   const log = await page.evaluate(() => window.brainwheel.log.join('\n'));
-  assert.match(log, /preferences: the stored values are damaged/);
+  assert.match(log, /preferences: the stored item \S+ is damaged \(not valid JSON\); kept aside as \S+\.corrupt; going on from defaults/);
   assert.equal(await page.evaluate((k) => localStorage.getItem(k + '.corrupt'), prefsKey),
                '{"version": 1, "values": {"time": {"int": 3');
   const now = await page.evaluate((k) => localStorage.getItem(k), prefsKey);

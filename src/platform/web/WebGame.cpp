@@ -2,6 +2,7 @@
 
 #include "engine/DesignFrame.h"
 #include "engine/Trace.h"
+#include "game/common/StoredValues.h"
 #include "game/scenes/SceneTable.h"
 #include "platform/web/JsBridge.h"
 #include "platform/web/WebPreferenceStore.h"
@@ -44,6 +45,8 @@ bool WebGame::start(std::string& error) {
     });
     store_ = std::make_unique<WebPreferenceStore>(
         settings_.appStoreId + ".prefs", [this](const std::string& line) { platform_.writeError(line); });
+    stored_values::dropOddValues(*store_, settings_.rateKey,
+                                 [this](const std::string& line) { platform_.writeError(line); });
     assets_ = std::make_unique<AssetLoader>(kAssets);
     EngineServices services{&platform_, &audio_, store_.get(), assets_.get()};
     SceneList scenes = makeSceneList(settings_);

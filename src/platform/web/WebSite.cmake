@@ -31,7 +31,7 @@ list(FILTER WEB_SOURCES EXCLUDE REGEX "/HeadlessOnlyWindow\\.cpp$")
 # The parts of the desktop backend that need no SDL: the letterbox, text layout and store links.
 add_executable(site ${WEB_SOURCES}
   src/platform/sdl/Letterbox.cpp src/platform/sdl/TextLayout.cpp src/platform/sdl/StoreLink.cpp)
-target_link_libraries(site PRIVATE game)
+target_link_libraries(site PRIVATE game platform_common)
 add_dependencies(site web_assets)
 set_target_properties(site PROPERTIES OUTPUT_NAME game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
   LINK_DEPENDS "${WEB}/library_brainwheel.js;${ASSET_FILES};${PAGE_FILES};${CMAKE_SOURCE_DIR}/tools/web_site.py")
