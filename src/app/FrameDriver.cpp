@@ -1,6 +1,6 @@
 #include "app/FrameDriver.h"
 
-#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlWindow.h"
 
 #include <cstdio>
 
@@ -12,7 +12,7 @@ double millisecondsBetween(FrameDriver::Clock::time_point from, FrameDriver::Clo
 
 } // namespace
 
-FrameDriver::FrameDriver(Engine& engine, std::ostream* trace, SdlBackend* window)
+FrameDriver::FrameDriver(Engine& engine, std::ostream* trace, SdlWindow* window)
     : engine_(engine), trace_(trace), window_(window) {}
 
 void FrameDriver::setFrameStats(std::ostream* stats) {
@@ -58,7 +58,7 @@ bool FrameDriver::step(const InputFrame& input) {
         }
         if (frameStats_) {
             const Clock::time_point done = Clock::now();
-            SdlBackend::PresentTimes times = window_->lastPresentTimes();
+            SdlWindow::PresentTimes times = window_->lastPresentTimes();
             if (!presented) times = {};
             double collectMs = millisecondsBetween(stepped, done) - times.drawMs - times.presentMs;
             char line[160];

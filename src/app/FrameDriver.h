@@ -9,12 +9,12 @@
 #include <fstream>
 #include <memory>
 
-class SdlBackend;
+class SdlWindow;
 
 class FrameDriver {
 public:
     /// `trace` may be null (no trace); `window` may be null (headless).
-    FrameDriver(Engine& engine, std::ostream* trace, SdlBackend* window);
+    FrameDriver(Engine& engine, std::ostream* trace, SdlWindow* window);
 
     using Clock = std::chrono::steady_clock;
 
@@ -26,7 +26,7 @@ public:
     /// Runs one frame with `input`; false once the game asked to quit.
     bool step(const InputFrame& input);
     Engine& engine() { return engine_; }
-    SdlBackend* window() { return window_; }
+    SdlWindow* window() { return window_; }
     long long framesRun() const { return framesRun_; }
     long long sceneLoads() const { return sceneLoads_; }
 
@@ -36,7 +36,7 @@ private:
 
     Engine& engine_;
     std::ostream* trace_;
-    SdlBackend* window_;
+    SdlWindow* window_;
     std::ostream* frameStats_ = nullptr;
     Clock::time_point booted_{};
     DrawList drawList_;

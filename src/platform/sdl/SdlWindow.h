@@ -23,12 +23,12 @@ struct WindowOptions {
     bool verbose = false; ///< the game's diagnostic lines on the terminal too, not only warnings and errors
 };
 
-class SdlBackend {
+class SdlWindow {
   public:
-    SdlBackend();
-    ~SdlBackend();
-    SdlBackend(const SdlBackend&) = delete;
-    SdlBackend& operator=(const SdlBackend&) = delete;
+    SdlWindow();
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
 
     /// Opens the window, renderer and audio; false with `error` set when no window can be had.
     bool open(const WindowOptions& options, std::string& error);

@@ -1,17 +1,17 @@
-#include "app/App.h"
+#include "app/desktop/App.h"
 
-#include "app/CommandLine.h"
+#include "app/desktop/CommandLine.h"
 #include "app/FrameDriver.h"
-#include "app/Monkey.h"
-#include "app/SceneRequest.h"
-#include "app/Script.h"
-#include "app/ScriptRunner.h"
+#include "app/desktop/Monkey.h"
+#include "app/desktop/SceneRequest.h"
+#include "app/desktop/Script.h"
+#include "app/desktop/ScriptRunner.h"
 #include "engine/JsonPreferenceStore.h"
 #include "engine/RegularFile.h"
 #include "game/common/GameSettings.h"
 #include "game/scenes/SceneTable.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlWindow.h"
 
 #include <chrono>
 #include <filesystem>
@@ -102,7 +102,7 @@ int run(int argc, char** argv, const SceneSource& source) {
     if (scenes.empty()) return fail("no game scenes are built into this version yet; nothing to show");
 
     // Services: a window (with sound and the system's services) unless headless.
-    std::unique_ptr<SdlBackend> window;
+    std::unique_ptr<SdlWindow> window;
     HeadlessPlatform headlessPlatform(options.verbose);
     SilentAudio silence;
     Platform* platform = &headlessPlatform;
@@ -114,7 +114,7 @@ int run(int argc, char** argv, const SceneSource& source) {
         if (!frameStatsFile) return fail("cannot write the frame stats " + options.frameStats);
     }
     if (!options.headless) {
-        window = std::make_unique<SdlBackend>();
+        window = std::make_unique<SdlWindow>();
         WindowOptions windowOptions;
         windowOptions.width = options.windowWidth ? options.windowWidth : settings.windowWidth;
         windowOptions.height = options.windowHeight ? options.windowHeight : settings.windowHeight;

@@ -1,4 +1,4 @@
-#include "app/Monkey.h"
+#include "app/desktop/Monkey.h"
 
 #include "app/FrameDriver.h"
 #include "engine/DesignFrame.h"

@@ -1,9 +1,9 @@
-#include "app/ScriptRunner.h"
+#include "app/desktop/ScriptRunner.h"
 
-#include "app/SceneRequest.h"
+#include "app/desktop/SceneRequest.h"
 #include "engine/DesignFrame.h"
 #include "engine/ScreenControl.h"
-#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlWindow.h"
 
 #include <cmath>
 #include <fstream>

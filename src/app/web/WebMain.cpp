@@ -1,7 +1,7 @@
 // The browser's entry: starts the game in the page's canvas and runs it from requestAnimationFrame.
 // The hooks below are what the page's window.brainwheel offers tests and benchmarks.
 #include "platform/web/JsBridge.h"
-#include "platform/web/WebGame.h"
+#include "app/web/WebGame.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
