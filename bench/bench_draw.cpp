@@ -97,11 +97,11 @@ Figures timeFrames(Engine& engine, SdlWindow& window, int frames, bool force) {
     std::vector<double> times;
     for (int i = 0; i < frames; ++i) {
         InputFrame input;
-        window.pollInput(input);
+        window.readInput(input);
         engine.runFrame(input);
         auto begin = std::chrono::steady_clock::now();
         engine.collectDrawList(list);
-        window.present(list, force);
+        force ? window.presentAgain(list) : window.present(list);
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
     }

@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     DrawList list;
     auto step = [&] {
         InputFrame input;
-        if (!window.pollInput(input)) return false;
+        if (!window.readInput(input)) return false;
         engine.runFrame(input);
         engine.collectDrawList(list);
         window.present(list);

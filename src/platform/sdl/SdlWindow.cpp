@@ -60,7 +60,7 @@ struct SdlWindow::State {
     long long framesShown = 0;
     std::uint64_t shownHash = 0; ///< of the list on screen
     DrawList shownList;          ///< for screenshots
-    PresentTimes lastTimes;
+    Window::PresentTimes lastTimes;
 
     bool paced = false;
     double frameDue = 0.0; ///< when the current frame's slot ends
@@ -208,7 +208,7 @@ void SdlWindow::setLayerCaching(bool on) {
     if (state_->drawer) state_->drawer->setLayerCaching(on);
 }
 
-bool SdlWindow::pollInput(InputFrame& input) {
+bool SdlWindow::readInput(InputFrame& input) {
     State& s = *state_;
     input = InputFrame{};
     if (s.closed || !s.window) return false;
@@ -243,22 +243,31 @@ void SdlWindow::prepareScene(const std::vector<const Image*>& images, const std:
 #endif
 }
 
-bool SdlWindow::needsRedraw() const {
+bool SdlWindow::needsRedraw() {
     return state_->windowChanged || !state_->shown;
 }
 
-SdlWindow::PresentTimes SdlWindow::lastPresentTimes() const {
+Window::PresentTimes SdlWindow::lastPresentTimes() const {
     return state_->lastTimes;
 }
 
-bool SdlWindow::present(const DrawList& list, bool force) {
+Window::Presented SdlWindow::present(const DrawList& list) {
+    return draw(list, false);
+}
+
+Window::Presented SdlWindow::presentAgain(const DrawList& list) {
+    return draw(list, true);
+}
+
+Window::Presented SdlWindow::draw(const DrawList& list, bool force) {
     State& s = *state_;
     s.lastTimes = {};
-    if (!s.renderer) return false;
+    if (!s.renderer) return Presented::Unchanged;
     s.refreshOutput();
-    if (s.box.scale <= 0.0f) return false; // minimised: drawn when it shows again
+    // Minimised: drawn when it shows again (the window says so then).
+    if (s.box.scale <= 0.0f) return Presented::Unchanged;
     std::uint64_t hash = hashDrawList(list);
-    if (!force && !s.windowChanged && s.shown && hash == s.shownHash) return false;
+    if (!force && !s.windowChanged && s.shown && hash == s.shownHash) return Presented::Unchanged;
     double began = nowSeconds();
     s.drawer->draw(list, s.outputWidth, s.outputHeight);
     double drawn = nowSeconds();
@@ -270,7 +279,7 @@ bool SdlWindow::present(const DrawList& list, bool force) {
     s.shownHash = hash;
     s.shownList = list;
     s.windowChanged = false;
-    return true;
+    return Presented::Drawn;
 }
 
 bool SdlWindow::saveScreenshot(const std::string& file, std::string& error) {

@@ -38,8 +38,8 @@ target_link_libraries(game PUBLIC engine)
 
 # The command line, headless only (the window it would open is the browser's page).
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp src/app/desktop/*.cpp)
-list(FILTER APP_SOURCES EXCLUDE REGEX "/main\\.cpp$")
-add_library(app STATIC ${APP_SOURCES} src/platform/web/HeadlessOnlyWindow.cpp)
+list(FILTER APP_SOURCES EXCLUDE REGEX "/(main|SdlWindowOpener)\\.cpp$")
+add_library(app STATIC ${APP_SOURCES})
 target_link_libraries(app PUBLIC game headless)
 target_compile_definitions(app PUBLIC BRAINWHEEL_VERSION="${PROJECT_VERSION}")
 

@@ -24,8 +24,7 @@ add_custom_command(OUTPUT ${SITE}/fonts/DejaVuSans-Bold.ttf ${SITE}/fonts/DejaVu
   COMMENT "Cutting the web site's fonts")
 add_custom_target(web_assets DEPENDS ${WEB_ASSETS}/settings.json ${SITE}/fonts/DejaVuSans-Bold.ttf)
 
-file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${WEB}/*.cpp ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
-list(FILTER WEB_SOURCES EXCLUDE REGEX "/HeadlessOnlyWindow\\.cpp$")
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${WEB}/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
 # The parts of the desktop backend that need no SDL: the letterbox, text layout and store links.
 add_executable(site ${WEB_SOURCES}
   src/platform/sdl/Letterbox.cpp src/platform/sdl/TextLayout.cpp src/platform/sdl/StoreLink.cpp)
