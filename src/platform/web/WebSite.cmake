@@ -26,8 +26,7 @@ add_custom_target(web_assets DEPENDS ${WEB_ASSETS}/settings.json ${SITE}/fonts/D
 
 # The page's own files: a change to any of them writes the site again.
 file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${WEB}/site/*)
-file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${WEB}/*.cpp)
-list(FILTER WEB_SOURCES EXCLUDE REGEX "/HeadlessOnlyWindow\\.cpp$")
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${WEB}/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
 # The parts of the desktop backend that need no SDL: the letterbox, text layout and store links.
 add_executable(site ${WEB_SOURCES}
   src/platform/sdl/Letterbox.cpp src/platform/sdl/TextLayout.cpp src/platform/sdl/StoreLink.cpp)
