@@ -40,8 +40,10 @@ target_link_options(site PRIVATE
   "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_bw_hook_dump','_bw_hook_page_point','_bw_hook_stats']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','addRunDependency','removeRunDependency']")
 
-# The page's own files and the service worker with the list of files to keep offline.
+# The page's own files, the service worker with the list of files to keep offline, and the picture of
+# the game that the desktop metadata names as its screenshot (screenshot.png, beside the page).
 file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${WEB}/site/*)
 add_custom_command(TARGET site POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DPAGE=${WEB}/site -DSITE=${SITE} -P ${CMAKE_SOURCE_DIR}/tools/web_site.cmake
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/docs/brainwheel.png ${SITE}/screenshot.png
   COMMENT "Writing the web site's page and service worker")
