@@ -70,7 +70,7 @@ int run(int argc, char** argv, const SceneSource& source) {
     }
     const Options& options = *parsed;
     if (options.help) {
-        std::cout << "Brain Wheel " << BRAINWHEEL_VERSION << ": five brain-training games on a wheel.\n"
+        std::cout << "Brain Wheel " << BRAINWHEEL_VERSION << ": six brain-training games on a wheel.\n"
                   << usageText();
         return 0;
     }
