@@ -1,7 +1,7 @@
 // A scripted run of the game through its headless command line, from the intro: the rate-us window is
 // offered after the menu's opening, a high star and OK are chosen, then the button menu is entered
 // from the main menu and a game started from it. Checks the events that matter in the trace.
-#include "app/App.h"
+#include "app/desktop/App.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
