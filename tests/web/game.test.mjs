@@ -124,6 +124,27 @@ test('from the intro to the menu, the wheel turned by taps, into the number fift
   await page.close();
 });
 
+test('in a tab opened on the game, the menu\'s back key neither leaves nor starts the game over', async () => {
+  const page = await phonePage(browser);
+  // Opened in place of the blank page: the tab holds nothing before the game.
+  await page.evaluate((url) => location.replace(url), server.url);
+  await page.waitForFunction(() => window.brainwheel && window.brainwheel.ready && window.brainwheel.firstFrame !== undefined,
+                             {timeout: 60000});
+  await waitForEvent(page, (e) => e.type === 'sound' && e.clip === 'clip/Name', 20000); // the menu has opened
+  const before = (await trace(page)).length;
+  await page.focus('#game');
+  await page.keyboard.press('Escape');
+  await page.evaluate(() => history.back());
+  await sleep(3000);
+  const after = (await trace(page)).slice(before);
+  assert.deepEqual(after.filter((e) => e.type === 'quit' || e.type === 'scene'), [], 'no quit, no new start');
+  assert.equal(after.filter((e) => e.type === 'log' && /no page to go back to/.test(e.text)).length, 2);
+  assert.notEqual(page.url(), 'about:blank');
+  await turnWheel(page); // the menu plays on
+  assert.deepEqual(page.faults, []);
+  await page.close();
+});
+
 test('stored values survive a reload; damaged storage gives defaults and a log line', async () => {
   const page = await phonePage(browser);
   const startCount = async () => {
