@@ -1,7 +1,7 @@
 // What the game says about itself outside its scenes (--help, the desktop entry, the AppStream metadata,
 // the web page and its manifest) must match the game: as many games as the wheel carries, and the
 // desktop entry naming the window class the game's window has.
-#include "app/App.h"
+#include "app/desktop/App.h"
 #include "game/menu/MenuFixture.h"
 
 #include <gtest/gtest.h>
