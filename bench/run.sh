@@ -22,7 +22,7 @@ done
 
 tools/install_deps.sh xvfb valgrind libgl1-mesa-dri >/dev/null
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-bench -j6 --target brainwheel bare_sdl assets >/dev/null
+cmake --build build-bench -j4 --target brainwheel bare_sdl assets >/dev/null
 [ -n "$game" ] || game=$root/build-bench/brainwheel
 bare=$root/build-bench/bench/bare_sdl
 

@@ -162,7 +162,9 @@ bool TextureCache::placeInAtlas(SDL_Surface* pixels, Loaded& loaded) {
     return true;
 }
 
-void TextureCache::prepare(const std::vector<const Image*>& images) {
+void TextureCache::prepare(const std::vector<const Image*>& images,
+                           const std::vector<const Image*>& drawnFirst,
+                           const std::vector<const Image*>& listedFirst) {
     std::unordered_set<const Image*> wanted(images.begin(), images.end());
     bool atlasHasUnwanted = false;
     for (auto it = entries_.begin(); it != entries_.end();) {
@@ -181,7 +183,31 @@ void TextureCache::prepare(const std::vector<const Image*>& images) {
             it = it->second.inAtlas ? entries_.erase(it) : std::next(it);
         clearAtlas();
     }
-    for (const Image* image : images) texture(*image);
+    // The first frame waits only for the art it shows; the rest follows in the time between frames.
+    std::unordered_set<const Image*> first(drawnFirst.begin(), drawnFirst.end());
+    std::unordered_set<const Image*> listed(listedFirst.begin(), listedFirst.end());
+    std::vector<const Image*> soon, later;
+    for (const Image* image : images) {
+        if (first.count(image))
+            texture(*image);
+        else
+            (listed.count(image) ? soon : later).push_back(image);
+    }
+    // Taken from the back: the faded-out ones first, each group in the scene's order.
+    waiting_.assign(later.rbegin(), later.rend());
+    waiting_.insert(waiting_.end(), soon.rbegin(), soon.rend());
+}
+
+bool TextureCache::rasteriseWaiting() {
+    while (!waiting_.empty()) {
+        const Image* image = waiting_.back();
+        waiting_.pop_back();
+        auto found = entries_.find(image);
+        if (found != entries_.end() && found->second.file == image->file) continue; // shown already
+        texture(*image);
+        return true;
+    }
+    return false;
 }
 
 void TextureCache::releaseUnused() {

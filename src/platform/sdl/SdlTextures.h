@@ -42,9 +42,15 @@ class TextureCache {
     void beginFrame() { ++frame_; }
     /// Frees the art that the last drawn frame did not use.
     void releaseUnused();
-    /// Has every image of a scene ready (rasterised now, not when it first shows) and lets go of the
-    /// art of the scenes before it.
-    void prepare(const std::vector<const Image*>& images);
+    /// Has a scene's images ready before they show and lets go of the art of the scenes before it: those
+    /// of `images` that the scene's first frame draws (`drawnFirst`) are rasterised now, the others wait
+    /// for rasteriseWaiting (or are rasterised when they first show, if that comes sooner), those in the
+    /// first frame's list but faded out (`listedFirst`, which fade in next) before the rest.
+    void prepare(const std::vector<const Image*>& images, const std::vector<const Image*>& drawnFirst,
+                 const std::vector<const Image*>& listedFirst);
+    /// Rasterises one waiting image, if any; false when none waits.
+    bool rasteriseWaiting();
+    bool hasWaiting() const { return !waiting_.empty(); }
     void clear();
     std::size_t size() const { return entries_.size(); }
     std::size_t atlasPages() const { return pages_.size(); }
@@ -69,6 +75,7 @@ class TextureCache {
     SDL_Renderer* renderer_;
     std::function<void(const std::string&)> log_;
     std::unordered_map<const Image*, Entry> entries_;
+    std::vector<const Image*> waiting_; ///< the scene's images not rasterised yet, in the scene's order
     std::vector<Page> pages_;
     int pageSize_ = 1024;
     float density_ = 1.0f;

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include "engine/DesignFrame.h"
+
 #include "platform/sdl/FrameDrawer.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/RendererChoice.h"
@@ -39,6 +41,16 @@ void fitToDisplay(int& width, int& height) {
         std::min({1.0, usable.w / static_cast<double>(width), usable.h / static_cast<double>(height)});
     width = std::max(1, static_cast<int>(width * shrink));
     height = std::max(1, static_cast<int>(height * shrink));
+}
+
+/// Whether a quad's bounds reach into the rectangle from `low` to `high`.
+bool overlaps(const DrawItem& item, Vec2 low, Vec2 high) {
+    Vec2 from = item.corners[0], to = item.corners[0];
+    for (const Vec2& corner : item.corners) {
+        from = glm::min(from, corner);
+        to = glm::max(to, corner);
+    }
+    return from.x < high.x && to.x > low.x && from.y < high.y && to.y > low.y;
 }
 
 } // namespace
@@ -241,7 +253,20 @@ void SdlWindow::prepareScene(const std::vector<const Image*>& images, const std:
     s.refreshOutput();
     if (s.box.scale > 0.0f) {
         s.textures->setDensity(s.box.scale);
-        s.textures->prepare(images);
+        // What the first frame shows waits for its art; what lies off screen (a window that slides in
+        // later) or is faded out is rasterised between the frames that follow.
+        std::vector<const Image*> drawnFirst, listedFirst;
+        const Vec2 half(shown.cameraHalfWidth, shown.cameraHalfHeight);
+        const Vec2 worldLow = shown.cameraCentre - half, worldHigh = shown.cameraCentre + half;
+        const Vec2 canvasHigh(design::kWidth, design::kHeight);
+        for (const std::vector<DrawItem>* items : {&shown.world, &shown.screen})
+            for (const DrawItem& item : *items) {
+                if (!item.image) continue;
+                const bool world = items == &shown.world;
+                if (!overlaps(item, world ? worldLow : Vec2(0.0f), world ? worldHigh : canvasHigh)) continue;
+                (item.color.a > 0.0f ? drawnFirst : listedFirst).push_back(item.image);
+            }
+        s.textures->prepare(images, drawnFirst, listedFirst);
         s.drawer->prepareTexts(shown, s.outputWidth, s.outputHeight);
     }
     s.drawer->dropCache(); // the kept layers showed the scene before
@@ -329,10 +354,18 @@ double SdlWindow::State::nextFrameDue(double frameSeconds, double now) {
 
 void SdlWindow::waitForNextFrame(double frameSeconds) {
     State& s = *state_;
-    const double now = nowSeconds();
+    double now = nowSeconds();
     // One plain sleep to the frame's slot: input is read once a frame anyway, and waiting on the event
     // queue instead woke the game a dozen times a frame to pump the window system.
-    double left = s.nextFrameDue(frameSeconds, now) - now;
+    const double due = s.nextFrameDue(frameSeconds, now);
+    // The scene's art that its first frame did not show is rasterised between frames, one image at a
+    // time while the frame's slot has room, so it is ready before it shows.
+    constexpr double kRoomForArt = 0.004;
+    if (s.textures && s.textures->hasWaiting() && due - now > kRoomForArt) {
+        s.textures->rasteriseWaiting();
+        now = nowSeconds();
+    }
+    double left = due - now;
     if (left > 0.0005) SDL_Delay(static_cast<Uint32>(std::lround(left * 1000.0)));
 }
 
