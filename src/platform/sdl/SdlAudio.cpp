@@ -1,7 +1,8 @@
 #include "platform/sdl/SdlAudio.h"
 
+#include "platform/sdl/MixerLibrary.h"
+
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <set>
@@ -43,11 +44,11 @@ class QuietStderr {
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
+    mix_->haltChannel(-1);
     for (auto& [file, chunk] : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+        if (chunk) mix_->freeChunk(chunk);
+    mix_->closeAudio();
+    mix_->quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -70,11 +71,11 @@ void SdlAudio::start() {
             if (driver && std::string(driver) == "dummy") {
                 failure = "the dummy audio driver"; // plays into nothing: no need to mix at all
                 chosenSilence = true;
-            } else {
-                Mix_Init(MIX_INIT_OGG);
-                if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-                    failure = Mix_GetError();
-                    Mix_Quit();
+            } else if ((mix_ = MixerLibrary::get(failure))) {
+                mix_->init(MIX_INIT_OGG);
+                if (mix_->openAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+                    failure = SDL_GetError();
+                    mix_->quit();
                 }
             }
             if (!failure.empty()) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -84,10 +85,10 @@ void SdlAudio::start() {
         if (log_ && !chosenSilence) log_("no sound (" + failure + "): the game plays silent");
         return;
     }
-    channels_ = Mix_AllocateChannels(kChannels);
+    channels_ = mix_->allocateChannels(kChannels);
     // The game's own volumes stay as it gives them; the master gain leaves room for the clips that play
     // together (a phrase still speaking while a back tap and the menu's fanfare start) to sum unclipped.
-    Mix_MasterVolume(kMasterVolume);
+    mix_->masterVolume(kMasterVolume);
     open_ = true;
     preload(std::exchange(preloads_, {}));
 }
@@ -103,8 +104,8 @@ void SdlAudio::preload(const std::vector<std::string>& files) {
 Mix_Chunk* SdlAudio::chunk(const std::string& file) {
     auto found = chunks_.find(file);
     if (found != chunks_.end()) return found->second;
-    Mix_Chunk* loaded = Mix_LoadWAV(file.c_str());
-    if (!loaded && log_) log_("cannot play " + file + ": " + Mix_GetError());
+    Mix_Chunk* loaded = mix_->loadWav(file.c_str());
+    if (!loaded && log_) log_("cannot play " + file + ": " + SDL_GetError());
     chunks_.emplace(file, loaded);
     return loaded;
 }
@@ -115,25 +116,25 @@ void SdlAudio::play(const SoundClip& clip, float volume) {
     Mix_Chunk* sound = chunk(clip.file);
     if (!sound) return;
     // The volume goes on a free channel before the clip starts there, so no sample plays at another level.
-    int channel = Mix_GroupAvailable(-1);
+    int channel = mix_->groupAvailable(-1);
     if (channel < 0) {
-        channels_ = Mix_AllocateChannels(channels_ + kMoreChannels);
-        channel = Mix_GroupAvailable(-1);
+        channels_ = mix_->allocateChannels(channels_ + kMoreChannels);
+        channel = mix_->groupAvailable(-1);
     }
     if (channel < 0) return;
     float level = std::clamp(volume, 0.0f, 1.0f);
-    Mix_Volume(channel, static_cast<int>(level * MIX_MAX_VOLUME + 0.5f));
-    Mix_PlayChannel(channel, sound, 0);
+    mix_->volume(channel, static_cast<int>(level * MIX_MAX_VOLUME + 0.5f));
+    mix_->playChannel(channel, sound, 0);
 }
 
 void SdlAudio::releaseIdle() {
     if (!open_) return;
     std::set<Mix_Chunk*> playing;
     for (int channel = 0; channel < channels_; ++channel)
-        if (Mix_Playing(channel)) playing.insert(Mix_GetChunk(channel));
+        if (mix_->isPlaying(channel)) playing.insert(mix_->getChunk(channel));
     for (auto it = chunks_.begin(); it != chunks_.end();) {
         if (it->second && !playing.count(it->second)) {
-            Mix_FreeChunk(it->second);
+            mix_->freeChunk(it->second);
             it = chunks_.erase(it);
         } else {
             ++it;
@@ -142,5 +143,5 @@ void SdlAudio::releaseIdle() {
 }
 
 bool SdlAudio::playing() const {
-    return open_ && Mix_Playing(-1) > 0;
+    return open_ && mix_->isPlaying(-1) > 0;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 struct Mix_Chunk;
+struct MixerLibrary;
 
 class SdlAudio final : public AudioOutput {
   public:
@@ -35,6 +36,7 @@ class SdlAudio final : public AudioOutput {
   private:
     Mix_Chunk* chunk(const std::string& file);
 
+    const MixerLibrary* mix_ = nullptr; ///< loaded when the device opens
     bool wanted_ = false; ///< open was asked for; the device is opened by start
     bool started_ = false;
     bool open_ = false;
