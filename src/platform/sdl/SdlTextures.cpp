@@ -66,6 +66,7 @@ void TextureCache::setDensity(float density) {
 }
 
 void TextureCache::clear() {
+    rasteriser_.cancel();
     for (auto& [image, entry] : entries_)
         if (!entry.inAtlas && entry.loaded.texture) SDL_DestroyTexture(entry.loaded.texture);
     entries_.clear();
@@ -90,15 +91,18 @@ TextureCache::Loaded TextureCache::texture(const Image& image) {
     Entry& entry = entries_[&image];
     entry = Entry{image.file, {}, false, frame_};
 
-    SDL_Surface* loaded = rasterise(image);
-    if (!loaded) {
-        if (log_) log_("cannot draw " + image.file + ": " + IMG_GetError());
+    ArtRasteriser::Pixels pixels;
+    if (!rasteriser_.take(image, pixels)) pixels = rasteriseAt(image, density_);
+    return upload(entry, image, pixels);
+}
+
+TextureCache::Loaded TextureCache::upload(Entry& entry, const Image& image, const ArtRasteriser::Pixels& raster) {
+    SDL_Surface* pixels = raster.surface;
+    if (!pixels) {
+        if (log_ && !raster.error.empty()) log_("cannot draw " + image.file + ": " + raster.error);
         return {};
     }
     if (loadedDensity_ <= 0.0f) loadedDensity_ = density_;
-    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!pixels) return {};
     bool small = pixels->w + 2 * kGutter <= pageSize_ / 2 && pixels->h + 2 * kGutter <= pageSize_ / 2;
     if (small && placeInAtlas(pixels, entry.loaded)) {
         entry.inAtlas = true;
@@ -113,17 +117,21 @@ TextureCache::Loaded TextureCache::texture(const Image& image) {
     return entry.loaded;
 }
 
-SDL_Surface* TextureCache::rasterise(const Image& image) {
+ArtRasteriser::Pixels TextureCache::rasteriseAt(const Image& image, float density) {
+    SDL_Surface* loaded = nullptr;
     if (endsWith(image.file, ".svg")) {
-        int width = std::max(1, static_cast<int>(std::lround(image.width * density_)));
-        int height = std::max(1, static_cast<int>(std::lround(image.height * density_)));
+        int width = std::max(1, static_cast<int>(std::lround(image.width * density)));
+        int height = std::max(1, static_cast<int>(std::lround(image.height * density)));
         if (SDL_RWops* source = SDL_RWFromFile(image.file.c_str(), "rb")) {
-            SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
+            loaded = IMG_LoadSizedSVG_RW(source, width, height);
             SDL_RWclose(source);
-            if (surface) return surface;
         }
     }
-    return IMG_Load(image.file.c_str());
+    if (!loaded) loaded = IMG_Load(image.file.c_str());
+    if (!loaded) return {nullptr, IMG_GetError()};
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    return {pixels, {}};
 }
 
 bool TextureCache::placeInAtlas(SDL_Surface* pixels, Loaded& loaded) {
@@ -183,31 +191,44 @@ void TextureCache::prepare(const std::vector<const Image*>& images,
             it = it->second.inAtlas ? entries_.erase(it) : std::next(it);
         clearAtlas();
     }
-    // The first frame waits only for the art it shows; the rest follows in the time between frames.
+    // The first frame waits only for the art it shows, rasterised on several threads at once; the rest
+    // follows in the background, the faded-out ones (which fade in next) first, each group in the
+    // scene's order.
     std::unordered_set<const Image*> first(drawnFirst.begin(), drawnFirst.end());
     std::unordered_set<const Image*> listed(listedFirst.begin(), listedFirst.end());
-    std::vector<const Image*> soon, later;
+    std::vector<const Image*> shownFirst, soon, later;
     for (const Image* image : images) {
-        if (first.count(image))
-            texture(*image);
-        else
-            (listed.count(image) ? soon : later).push_back(image);
+        auto found = entries_.find(image);
+        if (found != entries_.end() && found->second.file == image->file) { // kept from before
+            found->second.lastUsed = frame_;
+            continue;
+        }
+        (first.count(image) ? shownFirst : listed.count(image) ? soon : later).push_back(image);
     }
-    // Taken from the back: the faded-out ones first, each group in the scene's order.
-    waiting_.assign(later.rbegin(), later.rend());
-    waiting_.insert(waiting_.end(), soon.rbegin(), soon.rend());
+    std::vector<const Image*> order = shownFirst;
+    order.insert(order.end(), soon.begin(), soon.end());
+    order.insert(order.end(), later.begin(), later.end());
+    const float density = density_;
+    rasteriser_.start(order, [density](const Image& image) { return rasteriseAt(image, density); });
+    for (const Image* image : shownFirst) texture(*image);
 }
 
-bool TextureCache::rasteriseWaiting() {
-    while (!waiting_.empty()) {
-        const Image* image = waiting_.back();
-        waiting_.pop_back();
+bool TextureCache::takeRasterised() {
+    bool any = false;
+    const Image* image = nullptr;
+    ArtRasteriser::Pixels pixels;
+    while (rasteriser_.takeFinished(image, pixels)) {
         auto found = entries_.find(image);
-        if (found != entries_.end() && found->second.file == image->file) continue; // shown already
-        texture(*image);
-        return true;
+        if (found != entries_.end() && found->second.file == image->file) { // shown meanwhile
+            if (pixels.surface) SDL_FreeSurface(pixels.surface);
+            continue;
+        }
+        Entry& entry = entries_[image];
+        entry = Entry{image->file, {}, false, frame_};
+        upload(entry, *image, pixels);
+        any = true;
     }
-    return false;
+    return any;
 }
 
 void TextureCache::releaseUnused() {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/Image.h"
+#include "platform/sdl/ArtRasteriser.h"
 
 #include <SDL_rect.h>
 
@@ -43,14 +44,15 @@ class TextureCache {
     /// Frees the art that the last drawn frame did not use.
     void releaseUnused();
     /// Has a scene's images ready before they show and lets go of the art of the scenes before it: those
-    /// of `images` that the scene's first frame draws (`drawnFirst`) are rasterised now, the others wait
-    /// for rasteriseWaiting (or are rasterised when they first show, if that comes sooner), those in the
-    /// first frame's list but faded out (`listedFirst`, which fade in next) before the rest.
+    /// of `images` that the scene's first frame draws (`drawnFirst`) are rasterised now, the others on
+    /// worker threads, to be taken with takeRasterised (or when they first show, if that comes sooner),
+    /// those in the first frame's list but faded out (`listedFirst`, which fade in next) before the rest.
     void prepare(const std::vector<const Image*>& images, const std::vector<const Image*>& drawnFirst,
                  const std::vector<const Image*>& listedFirst);
-    /// Rasterises one waiting image, if any; false when none waits.
-    bool rasteriseWaiting();
-    bool hasWaiting() const { return !waiting_.empty(); }
+    /// Makes textures of the images the workers have finished; false if there were none.
+    bool takeRasterised();
+    /// Whether some of the scene's art is still being rasterised or waits to be taken.
+    bool hasWaiting() { return rasteriser_.busy(); }
     void clear();
     std::size_t size() const { return entries_.size(); }
     std::size_t atlasPages() const { return pages_.size(); }
@@ -68,17 +70,19 @@ class TextureCache {
         int shelfHeight = 0;
         int cursor = 0;
     };
-    SDL_Surface* rasterise(const Image& image);
+    /// Pixels of `image` at `density` in the textures' format (safe on any thread).
+    static ArtRasteriser::Pixels rasteriseAt(const Image& image, float density);
+    Loaded upload(Entry& entry, const Image& image, const ArtRasteriser::Pixels& pixels);
     bool placeInAtlas(SDL_Surface* pixels, Loaded& loaded);
     void clearAtlas();
 
     SDL_Renderer* renderer_;
     std::function<void(const std::string&)> log_;
     std::unordered_map<const Image*, Entry> entries_;
-    std::vector<const Image*> waiting_; ///< the scene's images not rasterised yet, in the scene's order
     std::vector<Page> pages_;
     int pageSize_ = 1024;
     float density_ = 1.0f;
     float loadedDensity_ = 0.0f; ///< the density the art in the cache was rasterised at
     unsigned frame_ = 0;
+    ArtRasteriser rasteriser_; ///< last: its workers stop before the rest goes
 };

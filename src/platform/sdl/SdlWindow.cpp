@@ -358,13 +358,10 @@ void SdlWindow::waitForNextFrame(double frameSeconds) {
     // One plain sleep to the frame's slot: input is read once a frame anyway, and waiting on the event
     // queue instead woke the game a dozen times a frame to pump the window system.
     const double due = s.nextFrameDue(frameSeconds, now);
-    // The scene's art that its first frame did not show is rasterised between frames, one image at a
-    // time while the frame's slot has room, so it is ready before it shows.
+    // The scene's art that its first frame did not show is rasterised on worker threads; its textures
+    // are made here while the frame's slot has room, so it is ready before it shows.
     constexpr double kRoomForArt = 0.004;
-    if (s.textures && s.textures->hasWaiting() && due - now > kRoomForArt) {
-        s.textures->rasteriseWaiting();
-        now = nowSeconds();
-    }
+    if (s.textures && due - now > kRoomForArt && s.textures->takeRasterised()) now = nowSeconds();
     double left = due - now;
     if (left > 0.0005) SDL_Delay(static_cast<Uint32>(std::lround(left * 1000.0)));
 }
@@ -390,5 +387,6 @@ int SdlWindow::restFor(double frameSeconds, int frames) {
 
 bool SdlWindow::atRest() const {
     const State& s = *state_;
-    return !s.audio.playing() && !s.input.hasDeferred() && !s.windowChanged && s.shown;
+    return !s.audio.playing() && !s.input.hasDeferred() && !s.windowChanged && s.shown &&
+           !(s.textures && s.textures->hasWaiting());
 }
