@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The game's performance in one table, beside a bare SDL2 program measured in the same run, under Xvfb,
 # each row with the goal it is held to: start, memory and CPU at rest; frame times of a wheel turn (clean
-# and under the rate-us window), of fifteen play and of scene changes per renderer and window size (from
-# --frame-stats); headless instruction counts (callgrind: the same from run to run); sizes.
+# and the rate-us window sliding in over the menu), of fifteen play and of scene changes per renderer and
+# window size (from --frame-stats); headless instruction counts (callgrind: the same from run to run); sizes.
 # Wall-clock figures are medians of RUNS runs with their range; they are noisy on a busy machine. Every
 # window run starts from a preference file of its own, as a first start does.
 #   bench/run.sh [--game BINARY] [--runs N]
@@ -117,11 +117,10 @@ wait 8
 press Wheel
 wait 4
 EOF
-# The same turn with the rate-us window up over the menu (it slides in a few seconds after the menu).
+# The rate-us window sliding in over the menu and standing there (it takes every press from the start of
+# its slide, so the wheel cannot be turned under it).
 cat >"$work/turn_rate.script" <<'EOF'
-wait 10
-press Wheel
-wait 4
+wait 12
 EOF
 {
   echo "load 15"
@@ -172,8 +171,8 @@ for renderer in software gpu; do
             continue ;;
           turn) # from the press (8 s in) for 3.5 s
             awk '!/^#/ && $1 >= 482 && $1 < 692 {print $3 + $4 + $5}' "$stats" >"$work/sel" ;;
-          turn_rate) # from the press (10 s in) for 3.5 s
-            awk '!/^#/ && $1 >= 602 && $1 < 812 {print $3 + $4 + $5}' "$stats" >"$work/sel" ;;
+          turn_rate) # from 6 s to 12 s: the slide and the window at rest
+            awk '!/^#/ && $1 >= 362 && $1 < 722 {print $3 + $4 + $5}' "$stats" >"$work/sel" ;;
           fifteen)
             awk '!/^#/ && $7 == 5 {print $3 + $4 + $5}' "$stats" | tail -n +2 >"$work/sel" ;;
         esac
@@ -223,7 +222,7 @@ for size in 450x720 800x1280; do
   goal="p99 under 6"; [ "$size" = 800x1280 ] && goal="p99 under 12"
   row "wheel turn, software, $size, clean: frame ms p50 / p99 / worst after a scene's first" \
     "$(frames "turn-software-$size")" "" "$goal"
-  row "wheel turn, software, $size, under the rate-us window: frame ms p50 / p99 / worst" \
+  row "the rate-us window sliding in over the menu, software, $size: frame ms p50 / p99 / worst" \
     "$(frames "turn_rate-software-$size")" "" ""
 done
 for renderer in software gpu; do
