@@ -49,6 +49,7 @@ std::vector<Image> makeImages(int count) {
 } // namespace
 
 TEST(ArtRasteriser, HandsEveryImageOverOnceWhetherTakenOrFinished) {
+    liveSurfaces = 0;
     std::vector<Image> images = makeImages(24);
     images[5].width = 0; // cannot be read
     std::vector<const Image*> order;
