@@ -57,8 +57,6 @@ def window():
     body += (f'  <rect x="26" y="254" width="{w - 52}" height="156" rx="40" fill="{INK}" fill-opacity="0.25"/>\n'
              f'  <rect x="26" y="246" width="{w - 52}" height="156" rx="40" fill="{SKY_LIGHT}" stroke="{INK}" '
              f'stroke-width="5"/>\n')
-    # the socket where OK shows once a star is chosen (OK's pill: 248 x 88 centred at 340, 471)
-    body += f'  <rect x="216" y="427" width="248" height="88" rx="44" fill="{INK}" fill-opacity="0.2"/>\n'
     for x, y, r, fill in ((58, 470, 12, SUN_LIGHT), (622, 474, 10, CLOUD), (96, 548, 8, CLOUD), (588, 552, 12, SUN_LIGHT)):
         body += sparkle(x, y, r, fill)
     return svg(w, h, body, "rate-us window: an Ocean panel with a light header for its two lines and a tray for "

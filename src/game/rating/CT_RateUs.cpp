@@ -216,7 +216,7 @@ void CT_RateUs::f_SetActiveStar(int index) {
 void CT_RateUs::resetChoice() {
     goRate = false;
     f_SetActiveStar(-1);
-    setImageColor(buttonRate, Color(1.0f, 1.0f, 1.0f, 0.0f));
+    setImageColor(buttonRate, Color(1.0f, 1.0f, 1.0f, kOkDimmedAlpha));
     if (buttonRate)
         if (auto* box = buttonRate->getComponent<BoxHitArea>()) box->setEnabled(false);
 }
