@@ -6,7 +6,7 @@ menu's shapes and game colours (make_menu_art.py).
 Rate-us window: the window, the row of five star sockets, the star, OK and exit.
 Rating popup: its panel, the rate and later controls (pictures only: the popup's
 text is the one thing it says, in the player's language).
-Button menu: the title, one button per game (its badge icon and name), the
+Button menu: one button per game (its badge icon and name), the
 other-games and rate buttons.
 Texts are DejaVu Sans Bold outlines (see text_outline.py).
 Usage: tools/make_rating_art.py [assets-dir]
@@ -137,13 +137,6 @@ def popup_later():
 
 # ---------------------------------------------------------------- the button menu
 
-def list_title():
-    w, h = 560, 120
-    size = fitted_size("All games", w - 40, 76)
-    body = text("All games", size, w / 2, h / 2 + size * 0.36, fill=SUN, rim=14)
-    return svg(w, h, body, "the button menu's title \"All games\"")
-
-
 def list_button(k):
     name, colour, lines = GAMES[k]
     w, h = 560, 130
@@ -191,7 +184,7 @@ def main():
         "art/rating/window": window(), "art/rating/star_row": star_row(), "art/rating/star": star_picture(),
         "art/rating/button_ok": ok_button(), "art/rating/button_exit": exit_button(),
         "art/rating/popup": popup(), "art/rating/popup_rate": popup_rate(), "art/rating/popup_later": popup_later(),
-        "art/menu/list_title": list_title(), "art/menu/list_other_games": other_games_button(),
+        "art/menu/list_other_games": other_games_button(),
         "art/menu/list_rate": rate_button(),
     }
     for k, (name, _, _) in enumerate(GAMES):

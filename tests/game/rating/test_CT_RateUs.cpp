@@ -76,6 +76,10 @@ TEST(RateUs, ALowStarResetsTheCountAndOkClosesWithoutALink) {
     EXPECT_GT(fixture.alphaOf("RateUs/Ok"), 0.3f) << "seen, not an empty place in the window";
     EXPECT_LT(fixture.alphaOf("RateUs/Ok"), 0.7f) << "plainly not yet to be pressed";
     EXPECT_FALSE(fixture.engine().find("RateUs/Ok")->getComponent<BoxHitArea>()->enabled());
+    fixture.clearEvents();
+    fixture.press("RateUs/Ok");
+    EXPECT_TRUE(fixture.logLines().empty());
+    EXPECT_TRUE(fixture.windowObject().activeSelf());
     fixture.press("RateUs/4");
     fixture.press("RateUs/2"); // the second choice decides
     EXPECT_EQ(starAlphas(fixture), (std::vector<float>{1, 1, 1, 0.5f, 0.5f}));
