@@ -1,7 +1,7 @@
 #include "app/Monkey.h"
 
 #include "app/FrameDriver.h"
-#include "engine/DesignFrame.h"
+#include "engine/core/DesignFrame.h"
 
 MonkeyReport runMonkey(long long events, std::uint64_t seed, const std::function<std::unique_ptr<Engine>()>& makeEngine,
                        const std::function<void()>& resetRunState) {

@@ -1,8 +1,8 @@
 #include "app/ScriptRunner.h"
 
 #include "app/SceneRequest.h"
-#include "engine/DesignFrame.h"
-#include "engine/ScreenControl.h"
+#include "engine/core/DesignFrame.h"
+#include "engine/ui/ScreenControl.h"
 #include "platform/sdl/SdlBackend.h"
 
 #include <cmath>

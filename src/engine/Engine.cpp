@@ -1,8 +1,8 @@
 #include "engine/Engine.h"
 
-#include "engine/NumberFormat.h"
-#include "engine/ChangeHash.h"
-#include "engine/Renderer.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/drawing/ChangeHash.h"
+#include "engine/drawing/Renderer.h"
 
 #include <algorithm>
 #include <unordered_set>

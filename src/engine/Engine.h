@@ -18,17 +18,17 @@
 
 #include "engine/AssetLoader.h"
 #include "engine/Audio.h"
-#include "engine/Camera.h"
-#include "engine/DrawList.h"
-#include "engine/HitArea.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/PreferenceStore.h"
-#include "engine/Random.h"
-#include "engine/Renderer.h"
-#include "engine/SceneList.h"
-#include "engine/SceneObject.h"
-#include "engine/Trace.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneList.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Trace.h"
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/DrawList.h"
+#include "engine/drawing/Renderer.h"
+#include "engine/picking/HitArea.h"
 
 #include <cstdint>
 #include <functional>

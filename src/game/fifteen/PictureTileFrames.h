@@ -3,7 +3,7 @@
 // Put it on the game's object after the game, so it starts after the board is built.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 #include <string>
 

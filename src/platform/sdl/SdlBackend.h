@@ -4,9 +4,9 @@
 #pragma once
 
 #include "engine/Audio.h"
-#include "engine/DrawList.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
+#include "engine/drawing/DrawList.h"
 
 #include <memory>
 #include <string>

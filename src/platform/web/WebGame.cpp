@@ -1,7 +1,7 @@
 #include "platform/web/WebGame.h"
 
-#include "engine/DesignFrame.h"
-#include "engine/Trace.h"
+#include "engine/core/DesignFrame.h"
+#include "engine/core/Trace.h"
 #include "game/scenes/SceneTable.h"
 #include "platform/web/JsBridge.h"
 #include "platform/web/WebPreferenceStore.h"
