@@ -1,5 +1,6 @@
 #include "app/FrameDriver.h"
 
+#include "engine/core/Trace.h"
 #include "platform/sdl/SdlBackend.h"
 
 #include <cstdio>

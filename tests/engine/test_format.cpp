@@ -1,4 +1,5 @@
 // The game's text of numbers, and the dump's shape.
+#include "engine/core/JsonNumbers.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/drawing/SpriteView.h"
 #include "support/SceneFixture.h"

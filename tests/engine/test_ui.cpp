@@ -10,6 +10,7 @@
 #include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <string>

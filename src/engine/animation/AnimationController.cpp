@@ -1,7 +1,8 @@
 #include "engine/animation/AnimationController.h"
 
 #include "engine/Engine.h"
-#include "engine/core/NumberFormat.h"
+#include "engine/core/FrameTime.h"
+#include "engine/core/JsonNumbers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/drawing/SpriteView.h"
 #include "engine/drawing/WorldText.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double kTolerance = 1e-9;
 constexpr int kMostEventsPerFrame = 1000; ///< a looping clip far shorter than a frame runs no more
 
 bool eventsSorted(const AnimationClip& clip) {
@@ -230,7 +230,7 @@ void AnimationController::applyPose() {
     double time = clipTime_;
     if (clip->loop && length > 0.0) {
         time = std::fmod(time, length);
-    } else if (time >= length - kTolerance) {
+    } else if (timeReached(time, length)) {
         time = length;
         poseDone_ = true;
     }
@@ -263,7 +263,7 @@ void AnimationController::runDueEvents() {
             ++loopCount_;
         }
         double at = static_cast<double>(loopCount_) * length + state.eventTimes[nextEvent_];
-        if (clipTime_ < at - kTolerance) break;
+        if (!timeReached(clipTime_, at)) break;
         due.push_back(&events[nextEvent_++]);
     }
     // Run after the bookkeeping: an event may play another state.
@@ -316,7 +316,7 @@ bool AnimationController::holds(const AnimationTransition& transition) const {
     if (exitTime < 0.0f && transition.conditions.empty()) exitTime = 1.0f; // nothing else to wait for
     if (exitTime >= 0.0f) {
         double length = states_[static_cast<std::size_t>(current_)].length;
-        if (clipTime_ < static_cast<double>(exitTime) * length - kTolerance) return false;
+        if (!timeReached(clipTime_, static_cast<double>(exitTime) * length)) return false;
     }
     return true;
 }

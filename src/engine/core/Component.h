@@ -10,7 +10,7 @@
 #include "engine/core/Routine.h"
 
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 class ChangeHash;
@@ -47,6 +47,9 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    bool destroyed() const { return destroyed_; }
+    /// Awoken, not destroyed, active and enabled: what picks, trigger contacts and drawing consider.
+    bool inPlay() const { return awoken_ && !destroyed_ && isActiveAndEnabled(); }
 
     /// Runs `routine` on this component at once up to its first wait; it ends with this component.
     void startRoutine(Routine routine);

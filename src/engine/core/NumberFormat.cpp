@@ -127,26 +127,3 @@ std::string formatVector(Vec3 value) {
     const float components[] = {value.x, value.y, value.z};
     return joinComponents(components, 3);
 }
-
-double exactSeconds(float value) {
-    if (!std::isfinite(value)) return value;
-    return std::strtod(formatFloat(value).c_str(), nullptr);
-}
-
-nlohmann::ordered_json jsonNumber(double value) {
-    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 9.0e15)
-        return static_cast<long long>(value);
-    if (!std::isfinite(value)) return nullptr; // JSON has no infinities
-    return value;
-}
-
-nlohmann::ordered_json jsonNumber(float value) {
-    if (!std::isfinite(value)) return nullptr;
-    return jsonNumber(exactSeconds(value));
-}
-
-nlohmann::ordered_json jsonColor(const Vec4& c) {
-    return {jsonNumber(c.r), jsonNumber(c.g), jsonNumber(c.b), jsonNumber(c.a)};
-}
-
-nlohmann::ordered_json jsonVector(const Vec3& v) { return {jsonNumber(v.x), jsonNumber(v.y), jsonNumber(v.z)}; }

@@ -1,7 +1,7 @@
 #include "engine/core/Routine.h"
 
 #include "engine/Engine.h"
-#include "engine/core/NumberFormat.h"
+#include "engine/core/FrameTime.h"
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {

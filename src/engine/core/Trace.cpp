@@ -1,5 +1,6 @@
 #include "engine/core/Trace.h"
 
+#include "engine/core/JsonNumbers.h"
 #include "engine/core/NumberFormat.h"
 
 std::string TraceEvent::toLine() const {

@@ -1,6 +1,8 @@
-// A running hash of the values that drawing reads (transforms, activation, renderers' and UI parts'
-// fields), built without making the draw list: a frame at rest is found unchanged by one cheap pass over
-// the objects. Values, not writes, count: setting the same scale again hashes the same.
+// A running hash of the values that drawing reads, for drawing only when something changed: the engine's
+// look hash (transforms, activation, renderers' and UI parts' fields, built without making the draw
+// list, so a frame at rest is found unchanged by one cheap pass over the objects) and the hashes of draw
+// lists and their items that backends compare. Values, not writes, count: setting the same scale again
+// hashes the same.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,8 @@
 #include "engine/drawing/DrawList.h"
 
+#include "engine/drawing/ChangeHash.h"
+
 #include <algorithm>
-#include <cstring>
 
 void DrawList::sortWorld() {
     std::stable_sort(world.begin(), world.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -12,54 +13,30 @@ void DrawList::sortWorld() {
 }
 
 namespace {
-struct Hasher {
-    std::uint64_t value = 1469598103934665603ull;
-    void bytes(const void* data, std::size_t size) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) value = (value ^ p[i]) * 1099511628211ull;
-    }
-    template <class T> void add(const T& v) { bytes(&v, sizeof v); }
-};
-
-void hashItem(Hasher& h, const DrawItem& item) {
-    h.add(item.kind);
-    h.add(item.layer);
-    h.add(item.order);
-    h.add(item.color);
+void hashItem(ChangeHash& h, const DrawItem& item) {
+    h.add(item.kind).add(item.layer).add(item.order).add(item.color);
     if (item.kind == DrawItem::Kind::Quad) {
-        h.add(item.image);
-        h.add(item.source);
-        h.add(item.corners);
+        h.add(item.image).add(item.source).add(item.corners);
     } else {
-        h.bytes(item.text.data(), item.text.size());
-        h.add(item.fontPixels);
-        h.add(item.wrapWidth);
-        h.add(item.anchor);
-        h.add(item.alignment);
-        h.add(item.origin);
-        h.add(item.axisX);
-        h.add(item.axisY);
-        h.add(item.bold);
-        h.add(item.rimPixels);
+        h.text(item.text).add(item.fontPixels).add(item.wrapWidth).add(item.anchor).add(item.alignment);
+        h.add(item.origin).add(item.axisX).add(item.axisY).add(item.bold).add(item.rimPixels);
         if (item.rimPixels > 0.0f) h.add(item.rimColor);
     }
 }
 } // namespace
 
 std::uint64_t hashDrawItem(const DrawItem& item) {
-    Hasher h;
+    ChangeHash h;
     hashItem(h, item);
-    return h.value;
+    return h.value();
 }
 
 std::uint64_t hashDrawList(const DrawList& list) {
-    Hasher h;
-    h.add(list.cameraCentre);
-    h.add(list.cameraHalfWidth);
-    h.add(list.cameraHalfHeight);
+    ChangeHash h;
+    h.add(list.cameraCentre).add(list.cameraHalfWidth).add(list.cameraHalfHeight);
     for (const auto& item : list.world) hashItem(h, item);
     h.add(list.world.size());
     for (const auto& item : list.screen) hashItem(h, item);
     h.add(list.screen.size());
-    return h.value;
+    return h.value();
 }

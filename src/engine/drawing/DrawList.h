@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/DesignFrame.h"
 #include "engine/drawing/Image.h"
 
 #include <array>
@@ -46,14 +47,14 @@ struct DrawList {
     std::vector<DrawItem> screen;
     /// The main camera's view: world units from its centre to the frame's edges (defaults: no camera).
     Vec2 cameraCentre{0.0f, 0.0f};
-    float cameraHalfWidth = 4.0f;
-    float cameraHalfHeight = 6.4f;
+    float cameraHalfWidth = design::kHalfWidthUnits;
+    float cameraHalfHeight = design::kHalfHeightUnits;
     void clear() {
         world.clear();
         screen.clear();
         cameraCentre = Vec2(0.0f, 0.0f);
-        cameraHalfWidth = 4.0f;
-        cameraHalfHeight = 6.4f;
+        cameraHalfWidth = design::kHalfWidthUnits;
+        cameraHalfHeight = design::kHalfHeightUnits;
     }
     /// Sorts the world items: layer, then order, then depth (far first); stable otherwise.
     void sortWorld();

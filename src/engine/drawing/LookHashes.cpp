@@ -1,6 +1,8 @@
-// What each drawn component adds to the frame's change hash: every field its drawing reads, side by side
-// here so they are checked against the draw code in one place. A field missed here is a change the
-// screen would not show (tests/engine/test_change_hash.cpp compares these hashes with the drawn lists).
+// The frame's change hash (Engine::lookHash, at the end) and what each drawn component adds to it: every
+// field its drawing reads, side by side here so they are checked against the draw code in one place. A
+// field missed here is a change the screen would not show (tests/engine/test_change_hash.cpp compares
+// these hashes with the drawn lists).
+#include "engine/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/ChangeHash.h"
@@ -60,4 +62,20 @@ void TextLabel::hashLook(ChangeHash& hash) const {
 
 void UiImage::hashLook(ChangeHash& hash) const {
     hash.add(color).add(sprite.get()).add(fill_);
+}
+
+std::uint64_t Engine::lookHash() const {
+    ChangeHash hash;
+    hash.add(objects_.size());
+    for (const auto& owned : objects_) {
+        const SceneObject& object = *owned;
+        hash.add(&object).add(object.parent_).add(object.active_).add(object.destroyed_);
+        hash.add(object.localPosition_).add(object.localEuler_).add(object.localScale_);
+        hash.add(object.components_.size());
+        for (const auto& component : object.components_) {
+            hash.add(component->enabled_).add(component->awoken_).add(component->destroyed_);
+            component->hashLook(hash);
+        }
+    }
+    return hash.value();
 }

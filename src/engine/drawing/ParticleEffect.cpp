@@ -1,15 +1,11 @@
 #include "engine/drawing/ParticleEffect.h"
 
 #include "engine/Engine.h"
-#include "engine/core/NumberFormat.h"
+#include "engine/core/FrameTime.h"
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-constexpr double kTolerance = 1e-9;
-}
 
 void ParticleEffect::awake() {
     engine().addFrameHook(FramePhase::Animate, this, [this] { advance(); });
@@ -46,12 +42,12 @@ void ParticleEffect::advance() {
             particle.velocity += gravity * step;
             particle.position += particle.velocity * step;
         }
-        std::erase_if(particles_, [this](const Particle& p) { return elapsed_ >= p.dies - kTolerance; });
+        std::erase_if(particles_, [this](const Particle& p) { return timeReached(elapsed_, p.dies); });
     }
     begun_ = true;
     emit();
     double length = exactDuration_;
-    bool over = !emitting_ || (!loop && elapsed_ >= length - kTolerance);
+    bool over = !emitting_ || (!loop && timeReached(elapsed_, length));
     if (over) emitting_ = false;
     if (over && particles_.empty()) playing_ = false;
 }
@@ -61,12 +57,12 @@ void ParticleEffect::emit() {
     double length = exactDuration_;
     bool loops = loop && length > 0.0;
     if (loops) {
-        while (elapsed_ >= static_cast<double>(cycle_ + 1) * length - kTolerance) {
+        while (timeReached(elapsed_, static_cast<double>(cycle_ + 1) * length)) {
             ++cycle_;
             burstDone_ = false;
             streamed_ = 0;
         }
-    } else if (elapsed_ >= length - kTolerance) {
+    } else if (timeReached(elapsed_, length)) {
         return; // its time is up: anything thrown now would have no life left
     }
     double cycleStart = static_cast<double>(cycle_) * length;
@@ -99,7 +95,7 @@ void ParticleEffect::spawn(int count, double cycleEnd) {
         particle.born = elapsed_;
         particle.dies = std::min(elapsed_ + std::max(0.0, static_cast<double>(life)), cycleEnd);
         particle.size = side;
-        if (particle.dies > particle.born + kTolerance) particles_.push_back(particle);
+        if (particle.dies > particle.born + frame_time::kTolerance) particles_.push_back(particle);
     }
 }
 

@@ -1,5 +1,6 @@
 // The world renderers' drawing and dump entries.
 #include "engine/Engine.h"
+#include "engine/core/JsonNumbers.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/SceneObject.h"
 #include "engine/drawing/MeshView.h"

@@ -1,6 +1,7 @@
 #include "engine/ui/Panel.h"
 
 #include "engine/core/DesignFrame.h"
+#include "engine/core/JsonNumbers.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"

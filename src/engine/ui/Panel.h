@@ -16,7 +16,7 @@
 
 #include <array>
 #include <glm/mat3x3.hpp>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 class Panel;
 class SceneObject;

@@ -1,5 +1,6 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/core/JsonNumbers.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Panel.h"

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Canvas.h"
 
+#include <nlohmann/json.hpp>
+
 Vec2 UiControl::canvasCentre() const { return canvasRect().centre(); }
 
 CanvasRect UiControl::canvasRect() const { return UiFrame::of(object()).bounds(); }

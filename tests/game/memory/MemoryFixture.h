@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/core/Trace.h"
 #include "engine/drawing/SpriteView.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiControl.h"
