@@ -3,8 +3,8 @@
 // rest, of a frame with a press (hit testing every panel), and of collecting the draw list.
 // Target: under 100 microseconds per frame to update.
 #include "engine/Engine.h"
-#include "engine/core/Trace.h"
 #include "engine/animation/AnimationController.h"
+#include "engine/core/Trace.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Panel.h"

@@ -120,6 +120,10 @@ void Engine::openUrl(const std::string& url) {
 
 void Engine::quit() {
     if (quitRequested_) return;
+    if (!platform().canQuit()) {
+        log("quit: there is no page to go back to; the game goes on");
+        return;
+    }
     quitRequested_ = true;
     record({{"type", "quit"}});
 }

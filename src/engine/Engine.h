@@ -125,6 +125,14 @@ public:
     std::optional<PickHit> pick(Vec2 screenPoint, float maxDistance) const {
         return picking_.pick(screenPoint, maxDistance);
     }
+    /// While `object` is active, it alone takes the pointer: picks see only its own hit areas (its
+    /// children's too) and only canvases inside it read presses, so a window over the scene keeps every
+    /// press from what lies beneath, wherever it stands. nullptr (or the object gone) lets presses
+    /// through again.
+    void setModal(SceneObject* object) { picking_.setModal(object); }
+    SceneObject* modal() const { return picking_.modal(); }
+    /// Whether a press may reach `object`: no modal object is up, or `object` is inside it.
+    bool pointerReaches(const SceneObject& object) const { return picking_.pointerReaches(object); }
 
     // --- services
     Random& random() { return random_; }

@@ -79,6 +79,7 @@ void Engine::destroyMarked() {
 void Engine::destroyNow(std::vector<SceneObject*> doomed) {
     if (doomed.empty()) return;
     std::unordered_set<SceneObject*> set(doomed.begin(), doomed.end());
+    if (set.count(picking_.modal())) picking_.setModal(nullptr);
     for (SceneObject* object : doomed) {
         object->destroyed_ = true;
         for (const auto& component : object->components_) {

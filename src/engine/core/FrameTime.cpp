@@ -7,5 +7,5 @@
 
 double exactSeconds(float value) {
     if (!std::isfinite(value)) return value;
-    return std::strtod(formatFloat(value).c_str(), nullptr);
+    return std::strtod(shortestFloat(value).c_str(), nullptr);
 }

@@ -1,5 +1,5 @@
-// Numbers in the trace's and the dump's own fields: JSON numbers that print in the game's float form
-// (NumberFormat.h): the shortest text that reads back as the same 32-bit float, whole values without ".0".
+// Numbers in the trace's and the dump's own fields: JSON numbers that print as NumberFormat.h's
+// shortestFloat does: the shortest text that reads back as the same 32-bit float, whole values without ".0".
 #pragma once
 
 #include "engine/core/Math.h"

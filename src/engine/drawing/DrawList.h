@@ -3,8 +3,8 @@
 // canvas) are in canvas pixels from the top-left corner, y down, drawn over the world in list order.
 #pragma once
 
-#include "engine/core/Math.h"
 #include "engine/core/DesignFrame.h"
+#include "engine/core/Math.h"
 #include "engine/drawing/Image.h"
 
 #include <array>

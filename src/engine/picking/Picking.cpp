@@ -39,12 +39,19 @@ Vec3 Picking::worldToScreen(Vec3 worldPoint) const { return mainView().worldToSc
 std::optional<PickHit> Picking::raycast(const Ray& ray, float maxDistance) const {
     std::optional<PickHit> nearest;
     for (HitArea* area : hitAreas_) {
-        if (!area->inPlay()) continue;
+        if (!area->inPlay() || !pointerReaches(area->object())) continue;
         std::optional<float> distance = area->intersect(ray);
         if (!distance || *distance > maxDistance) continue;
         if (!nearest || *distance < nearest->distance) nearest = PickHit{area, *distance};
     }
     return nearest;
+}
+
+bool Picking::pointerReaches(const SceneObject& object) const {
+    if (!modal_ || !modal_->activeInHierarchy()) return true;
+    for (const SceneObject* at = &object; at; at = at->parent())
+        if (at == modal_) return true;
+    return false;
 }
 
 std::optional<PickHit> Picking::pick(Vec2 screenPoint, float maxDistance) const {
