@@ -1,8 +1,8 @@
 #include "game/rating/CT_RateUs.h"
 
 #include "engine/Engine.h"
-#include "engine/TextLabel.h"
-#include "engine/UiImage.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiImage.h"
 #include "game/rating/SystemLanguage.h"
 
 #include <charconv>

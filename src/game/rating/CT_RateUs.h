@@ -8,9 +8,9 @@
 // its presses are picked on stand on the screen exactly where their pictures are drawn.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/HitArea.h"
-#include "engine/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/picking/HitArea.h"
 #include "game/rating/CT_RateUsLang.h"
 #include "game/rating/Enums.h"
 

@@ -1,9 +1,9 @@
 #include "game/scenes/MemoriesScene.h"
 
-#include "engine/Button.h"
 #include "engine/Engine.h"
-#include "engine/SpriteView.h"
-#include "engine/TextLabel.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
 #include "game/memory/C_Cell.h"
 #include "game/memory/C_MainGame2.h"
 #include "game/scenes/FifteenSceneParts.h"

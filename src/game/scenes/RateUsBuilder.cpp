@@ -1,9 +1,9 @@
 #include "game/scenes/RateUsBuilder.h"
 
-#include "engine/Canvas.h"
 #include "engine/Engine.h"
-#include "engine/TextLabel.h"
-#include "engine/UiImage.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiImage.h"
 #include "game/rating/CT_RateUs.h"
 #include "game/scenes/RatingTexts.h"
 

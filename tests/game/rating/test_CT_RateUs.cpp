@@ -2,9 +2,9 @@
 // do, showing it again after a close, its languages, its slide, and a second copy of it.
 #include "game/rating/CT_RateUs.h"
 
-#include "engine/TextLabel.h"
-#include "game/rating/SystemLanguage.h"
+#include "engine/ui/TextLabel.h"
 #include "game/rating/RatingFixture.h"
+#include "game/rating/SystemLanguage.h"
 
 #include <gtest/gtest.h>
 
