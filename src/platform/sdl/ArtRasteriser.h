@@ -4,7 +4,7 @@
 // thread, from the pixels taken from here.
 #pragma once
 
-#include "engine/Image.h"
+#include "engine/drawing/Image.h"
 
 #include <condition_variable>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlWindow.h"
 
-#include "engine/DesignFrame.h"
+#include "engine/core/DesignFrame.h"
 
 #include "platform/sdl/FrameDrawer.h"
 #include "platform/sdl/Letterbox.h"
