@@ -7,6 +7,10 @@
 #include <cmath>
 #include <unordered_set>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr int kGutter = 1; // edge pixels repeated around each atlas image, so filtering never bleeds
@@ -210,6 +214,7 @@ void TextureCache::prepare(const std::vector<const Image*>& images,
     order.insert(order.end(), later.begin(), later.end());
     const float density = density_;
     rasteriser_.start(order, [density](const Image& image) { return rasteriseAt(image, density); });
+    trimDue_ = !order.empty();
     for (const Image* image : shownFirst) texture(*image);
 }
 
@@ -227,6 +232,15 @@ bool TextureCache::takeRasterised() {
         entry = Entry{image->file, {}, false, frame_};
         upload(entry, *image, pixels);
         any = true;
+    }
+    if (trimDue_ && !rasteriser_.busy()) {
+        rasteriser_.cancel(); // nothing left: the finished workers go, with their stacks
+        trimDue_ = false;
+#ifdef __GLIBC__
+        // The workers' pixels were made in malloc arenas of their own and freed here once copied into
+        // textures: give those pages back now that the scene's art is all in.
+        malloc_trim(0);
+#endif
     }
     return any;
 }

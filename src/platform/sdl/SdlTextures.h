@@ -49,7 +49,8 @@ class TextureCache {
     /// those in the first frame's list but faded out (`listedFirst`, which fade in next) before the rest.
     void prepare(const std::vector<const Image*>& images, const std::vector<const Image*>& drawnFirst,
                  const std::vector<const Image*>& listedFirst);
-    /// Makes textures of the images the workers have finished; false if there were none.
+    /// Makes textures of the images the workers have finished (and lets the workers go once all are in);
+    /// false if there were none.
     bool takeRasterised();
     /// Whether some of the scene's art is still being rasterised or waits to be taken.
     bool hasWaiting() { return rasteriser_.busy(); }
@@ -84,5 +85,6 @@ class TextureCache {
     float density_ = 1.0f;
     float loadedDensity_ = 0.0f; ///< the density the art in the cache was rasterised at
     unsigned frame_ = 0;
+    bool trimDue_ = false;     ///< the workers' memory goes back once the scene's art is all in
     ArtRasteriser rasteriser_; ///< last: its workers stop before the rest goes
 };

@@ -137,6 +137,12 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
     const std::string fonts = options.assetsRoot + "/fonts";
     if (!TextRenderer::fontsPresent(fonts, error)) return false; // said before any window shows
 
+#ifdef __GLIBC__
+    // Pixel buffers (art, texts, layers) each get a mapping of their own, handed back whole when freed.
+    // Left to itself the allocator raises this bound to the largest buffer freed so far and then keeps
+    // freed pixels in its heaps (one per thread that rasterises art), megabytes that are never reused.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     preventSessionBusAutolaunch(); // before SDL asks for the bus, so no dbus-launch outlives the game
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
