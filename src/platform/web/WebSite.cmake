@@ -24,6 +24,8 @@ add_custom_command(OUTPUT ${SITE}/fonts/DejaVuSans-Bold.ttf ${SITE}/fonts/DejaVu
   COMMENT "Cutting the web site's fonts")
 add_custom_target(web_assets DEPENDS ${WEB_ASSETS}/settings.json ${SITE}/fonts/DejaVuSans-Bold.ttf)
 
+# The page's own files: a change to any of them writes the site again.
+file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${WEB}/site/*)
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${WEB}/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
 # The parts of the desktop backend that need no SDL: the letterbox, text layout and store links.
 add_executable(site ${WEB_SOURCES}
@@ -31,7 +33,7 @@ add_executable(site ${WEB_SOURCES}
 target_link_libraries(site PRIVATE game)
 add_dependencies(site web_assets)
 set_target_properties(site PROPERTIES OUTPUT_NAME game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
-  LINK_DEPENDS "${WEB}/library_brainwheel.js;${ASSET_FILES}")
+  LINK_DEPENDS "${WEB}/library_brainwheel.js;${ASSET_FILES};${PAGE_FILES};${CMAKE_SOURCE_DIR}/tools/web_site.py")
 target_link_options(site PRIVATE
   -sENVIRONMENT=web
   --js-library ${WEB}/library_brainwheel.js
@@ -39,8 +41,8 @@ target_link_options(site PRIVATE
   "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_bw_hook_dump','_bw_hook_page_point','_bw_hook_stats']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','addRunDependency','removeRunDependency']")
 
-# The page's own files and the service worker with the list of files to keep offline.
-file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${WEB}/site/*)
+# The page's own files with their security policy, the service worker with the list of files to keep
+# offline, and the headers a host sends.
 add_custom_command(TARGET site POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -DPAGE=${WEB}/site -DSITE=${SITE} -P ${CMAKE_SOURCE_DIR}/tools/web_site.cmake
-  COMMENT "Writing the web site's page and service worker")
+  COMMAND ${SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web_site.py ${WEB}/site ${SITE}
+  COMMENT "Writing the web site's page, service worker and headers")

@@ -424,8 +424,8 @@ var LibraryBrainWheel = {
   bw_fail: function (message) {
     var text = UTF8ToString(message);
     console.error(text);
-    var loading = document.getElementById('loading');
-    if (loading) loading.textContent = text;
+    var message = document.getElementById('message');
+    if (message) message.textContent = text;
     BW.page().error = text;
   }
 };
