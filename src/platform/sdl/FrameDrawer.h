@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/DrawList.h"
-#include "platform/sdl/Letterbox.h"
+#include "platform/common/Letterbox.h"
 #include "platform/sdl/SdlTextures.h"
 
 #include <SDL_pixels.h>

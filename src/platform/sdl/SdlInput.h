@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/Input.h"
-#include "platform/sdl/Letterbox.h"
+#include "platform/common/Letterbox.h"
 
 #include <SDL_events.h>
 

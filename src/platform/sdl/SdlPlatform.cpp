@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlPlatform.h"
 
-#include "platform/sdl/StoreLink.h"
+#include "platform/common/StoreLink.h"
 
 #include <SDL.h>
 

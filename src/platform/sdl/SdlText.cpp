@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlText.h"
 
-#include "platform/sdl/TextLayout.h"
+#include "platform/common/TextLayout.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

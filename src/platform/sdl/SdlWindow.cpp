@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include "platform/sdl/FrameDrawer.h"
-#include "platform/sdl/Letterbox.h"
+#include "platform/common/Letterbox.h"
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"

@@ -28,6 +28,10 @@ add_library(engine STATIC ${ENGINE_SOURCES})
 target_include_directories(engine PUBLIC src)
 target_include_directories(engine SYSTEM PUBLIC ${WEB_HEADERS})
 
+file(GLOB COMMON_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/common/*.cpp)
+add_library(platform_common STATIC ${COMMON_PLATFORM_SOURCES})
+target_link_libraries(platform_common PUBLIC engine)
+
 file(GLOB HEADLESS_SOURCES CONFIGURE_DEPENDS src/platform/headless/*.cpp)
 add_library(headless STATIC ${HEADLESS_SOURCES})
 target_link_libraries(headless PUBLIC engine)

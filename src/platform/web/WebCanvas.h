@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/Window.h"
-#include "platform/sdl/Letterbox.h"
+#include "platform/common/Letterbox.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebDrawer.h"
 #include "platform/web/WebInput.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/DrawList.h"
-#include "platform/sdl/Letterbox.h"
+#include "platform/common/Letterbox.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "platform/web/WebPlatform.h"
 
-#include "platform/sdl/StoreLink.h"
+#include "platform/common/StoreLink.h"
 #include "platform/web/JsBridge.h"
 
 #include <cstdlib>

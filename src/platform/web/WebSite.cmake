@@ -27,10 +27,8 @@ add_custom_target(web_assets DEPENDS ${WEB_ASSETS}/settings.json ${SITE}/fonts/D
 # The page's own files: a change to any of them writes the site again.
 file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${WEB}/site/*)
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${WEB}/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
-# The parts of the desktop backend that need no SDL: the letterbox, text layout and store links.
-add_executable(site ${WEB_SOURCES}
-  src/platform/sdl/Letterbox.cpp src/platform/sdl/TextLayout.cpp src/platform/sdl/StoreLink.cpp)
-target_link_libraries(site PRIVATE game)
+add_executable(site ${WEB_SOURCES})
+target_link_libraries(site PRIVATE game platform_common)
 add_dependencies(site web_assets)
 set_target_properties(site PROPERTIES OUTPUT_NAME game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
   LINK_DEPENDS "${WEB}/library_brainwheel.js;${ASSET_FILES};${PAGE_FILES};${CMAKE_SOURCE_DIR}/tools/web_site.py")

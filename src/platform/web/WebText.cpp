@@ -1,6 +1,6 @@
 #include "platform/web/WebText.h"
 
-#include "platform/sdl/TextLayout.h"
+#include "platform/common/TextLayout.h"
 #include "platform/web/JsBridge.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "platform/sdl/TextLayout.h"
+#include "platform/common/TextLayout.h"
 
 namespace {
 

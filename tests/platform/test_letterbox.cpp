@@ -2,7 +2,7 @@
 // points drawn where the camera shows them, and pointer positions mapped back to the same screen points
 // that picking uses.
 #include "engine/Camera.h"
-#include "platform/sdl/Letterbox.h"
+#include "platform/common/Letterbox.h"
 #include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>
