@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/DrawList.h"
+#include "platform/common/DrawPlacement.h"
 #include "platform/common/Letterbox.h"
 #include "platform/sdl/SdlTextures.h"
 
@@ -42,14 +43,14 @@ class FrameDrawer {
     void drawItem(const DrawItem& item, const PixelMapping& map);
     void drawQuad(const DrawItem& item, const PixelMapping& map);
     void drawText(const DrawItem& item, const PixelMapping& map);
-    /// One rendered text texture over the parallelogram from `topLeft` along `across` and `down`.
-    void drawBlock(SDL_Texture* texture, int pixelWidth, int pixelHeight, Vec2 topLeft, Vec2 across, Vec2 down,
-                   SDL_Color color);
+    /// One rendered text texture over the parallelogram `corners`.
+    void drawBlock(SDL_Texture* texture, int pixelWidth, int pixelHeight, const Quad& corners, SDL_Color color);
+    /// A turned rectangle through the software renderer's smooth rotated copy; false if it is no rectangle.
+    bool drawTurned(const Quad& corners, const TextureCache::Loaded& texture, const TextureArea& area,
+                    SDL_Color color);
     /// Draws an unturned quad as a plain copy; false if it is turned (triangles needed).
-    bool drawTurned(const Vec2 (&corners)[4], const TextureCache::Loaded& texture, float u0, float u1,
-                    float vTop, float vBottom, SDL_Color color);
-    bool drawUpright(const Vec2 (&corners)[4], const TextureCache::Loaded& texture, float u0, float u1,
-                     float vTop, float vBottom, SDL_Color color);
+    bool drawUpright(const Quad& corners, const TextureCache::Loaded& texture, const TextureArea& area,
+                     SDL_Color color);
     void drawRange(const DrawList& list, const Frame& frame, std::size_t from, std::size_t to);
     float cost(const DrawItem& item, const PixelMapping& map) const;
     bool buildCache(const DrawList& list, const Frame& frame, std::size_t upTo, int width, int height);

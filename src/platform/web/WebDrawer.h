@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/DrawList.h"
+#include "platform/common/DrawPlacement.h"
 #include "platform/common/Letterbox.h"
 
 #include <cstdint>
@@ -26,8 +27,7 @@ class WebDrawer {
     };
     void drawQuad(const DrawItem& item, const PixelMapping& map);
     void drawText(const DrawItem& item, const PixelMapping& map);
-    void addQuad(int texture, const Vec2 (&corners)[4], float u0, float u1, float vTop, float vBottom,
-                 std::uint32_t rgba);
+    void addQuad(int texture, const Quad& corners, const TextureArea& area, std::uint32_t rgba);
 
     WebTextures& textures_;
     WebText& texts_;
