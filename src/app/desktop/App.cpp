@@ -7,9 +7,10 @@
 #include "app/desktop/Script.h"
 #include "app/desktop/ScriptRunner.h"
 #include "app/desktop/WindowOpener.h"
-#include "engine/JsonPreferenceStore.h"
+#include "platform/common/FilePreferenceStore.h"
 #include "engine/RegularFile.h"
 #include "game/common/GameSettings.h"
+#include "game/common/StoredValues.h"
 #include "game/scenes/SceneTable.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/HeadlessWindow.h"
@@ -69,7 +70,7 @@ int run(int argc, char** argv, const SceneSource& source) {
     }
     const Options& options = *parsed;
     if (options.help) {
-        std::cout << "Brain Wheel " << BRAINWHEEL_VERSION << ": five brain-training games on a wheel.\n"
+        std::cout << "Brain Wheel " << BRAINWHEEL_VERSION << ": six brain-training games on a wheel.\n"
                   << usageText();
         return 0;
     }
@@ -137,12 +138,20 @@ int run(int argc, char** argv, const SceneSource& source) {
     std::string prefsFile = options.prefs;
     if (prefsFile.empty() && windowed) prefsFile = opened.preferenceFolder() + "prefs.json";
     std::unique_ptr<PreferenceStore> store;
-    if (prefsFile.empty())
+    if (prefsFile.empty()) {
         store = std::make_unique<PreferenceStore>();
-    else
-        store = std::make_unique<JsonPreferenceStore>(prefsFile, [platform](const std::string& line) {
-            platform->writeError(line);
-        });
+    } else {
+        auto fileStore = std::make_unique<FilePreferenceStore>(
+            prefsFile, [platform](const std::string& line) { platform->writeError(line); });
+        if (!fileStore->refusal().empty())
+            return fail("cannot keep the preferences in " + prefsFile + ": " + fileStore->refusal() +
+                            "; it is left as it is (give the path of a file, or of none yet)",
+                        2);
+        store = std::move(fileStore);
+    }
+    stored_values::dropOddValues(*store, settings.rateKey, [platform](const std::string& line) {
+        platform->writeError(line);
+    });
 
     AssetLoader assets(assetsRoot);
     EngineServices services{platform, audio, store.get(), &assets};

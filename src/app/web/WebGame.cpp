@@ -1,5 +1,6 @@
 #include "app/web/WebGame.h"
 
+#include "game/common/StoredValues.h"
 #include "game/scenes/SceneTable.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebPreferenceStore.h"
@@ -32,6 +33,8 @@ bool WebGame::start(std::string& error) {
     platform.setStoreWebHost(settings_.storeWebHost);
     store_ = std::make_unique<WebPreferenceStore>(
         settings_.appStoreId + ".prefs", [&platform](const std::string& line) { platform.writeError(line); });
+    stored_values::dropOddValues(*store_, settings_.rateKey,
+                                 [&platform](const std::string& line) { platform.writeError(line); });
     assets_ = std::make_unique<AssetLoader>(kAssets);
     SceneList scenes = makeSceneList(settings_);
     if (scenes.empty()) {

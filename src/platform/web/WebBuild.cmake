@@ -44,7 +44,7 @@ target_link_libraries(game PUBLIC engine)
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp src/app/desktop/*.cpp)
 list(FILTER APP_SOURCES EXCLUDE REGEX "/(main|SdlWindowOpener)\\.cpp$")
 add_library(app STATIC ${APP_SOURCES})
-target_link_libraries(app PUBLIC game headless)
+target_link_libraries(app PUBLIC game headless platform_common)
 target_compile_definitions(app PUBLIC BRAINWHEEL_VERSION="${PROJECT_VERSION}")
 
 # Under node with the real file system, so scripts, traces and assets are the files themselves.

@@ -40,7 +40,9 @@ target_link_options(site PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['ccall','addRunDependency','removeRunDependency']")
 
 # The page's own files with their security policy, the service worker with the list of files to keep
-# offline, and the headers a host sends.
+# offline, the headers a host sends, and the picture of the game that the desktop metadata names as its
+# screenshot (screenshot.png, beside the page).
 add_custom_command(TARGET site POST_BUILD
   COMMAND ${SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web_site.py ${WEB}/site ${SITE}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/docs/brainwheel.png ${SITE}/screenshot.png
   COMMENT "Writing the web site's page, service worker and headers")
