@@ -370,7 +370,9 @@ TEST_F(PreferenceFile, EntriesBesideTheFileNeverBlockASave) {
         } else {
             EXPECT_TRUE(log_.empty()) << log_[0];
         }
-        if (c.aside) EXPECT_TRUE(logMentions(file_ + c.aside)) << log_[0];
+        if (c.aside) {
+            EXPECT_TRUE(logMentions(file_ + c.aside)) << log_[0];
+        }
         EXPECT_EQ(open().getInt("score"), 2);
 
         // Only the file and its last good copy are new.

@@ -46,8 +46,8 @@ class TextBlockCache {
         return found->second.block;
     }
     void beginFrame() { ++frame_; }
-    /// Frees the blocks not drawn for a while (a ticking timer leaves one per second behind), and when
-    /// the cache is full every block but this frame's.
+    /// Frees the blocks not drawn for a while (a ticking timer leaves one per second behind); a full
+    /// cache also lets go of blocks of earlier frames until there is room for one more.
     void endFrame() {
         for (auto it = slots_.begin(); it != slots_.end();) {
             bool stale = frame_ - it->second.lastUsed > kKeepFrames || slots_.size() >= kMaxBlocks;
