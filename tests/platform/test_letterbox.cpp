@@ -36,6 +36,12 @@ TEST(Letterbox, FitsTheDesignFrameWholeAndCentred) {
         EXPECT_FLOAT_EQ(box.width, 800.0f * c.scale);
         EXPECT_FLOAT_EQ(box.height, 1280.0f * c.scale);
     }
+    for (const Case& c : cases) { // a screen point and its window pixel map onto each other
+        Letterbox box = fitDesignFrame(c.width, c.height);
+        const Vec2 screen{120.0f, 1000.0f};
+        expectNear(box.toScreenPoint(box.toWindowPixel(screen)), screen, "round trip");
+        expectNear(box.toWindowPixel({0.0f, 1280.0f}), {c.x, c.y}, "the frame's top-left");
+    }
     Letterbox empty = fitDesignFrame(0, 0); // a minimised window
     EXPECT_EQ(empty.width, 0.0f);
     expectNear(empty.toScreenPoint({10.0f, 10.0f}), {0.0f, 0.0f}, "minimised");

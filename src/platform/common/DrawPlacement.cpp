@@ -3,6 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+FramePlacement placeFrame(const DrawList& list, int outputWidth, int outputHeight) {
+    FramePlacement frame;
+    frame.box = fitDesignFrame(outputWidth, outputHeight);
+    const CameraView view{list.cameraCentre, {list.cameraHalfWidth, list.cameraHalfHeight}};
+    frame.world = PixelMapping::world(view, frame.box);
+    frame.canvas = PixelMapping::canvas(frame.box);
+    return frame;
+}
+
 Quad quadCorners(const DrawItem& item, const PixelMapping& map) {
     return {map.point(item.corners[0]), map.point(item.corners[1]), map.point(item.corners[2]),
             map.point(item.corners[3])};

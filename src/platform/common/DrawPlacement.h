@@ -9,6 +9,15 @@
 #include <array>
 #include <cstdint>
 
+/// Where a draw list lands in an output of some size: the letterboxed design frame, the world through
+/// the list's camera and the screen canvas.
+struct FramePlacement {
+    Letterbox box;
+    PixelMapping world;
+    PixelMapping canvas;
+};
+FramePlacement placeFrame(const DrawList& list, int outputWidth, int outputHeight);
+
 /// Corners in window pixels: bottom-left, bottom-right, top-right, top-left of the item's rectangle.
 using Quad = std::array<Vec2, 4>;
 

@@ -21,6 +21,10 @@ Vec2 Letterbox::toScreenPoint(Vec2 window) const {
     return {(window.x - x) / scale, design::kHeight - (window.y - y) / scale};
 }
 
+Vec2 Letterbox::toWindowPixel(Vec2 screen) const {
+    return {x + screen.x * scale, y + (design::kHeight - screen.y) * scale};
+}
+
 PixelMapping PixelMapping::world(const CameraView& view, const Letterbox& box) {
     // A world unit is (design width / 2) / halfSize.x design pixels across and likewise down; the view's
     // centre lands on the frame's centre, and world y points up while window y points down.

@@ -90,32 +90,26 @@ void FrameDrawer::fitCacheTexture(int width, int height) {
 }
 
 void FrameDrawer::prepareTexts(const DrawList& list, int outputWidth, int outputHeight) {
-    Letterbox box = fitDesignFrame(outputWidth, outputHeight);
-    if (box.scale <= 0.0f) return;
-    CameraView view{list.cameraCentre, {list.cameraHalfWidth, list.cameraHalfHeight}};
-    const PixelMapping world = PixelMapping::world(view, box), canvas = PixelMapping::canvas(box);
+    const Frame frame = placeFrame(list, outputWidth, outputHeight);
+    if (frame.box.scale <= 0.0f) return;
     texts_.beginFrame();
     for (std::size_t i = 0; i < itemCount(list); ++i) {
         const DrawItem& item = itemAt(list, i);
         if (item.kind != DrawItem::Kind::Text) continue;
-        const PixelMapping& map = i < list.world.size() ? world : canvas;
+        const PixelMapping& map = i < list.world.size() ? frame.world : frame.canvas;
         texts_.block(item.text, item.fontPixels, item.wrapWidth, item.alignment, item.bold,
                      textScreenScale(item, map), item.rimPixels);
     }
 }
 
 void FrameDrawer::draw(const DrawList& list, int outputWidth, int outputHeight) {
-    Frame frame;
-    frame.box = fitDesignFrame(outputWidth, outputHeight);
-    CameraView view{list.cameraCentre, {list.cameraHalfWidth, list.cameraHalfHeight}};
-    frame.world = PixelMapping::world(view, frame.box);
-    frame.canvas = PixelMapping::canvas(frame.box);
+    const Frame frame = placeFrame(list, outputWidth, outputHeight);
     textures_.setDensity(frame.box.scale);
     textures_.beginFrame();
     texts_.beginFrame();
 
     // What the kept texture depends on besides the items: the window's size and the camera.
-    FrameKey key{outputWidth, outputHeight, view.centre, view.halfSize};
+    FrameKey key{outputWidth, outputHeight, list.cameraCentre, {list.cameraHalfWidth, list.cameraHalfHeight}};
     if (!(key == frameKey_)) {
         dropCache();
         fitCacheTexture(outputWidth, outputHeight);

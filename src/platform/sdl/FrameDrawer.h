@@ -35,11 +35,7 @@ class FrameDrawer {
     void prepareTexts(const DrawList& list, int outputWidth, int outputHeight);
 
   private:
-    struct Frame {
-        Letterbox box;
-        PixelMapping world;
-        PixelMapping canvas;
-    };
+    using Frame = FramePlacement;
     void drawItem(const DrawItem& item, const PixelMapping& map);
     void drawQuad(const DrawItem& item, const PixelMapping& map);
     void drawText(const DrawItem& item, const PixelMapping& map);

@@ -1,6 +1,5 @@
 #include "platform/web/WebCanvas.h"
 
-#include "engine/DesignFrame.h"
 #include "platform/web/JsBridge.h"
 
 #include <emscripten/html5.h>
@@ -116,8 +115,7 @@ bool WebCanvas::saveScreenshot(const std::string&, std::string& error) {
 
 Vec2 WebCanvas::pagePoint(Vec2 screen) const {
     if (pixelsPerPoint_ <= 0.0f) return {0.0f, 0.0f};
-    Vec2 canvas{box_.x + screen.x * box_.scale, box_.y + (design::kHeight - screen.y) * box_.scale};
-    return canvas / pixelsPerPoint_;
+    return box_.toWindowPixel(screen) / pixelsPerPoint_;
 }
 
 void WebCanvas::leavePage() {

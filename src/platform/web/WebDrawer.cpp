@@ -19,18 +19,16 @@ std::uint32_t packColour(const Color& c) {
 } // namespace
 
 void WebDrawer::draw(const DrawList& list, int width, int height) {
-    Letterbox box = fitDesignFrame(width, height);
-    CameraView view{list.cameraCentre, {list.cameraHalfWidth, list.cameraHalfHeight}};
-    PixelMapping world = PixelMapping::world(view, box);
-    PixelMapping canvas = PixelMapping::canvas(box);
+    const FramePlacement frame = placeFrame(list, width, height);
+    const Letterbox& box = frame.box;
     textures_.markUsedFrame();
     texts_.beginFrame();
     vertices_.clear();
     runs_.clear();
     for (const DrawItem& item : list.world)
-        item.kind == DrawItem::Kind::Text ? drawText(item, world) : drawQuad(item, world);
+        item.kind == DrawItem::Kind::Text ? drawText(item, frame.world) : drawQuad(item, frame.world);
     for (const DrawItem& item : list.screen)
-        item.kind == DrawItem::Kind::Text ? drawText(item, canvas) : drawQuad(item, canvas);
+        item.kind == DrawItem::Kind::Text ? drawText(item, frame.canvas) : drawQuad(item, frame.canvas);
     bw_draw(width, height, vertices_.data(), static_cast<int>(vertices_.size() * sizeof(Vertex)),
             runs_.data(), static_cast<int>(runs_.size() / 3), static_cast<int>(std::lround(box.x)),
             static_cast<int>(std::lround(box.y)), static_cast<int>(std::lround(box.width)),
