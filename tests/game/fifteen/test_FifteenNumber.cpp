@@ -32,7 +32,7 @@ class NumberGame : public SceneFixture {
     FifteenNumber& game() { return *engine().find("Game")->getComponent<FifteenNumber>(); }
     bool shown(TextLabel* label) { return label->object().activeInHierarchy(); }
     void startBoard() {
-        fifteen_test::tapControl(*this, "Start");
+        press("Start");
         ASSERT_EQ(game().a_sr.size(), 16u);
     }
     /// The cell the gap stands on.
@@ -258,7 +258,7 @@ TEST(FifteenNumber, TheEscapeKeyAndTheBackButtonLeaveForTheMenu) {
         if (c.playing) fixture.startBoard();
         fixture.clearEvents();
         if (c.button)
-            fifteen_test::tapControl(fixture, "Back");
+            fixture.press("Back");
         else
             fixture.back();
         fixture.frames(1);
