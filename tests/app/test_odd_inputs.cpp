@@ -1,6 +1,8 @@
 // The real binary given odd paths, odd stored values and odd settings: each case gives its message and
 // exit code, and a listing of its folder before and after the run shows nothing renamed or replaced but
 // the game's own files (the preference file, its last good copy, a damaged file kept aside).
+#include "support/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -88,7 +90,8 @@ fs::path settingsWith(const fs::path& folder, const std::string& field, const js
 } // namespace
 
 TEST(OddInputs, EachGivesItsMessageAndTouchesOnlyTheGamesFiles) {
-    const fs::path work = fs::temp_directory_path() / ("brainwheel_odd_" + std::to_string(::getpid()));
+    ScratchFolder scratch("odd-inputs");
+    const fs::path work = scratch.path();
     const std::string run = "--headless --script ../two.script --seed 3 ";
     const std::vector<std::string> prefsFiles = {"prefs.json", "prefs.json.bak"};
     const std::vector<Case> cases = {
@@ -186,7 +189,7 @@ TEST(OddInputs, EachGivesItsMessageAndTouchesOnlyTheGamesFiles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(work);
+        scratch.empty();
         const fs::path folder = work / "run";
         fs::create_directories(folder);
         writeFile(work / "two.script", "frames 2\n");
@@ -208,5 +211,4 @@ TEST(OddInputs, EachGivesItsMessageAndTouchesOnlyTheGamesFiles) {
         EXPECT_EQ(after, before);
         if (c.check) c.check(folder);
     }
-    fs::remove_all(work);
 }
