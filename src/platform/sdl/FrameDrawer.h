@@ -31,6 +31,8 @@ class FrameDrawer {
     void setLayerCaching(bool on);
     /// Forgets the kept layers (textures lost, art reloaded).
     void dropCache();
+    /// How many of the last list's bottom items the kept layers hold.
+    std::size_t keptItems() const { return cachedCount_; }
     /// Renders every text of `list` (faded out ones too, which fade in later) ahead of its first draw.
     void prepareTexts(const DrawList& list, int outputWidth, int outputHeight);
 
