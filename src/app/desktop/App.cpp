@@ -174,20 +174,21 @@ int run(int argc, char** argv, const SceneSource& source) {
         config.clock = wallClockMilliseconds;
     }
 
-    auto makeEngine = [&] { return std::make_unique<Engine>(config, services, scenes); };
-    if (options.monkeyEvents) {
-        MonkeyReport report = runMonkey(*options.monkeyEvents, config.seed, makeEngine, source.resetRunState);
-        std::cout << "monkey: " << report.events << " events, " << report.frames << " frames, " << report.sceneLoads
-                  << " scene loads, " << report.restarts << " restarts, seed " << config.seed << '\n';
-        return 0;
-    }
-
     std::ofstream traceFile;
     FrameDriver::TraceWriter trace;
     if (!options.trace.empty()) {
         traceFile.open(options.trace);
         if (!traceFile) return fail("cannot write the trace " + options.trace);
         trace = [&traceFile](const std::string& line) { traceFile << line << '\n'; };
+    }
+
+    auto makeEngine = [&] { return std::make_unique<Engine>(config, services, scenes); };
+    if (options.monkeyEvents) {
+        MonkeyReport report =
+            runMonkey(*options.monkeyEvents, config.seed, makeEngine, source.resetRunState, trace);
+        std::cout << "monkey: " << report.events << " events, " << report.frames << " frames, " << report.sceneLoads
+                  << " scene loads, " << report.restarts << " restarts, seed " << config.seed << '\n';
+        return 0;
     }
     FrameDriver driver(window, makeEngine, trace);
     if (frameStatsFile.is_open()) driver.setFrameStats(&frameStatsFile);

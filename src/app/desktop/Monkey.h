@@ -15,6 +15,7 @@ struct MonkeyReport {
     long long restarts = 0;
 };
 
-/// `makeEngine` builds a fresh engine for each run (with the same services).
+/// `makeEngine` builds a fresh engine for each run (with the same services); `trace` takes the trace
+/// lines of every run, if given.
 MonkeyReport runMonkey(long long events, std::uint64_t seed, FrameDriver::EngineMaker makeEngine,
-                       std::function<void()> resetRunState);
+                       std::function<void()> resetRunState, FrameDriver::TraceWriter trace = {});
