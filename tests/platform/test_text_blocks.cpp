@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 TEST(TextBlocks, SizesAreExactWhenSmallThenOnALadder) {
@@ -25,6 +27,12 @@ TEST(TextBlocks, SizesAreExactWhenSmallThenOnALadder) {
     }
     EXPECT_LE(sizes.size(), 2u);
     EXPECT_EQ(textSizeFor(5000.0f, kLineSkip), 480); // the largest rendered size
+
+    const float nan = std::nanf("");
+    EXPECT_EQ(textRenderSize("Play", 20.0f, 0.5f, kLineSkip), textSizeFor(10.0f, kLineSkip));
+    for (auto [text, fontPixels, scale] : {std::tuple{"", 20.0f, 1.0f}, {"Play", 20.0f, 0.04f}, {"Play", 0.0f, 9.0f},
+                                           {"Play", -20.0f, -1.0f}, {"Play", nan, 1.0f}, {"Play", 20.0f, nan}})
+        EXPECT_EQ(textRenderSize(text, fontPixels, scale, kLineSkip), 0) << '"' << text << "\" " << fontPixels << " x " << scale;
 }
 
 TEST(TextBlocks, WrapAndRimAreCountedInRenderedPixels) {

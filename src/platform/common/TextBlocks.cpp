@@ -10,6 +10,12 @@ int textSizeFor(float linePixels, float lineSkipPerSize) {
     return std::min(480, static_cast<int>(std::lround(16.0f * std::pow(1.06f, steps))));
 }
 
+int textRenderSize(const std::string& text, float fontPixels, float screenScale, float lineSkipPerSize) {
+    float linePixels = fontPixels * screenScale;
+    if (text.empty() || !(linePixels >= 1.0f) || !(fontPixels > 0.0f)) return 0;
+    return textSizeFor(linePixels, lineSkipPerSize);
+}
+
 float textWrapPixels(float wrapWidth, float renderScale) {
     return wrapWidth > 0.0f ? std::ceil(wrapWidth * renderScale) : 0.0f;
 }

@@ -13,6 +13,9 @@
 /// The font size (pixels per em) a line of `linePixels` is rendered at, for a font whose line is
 /// `lineSkipPerSize` of its size.
 int textSizeFor(float linePixels, float lineSkipPerSize);
+/// The size `text` renders at when it is `fontPixels` large and shown at `screenScale` window pixels per
+/// text pixel; 0 when nothing would show (no text, a line under a pixel, a size that is no size).
+int textRenderSize(const std::string& text, float fontPixels, float screenScale, float lineSkipPerSize);
 /// The wrap width in rendered pixels (0: no wrap) of a text wrapped at `wrapWidth` text pixels.
 float textWrapPixels(float wrapWidth, float renderScale);
 /// The rim's stroke in rendered pixels: at the rendered size, so it stays as crisp as the glyphs at any

@@ -129,9 +129,8 @@ void TextRenderer::trimFonts() {
 
 TextRenderer::Block TextRenderer::block(const std::string& text, float fontPixels, float wrapWidth,
                                         float alignment, bool bold, float screenScale, float rimPixels) {
-    float linePixels = fontPixels * screenScale;
-    if (text.empty() || !(linePixels >= 1.0f) || fontPixels <= 0.0f) return {};
-    int size = textSizeFor(linePixels, lineSkipPerPoint_);
+    int size = textRenderSize(text, fontPixels, screenScale, lineSkipPerPoint_);
+    if (size == 0) return {};
     trimFonts();
     TTF_Font* main = font(bold ? Face::Bold : Face::Regular, size);
     if (!main) return {};

@@ -31,10 +31,11 @@ add_executable(site ${WEB_SOURCES})
 target_link_libraries(site PRIVATE game platform_common)
 add_dependencies(site web_assets)
 set_target_properties(site PROPERTIES OUTPUT_NAME game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
-  LINK_DEPENDS "${WEB}/library_brainwheel.js;${ASSET_FILES};${PAGE_FILES};${CMAKE_SOURCE_DIR}/tools/web_site.py")
+  LINK_DEPENDS "${WEB}/library_brainwheel.js;${WEB}/library_brainwheel_draw.js;${ASSET_FILES};${PAGE_FILES};${CMAKE_SOURCE_DIR}/tools/web_site.py")
 target_link_options(site PRIVATE
   -sENVIRONMENT=web
   --js-library ${WEB}/library_brainwheel.js
+  --js-library ${WEB}/library_brainwheel_draw.js
   --preload-file ${WEB_ASSETS}@/assets
   "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_bw_hook_dump','_bw_hook_page_point','_bw_hook_stats']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','addRunDependency','removeRunDependency']")

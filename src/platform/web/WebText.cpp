@@ -49,9 +49,8 @@ void WebText::beginFrame() {
 }
 
 WebText::Block WebText::block(const DrawItem& item, float screenScale) {
-    float linePixels = item.fontPixels * screenScale;
-    if (item.text.empty() || !(linePixels >= 1.0f) || item.fontPixels <= 0.0f) return {};
-    int size = textSizeFor(linePixels, kLineSkipPerPixel);
+    int size = textRenderSize(item.text, item.fontPixels, screenScale, kLineSkipPerPixel);
+    if (size == 0) return {};
     int lineSkip = std::max(1, static_cast<int>(std::lround(size * kLineSkipPerPixel)));
     float renderScale = static_cast<float>(lineSkip) / item.fontPixels; // canvas px per text px
     float wrapPixels = textWrapPixels(item.wrapWidth, renderScale);
