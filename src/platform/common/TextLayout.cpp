@@ -1,5 +1,7 @@
 #include "platform/common/TextLayout.h"
 
+#include <cmath>
+
 namespace {
 
 bool isSpace(char32_t c) {
@@ -153,4 +155,13 @@ void appendUtf8(std::string& out, char32_t c) {
         out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
+}
+
+TextBlockPixels blockPixels(const std::vector<TextLine>& lines, int lineSkip, int margin) {
+    TextBlockPixels block;
+    for (const TextLine& line : lines)
+        block.blockWidth = std::max(block.blockWidth, line.width);
+    block.width = std::max(1, static_cast<int>(std::ceil(block.blockWidth))) + 2 * margin;
+    block.height = lineSkip * static_cast<int>(lines.size()) + 2 * margin;
+    return block;
 }

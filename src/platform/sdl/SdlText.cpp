@@ -171,11 +171,9 @@ TextRenderer::Entry TextRenderer::render(const std::string& text, float wrapPixe
         return fonts[1] ? font(bold ? Face::FallbackBold : Face::Fallback, size, outline) : nullptr;
     });
 
-    float blockWidth = 0.0f;
-    for (const TextLine& line : lines)
-        blockWidth = std::max(blockWidth, line.width);
-    entry.pixelWidth = std::max(1, static_cast<int>(std::ceil(blockWidth))) + 2 * outline;
-    entry.pixelHeight = entry.lineSkip * static_cast<int>(lines.size()) + 2 * outline;
+    const TextBlockPixels block = blockPixels(lines, entry.lineSkip, outline);
+    entry.pixelWidth = block.width;
+    entry.pixelHeight = block.height;
     SDL_Surface* canvas =
         SDL_CreateRGBSurfaceWithFormat(0, entry.pixelWidth, entry.pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!canvas) return entry;
@@ -186,7 +184,7 @@ TextRenderer::Entry TextRenderer::render(const std::string& text, float wrapPixe
     int mainAscent = TTF_FontAscent(fonts[0]);
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const TextLine& line = lines[index];
-        float left = alignment * (blockWidth - line.width);
+        float left = block.lineLeft(line, alignment);
         int top = static_cast<int>(index) * entry.lineSkip;
         for (const TextRun& run : line.runs) {
             int which = run.font != 0 && fonts[run.font] ? run.font : 0;

@@ -34,8 +34,9 @@ set_target_properties(site PROPERTIES OUTPUT_NAME game SUFFIX ".js" RUNTIME_OUTP
   LINK_DEPENDS "${WEB}/library_brainwheel.js;${WEB}/library_brainwheel_draw.js;${ASSET_FILES};${PAGE_FILES};${CMAKE_SOURCE_DIR}/tools/web_site.py")
 target_link_options(site PRIVATE
   -sENVIRONMENT=web
-  --js-library ${WEB}/library_brainwheel.js
-  --js-library ${WEB}/library_brainwheel_draw.js
+  # SHELL: keeps the two flags apart (CMake folds repeated options into one).
+  "SHELL:--js-library ${WEB}/library_brainwheel.js"
+  "SHELL:--js-library ${WEB}/library_brainwheel_draw.js"
   --preload-file ${WEB_ASSETS}@/assets
   "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_bw_hook_dump','_bw_hook_page_point','_bw_hook_stats']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','addRunDependency','removeRunDependency']")

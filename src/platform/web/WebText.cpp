@@ -69,20 +69,18 @@ WebText::Entry WebText::render(const DrawItem& item, int size, float wrapPixels,
     entry.lineSkip = std::max(1, static_cast<int>(std::lround(size * kLineSkipPerPixel)));
     CanvasMeasurer measurer(size, item.bold);
     std::vector<TextLine> lines = layoutText(item.text, wrapPixels, measurer);
-    float blockWidth = 0.0f;
-    for (const TextLine& line : lines)
-        blockWidth = std::max(blockWidth, line.width);
     // A pixel of margin keeps the glyphs' smoothed edges off the texture's border; a rim needs its width.
     entry.margin = 1 + outline;
-    entry.pixelWidth = std::max(1, static_cast<int>(std::ceil(blockWidth))) + 2 * entry.margin;
-    entry.pixelHeight = entry.lineSkip * static_cast<int>(lines.size()) + 2 * entry.margin;
+    const TextBlockPixels block = blockPixels(lines, entry.lineSkip, entry.margin);
+    entry.pixelWidth = block.width;
+    entry.pixelHeight = block.height;
 
     // Drawn white: the fill, then (with a rim) the glyphs stroked and filled, the rim's silhouette.
     for (int pass = 0; pass < (outline > 0 ? 2 : 1); ++pass) {
         bw_text_begin(entry.pixelWidth, entry.pixelHeight);
         for (std::size_t index = 0; index < lines.size(); ++index) {
             const TextLine& line = lines[index];
-            float left = entry.margin + item.alignment * (blockWidth - line.width);
+            float left = entry.margin + block.lineLeft(line, item.alignment);
             float baseline =
                 entry.margin + static_cast<float>(index) * entry.lineSkip + kAscentPerPixel * size;
             for (const TextRun& run : line.runs)
