@@ -6,6 +6,7 @@
 #include "app/SceneRequest.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/TerminalText.h"
 #include "platform/common/FilePreferenceStore.h"
 #include "engine/RegularFile.h"
 #include "game/common/GameSettings.h"
@@ -52,7 +53,7 @@ std::int64_t wallClockMilliseconds() {
 }
 
 int fail(const std::string& message, int code = 1) {
-    std::cerr << "brainwheel: " << message << '\n';
+    std::cerr << "brainwheel: " << printable(message) << '\n';
     return code;
 }
 
@@ -64,7 +65,7 @@ int run(int argc, char** argv, const SceneSource& source) {
     std::string error;
     std::optional<Options> parsed = parseCommandLine(argc, argv, error);
     if (!parsed) {
-        std::cerr << "brainwheel: " << error << "\n" << usageText();
+        std::cerr << "brainwheel: " << printable(error) << "\n" << usageText();
         return 2;
     }
     const Options& options = *parsed;
@@ -93,7 +94,7 @@ int run(int argc, char** argv, const SceneSource& source) {
         if (!text) return fail("the script " + options.script + " cannot be read: " + reason, 2);
         std::optional<std::vector<ScriptCommand>> commands = parseScript(*text, error, options.dt);
         if (!commands) {
-            std::cerr << error << '\n';
+            std::cerr << printable(error) << '\n';
             return 2;
         }
         script = std::move(*commands);
@@ -192,15 +193,21 @@ int run(int argc, char** argv, const SceneSource& source) {
     if (!options.scene.empty() && !requestScene(engine, options.scene))
         return fail("no scene \"" + options.scene + "\" in the scene list", 2);
 
-    if (!options.script.empty()) return runScript(driver, script);
-
-    // Play until the game quits or the window closes.
-    for (;;) {
-        InputFrame input;
-        if (!window->pollInput(input)) break;
-        if (!driver.step(input)) break;
+    int code = 0;
+    if (!options.script.empty()) {
+        code = driver.traceFailure().empty() ? runScript(driver, script) : 0;
+    } else {
+        // Play until the game quits or the window closes.
+        for (;;) {
+            InputFrame input;
+            if (!window->pollInput(input)) break;
+            if (!driver.step(input)) break;
+        }
     }
-    return 0;
+    if (store->dirty()) store->save(); // what a failed save left pending gets a last try
+    if (!driver.traceFailure().empty())
+        return fail("cannot write the trace " + options.trace + ": " + driver.traceFailure());
+    return code;
 }
 
 } // namespace app

@@ -2,7 +2,9 @@
 
 #include "platform/sdl/SdlBackend.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -69,12 +71,17 @@ bool FrameDriver::step(const InputFrame& input) {
         }
         window_->waitForNextFrame(engine_.frameSeconds());
     }
-    return !engine_.quitRequested();
+    return !engine_.quitRequested() && traceFailure_.empty();
 }
 
 void FrameDriver::writeEvents() {
     for (const TraceEvent& event : engine_.drainEvents()) {
         if (event.type() == "scene") ++sceneLoads_;
-        if (trace_) *trace_ << event.toLine() << '\n';
+        if (!trace_ || !traceFailure_.empty()) continue;
+        // Each line reaches the file at once, so a run that is killed keeps every line up to its end.
+        errno = 0;
+        *trace_ << event.toLine() << '\n';
+        trace_->flush();
+        if (!*trace_) traceFailure_ = errno ? std::strerror(errno) : "a write failed";
     }
 }

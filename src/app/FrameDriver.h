@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <string>
 
 class SdlBackend;
 
@@ -23,12 +24,14 @@ public:
     void setFrameStats(std::ostream* stats);
     /// Boots scene 0 and writes its events.
     void boot();
-    /// Runs one frame with `input`; false once the game asked to quit.
+    /// Runs one frame with `input`; false once the game asked to quit, or the trace cannot be written.
     bool step(const InputFrame& input);
     Engine& engine() { return engine_; }
     SdlBackend* window() { return window_; }
     long long framesRun() const { return framesRun_; }
     long long sceneLoads() const { return sceneLoads_; }
+    /// Why the trace could not be written ("No space left on device"), or empty.
+    const std::string& traceFailure() const { return traceFailure_; }
 
 private:
     void writeEvents();
@@ -43,4 +46,5 @@ private:
     std::uint64_t shownLook_ = 0; ///< the look hash of what the window shows
     long long framesRun_ = 0;
     long long sceneLoads_ = 0;
+    std::string traceFailure_;
 };
