@@ -173,11 +173,18 @@ int run(int argc, char** argv, const SceneSource& source) {
     }
 
     if (options.monkeyEvents) {
+        std::optional<int> heldScene;
+        if (!options.scene.empty()) {
+            const SceneEntry* entry = sceneNamed(scenes, options.scene);
+            if (!entry) return fail("no scene \"" + options.scene + "\" in the scene list", 2);
+            heldScene = entry->index;
+        }
         MonkeyReport report = runMonkey(
-            *options.monkeyEvents, config.seed,
-            [&] { return std::make_unique<Engine>(config, services, scenes); }, source.resetRunState);
+            *options.monkeyEvents, config.seed, [&] { return std::make_unique<Engine>(config, services, scenes); },
+            source.resetRunState, heldScene);
         std::cout << "monkey: " << report.events << " events, " << report.frames << " frames, " << report.sceneLoads
-                  << " scene loads, " << report.restarts << " restarts, seed " << config.seed << '\n';
+                  << " scene loads, " << report.restarts << " restarts, seed " << config.seed << '\n'
+                  << "monkey: frames by scene: " << sceneShares(report) << '\n';
         return 0;
     }
 

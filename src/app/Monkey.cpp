@@ -3,8 +3,20 @@
 #include "app/FrameDriver.h"
 #include "engine/DesignFrame.h"
 
+#include <cstdio>
+
+namespace {
+
+// Frames the game may stay away from the scene aimed at (playing a transition, or another scene that a
+// button led to) before the monkey loads it again: long enough for a fade and a look around, short enough
+// that the scene aimed at keeps most of the frames.
+constexpr long long kFramesAwayHeld = 45;
+constexpr long long kFramesAwaySpread = 240;
+
+} // namespace
+
 MonkeyReport runMonkey(long long events, std::uint64_t seed, const std::function<std::unique_ptr<Engine>()>& makeEngine,
-                       const std::function<void()>& resetRunState) {
+                       const std::function<void()>& resetRunState, std::optional<int> heldScene) {
     MonkeyReport report;
     Random dice(seed ^ 0x6d6f6e6b6579ull); // the monkey's own draws, apart from the game's
     std::unique_ptr<Engine> engine = makeEngine();
@@ -12,16 +24,35 @@ MonkeyReport runMonkey(long long events, std::uint64_t seed, const std::function
     driver->boot();
     std::vector<int> sceneIndices;
     for (const auto& entry : engine->scenes().entries()) sceneIndices.push_back(entry.index);
+    for (int index : sceneIndices) report.framesByScene[index] = 0;
     const long long perScene = std::max<long long>(50, events / std::max<std::size_t>(1, sceneIndices.size() * 2));
-    std::size_t nextScene = 0;
+    const long long mostAway = heldScene ? kFramesAwayHeld : kFramesAwaySpread;
+    std::optional<int> aim;
+    long long framesAway = 0;
     bool held = false;
     Vec2 pointer{0.0f};
     long long sceneLoadsBefore = 0;
 
+    const auto aimAt = [&](int index) {
+        aim = index;
+        framesAway = 0;
+        engine->loadScene(index);
+    };
+    // The scene with the fewest frames so far (the first of them in the list on a tie).
+    const auto leastSeen = [&] {
+        int least = sceneIndices.front();
+        for (int index : sceneIndices)
+            if (report.framesByScene[index] < report.framesByScene[least]) least = index;
+        return least;
+    };
+
     auto frame = [&](bool down, bool up, bool back) {
         InputFrame input{down, up, held, pointer, back};
         ++report.frames;
-        if (driver->step(input)) return;
+        const bool goesOn = driver->step(input);
+        ++report.framesByScene[engine->sceneIndex()];
+        if (aim && engine->sceneIndex() != *aim && ++framesAway > mostAway) aimAt(*aim);
+        if (goesOn) return;
         // A quit: start over as a new run of the app would.
         ++report.restarts;
         sceneLoadsBefore += driver->sceneLoads();
@@ -34,10 +65,9 @@ MonkeyReport runMonkey(long long events, std::uint64_t seed, const std::function
         held = false;
     };
 
+    if (heldScene) aimAt(*heldScene); // loaded at the end of the first frame, as --scene does
     for (long long i = 0; i < events; ++i) {
-        if (i > 0 && i % perScene == 0 && !sceneIndices.empty()) {
-            engine->loadScene(sceneIndices[nextScene++ % sceneIndices.size()]);
-        }
+        if (i > 0 && i % perScene == 0 && !sceneIndices.empty()) aimAt(heldScene ? *heldScene : leastSeen());
         pointer = {dice.range(0.0f, design::kWidth), dice.range(0.0f, design::kHeight)};
         int kind = dice.range(0, 100);
         if (kind < 35) { // tap
@@ -61,4 +91,15 @@ MonkeyReport runMonkey(long long events, std::uint64_t seed, const std::function
     }
     report.sceneLoads = sceneLoadsBefore + driver->sceneLoads();
     return report;
+}
+
+std::string sceneShares(const MonkeyReport& report) {
+    std::string text;
+    for (const auto& [index, frames] : report.framesByScene) {
+        char share[48];
+        std::snprintf(share, sizeof share, "%s%d %.1f %%", text.empty() ? "" : ", ", index,
+                      report.frames ? 100.0 * static_cast<double>(frames) / static_cast<double>(report.frames) : 0.0);
+        text += share;
+    }
+    return text;
 }
