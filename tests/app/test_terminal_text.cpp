@@ -1,6 +1,6 @@
 // What the terminal is shown of names and paths: control characters and broken UTF-8 as \xNN, the rest
 // (accents, Chinese, emoji) as it is.
-#include "app/TerminalText.h"
+#include "app/desktop/TerminalText.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@ public:
     explicit HeadlessPlatform(bool echoLog = false) : echoLog_(echoLog) {}
     /// Notes the link: the count of all, and the last few (a monkey opens thousands in a long run).
     void openUrl(const std::string& url) override;
+    bool canQuit() const override { return canLeave; }
     void keepScreenOn() override { screenKeptOn = true; }
     void releaseUnusedAssets() override { ++assetReleases; }
     void writeLog(const std::string& line) override;
@@ -21,6 +22,8 @@ public:
     static constexpr std::size_t kUrlsKept = 8;
     long long urlsOpened = 0;
     std::deque<std::string> lastUrls; ///< the last kUrlsKept links opened, the newest at the back
+    /// False plays a browser tab opened on the game, with no page to go back to.
+    bool canLeave = true;
     bool screenKeptOn = false;
     int assetReleases = 0;
 

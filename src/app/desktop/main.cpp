@@ -1,5 +1,5 @@
-#include "app/App.h"
-#include "app/TerminalText.h"
+#include "app/desktop/App.h"
+#include "app/desktop/TerminalText.h"
 
 #include <exception>
 #include <iostream>

@@ -1,21 +1,24 @@
-#include "app/App.h"
+#include "app/desktop/App.h"
 
-#include "app/CommandLine.h"
+#include "app/desktop/CommandLine.h"
 #include "app/FrameDriver.h"
-#include "app/Monkey.h"
-#include "app/SceneRequest.h"
-#include "app/Script.h"
-#include "app/ScriptRunner.h"
-#include "app/TerminalText.h"
+#include "app/desktop/Monkey.h"
+#include "app/desktop/SceneRequest.h"
+#include "app/desktop/Script.h"
+#include "app/desktop/ScriptRunner.h"
+#include "app/desktop/TerminalText.h"
+#include "app/desktop/WindowOpener.h"
 #include "platform/common/FilePreferenceStore.h"
 #include "engine/RegularFile.h"
 #include "game/common/GameSettings.h"
 #include "game/common/StoredValues.h"
 #include "game/scenes/SceneTable.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/sdl/SdlBackend.h"
+#include "platform/headless/HeadlessWindow.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -70,7 +73,7 @@ int run(int argc, char** argv, const SceneSource& source) {
     }
     const Options& options = *parsed;
     if (options.help) {
-        std::cout << "Brain Wheel " << BRAINWHEEL_VERSION << ": five brain-training games on a wheel.\n"
+        std::cout << "Brain Wheel " << BRAINWHEEL_VERSION << ": six brain-training games on a wheel.\n"
                   << usageText();
         return 0;
     }
@@ -104,7 +107,8 @@ int run(int argc, char** argv, const SceneSource& source) {
     if (scenes.empty()) return fail("no game scenes are built into this version yet; nothing to show");
 
     // Services: a window (with sound and the system's services) unless headless.
-    std::unique_ptr<SdlBackend> window;
+    OpenedWindow opened;
+    HeadlessWindow headlessWindow;
     HeadlessPlatform headlessPlatform(options.verbose);
     SilentAudio silence;
     Platform* platform = &headlessPlatform;
@@ -116,7 +120,6 @@ int run(int argc, char** argv, const SceneSource& source) {
         if (!frameStatsFile) return fail("cannot write the frame stats " + options.frameStats);
     }
     if (!options.headless) {
-        window = std::make_unique<SdlBackend>();
         WindowOptions windowOptions;
         windowOptions.width = options.windowWidth ? options.windowWidth : settings.windowWidth;
         windowOptions.height = options.windowHeight ? options.windowHeight : settings.windowHeight;
@@ -125,16 +128,18 @@ int run(int argc, char** argv, const SceneSource& source) {
         windowOptions.storeWebHost = settings.storeWebHost;
         windowOptions.appIdentifier = settings.appStoreId;
         windowOptions.verbose = options.verbose;
-        if (!window->open(windowOptions, error)) return fail(error);
+        if (!openWindow(windowOptions, opened, error)) return fail(error);
         if (frameStatsFile.is_open()) frameStatsFile << "# window_unix_ms " << wallClockMilliseconds() << '\n';
-        platform = &window->platform();
-        audio = &window->audio();
-        if (options.lang.empty()) language = window->systemLanguage();
+        platform = opened.platform;
+        audio = opened.audio;
+        if (options.lang.empty()) language = opened.language;
     }
+    const bool windowed = opened.window != nullptr;
+    Window& window = windowed ? *opened.window : headlessWindow;
 
     // Preferences: the file given, the player's own file in a window, memory only in headless runs.
     std::string prefsFile = options.prefs;
-    if (prefsFile.empty() && window) prefsFile = window->preferenceFolder() + "prefs.json";
+    if (prefsFile.empty() && windowed) prefsFile = opened.preferenceFolder() + "prefs.json";
     std::unique_ptr<PreferenceStore> store;
     if (prefsFile.empty()) {
         store = std::make_unique<PreferenceStore>();
@@ -167,11 +172,12 @@ int run(int argc, char** argv, const SceneSource& source) {
     config.appIdentifier = settings.appStoreId;
     if (options.seed) {
         config.seed = *options.seed;
-    } else if (window && options.script.empty()) {
+    } else if (windowed && options.script.empty()) {
         config.seed = static_cast<std::uint64_t>(wallClockMilliseconds());
         config.clock = wallClockMilliseconds;
     }
 
+    auto makeEngine = [&] { return std::make_unique<Engine>(config, services, scenes); };
     if (options.monkeyEvents) {
         std::optional<int> heldScene;
         if (!options.scene.empty()) {
@@ -179,9 +185,8 @@ int run(int argc, char** argv, const SceneSource& source) {
             if (!entry) return fail("no scene \"" + options.scene + "\" in the scene list", 2);
             heldScene = entry->index;
         }
-        MonkeyReport report = runMonkey(
-            *options.monkeyEvents, config.seed, [&] { return std::make_unique<Engine>(config, services, scenes); },
-            source.resetRunState, heldScene);
+        MonkeyReport report =
+            runMonkey(*options.monkeyEvents, config.seed, makeEngine, source.resetRunState, heldScene);
         std::cout << "monkey: " << report.events << " events, " << report.frames << " frames, " << report.sceneLoads
                   << " scene loads, " << report.restarts << " restarts, seed " << config.seed << '\n'
                   << "monkey: frames by scene: " << sceneShares(report) << '\n';
@@ -189,31 +194,34 @@ int run(int argc, char** argv, const SceneSource& source) {
     }
 
     std::ofstream traceFile;
+    FrameDriver::TraceWriter trace;
+    std::string traceFailure;
     if (!options.trace.empty()) {
         traceFile.open(options.trace);
         if (!traceFile) return fail("cannot write the trace " + options.trace);
+        trace = [&traceFile, &traceFailure](const std::string& line) {
+            // Each line reaches the file at once, so a run that is killed keeps every line up to its end.
+            errno = 0;
+            traceFile << line << '\n';
+            traceFile.flush();
+            if (traceFile) return true;
+            traceFailure = errno ? std::strerror(errno) : "a write failed";
+            return false;
+        };
     }
-    Engine engine(config, services, scenes);
-    FrameDriver driver(engine, traceFile.is_open() ? &traceFile : nullptr, window.get());
+    FrameDriver driver(window, makeEngine, trace);
     if (frameStatsFile.is_open()) driver.setFrameStats(&frameStatsFile);
     driver.boot();
-    if (!options.scene.empty() && !requestScene(engine, options.scene))
+    if (!options.scene.empty() && !requestScene(driver.engine(), options.scene))
         return fail("no scene \"" + options.scene + "\" in the scene list", 2);
 
     int code = 0;
-    if (!options.script.empty()) {
-        code = driver.traceFailure().empty() ? runScript(driver, script) : 0;
-    } else {
-        // Play until the game quits or the window closes.
-        for (;;) {
-            InputFrame input;
-            if (!window->pollInput(input)) break;
-            if (!driver.step(input)) break;
-        }
+    if (!driver.traceFailed()) {
+        if (!options.script.empty()) code = runScript(driver, script);
+        else driver.play(); // until the game quits or the window closes
     }
     if (store->dirty()) store->save(); // what a failed save left pending gets a last try
-    if (!driver.traceFailure().empty())
-        return fail("cannot write the trace " + options.trace + ": " + driver.traceFailure());
+    if (driver.traceFailed()) return fail("cannot write the trace " + options.trace + ": " + traceFailure);
     return code;
 }
 

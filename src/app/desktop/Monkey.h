@@ -7,13 +7,14 @@
 // and then); spread, it aims at each in turn, the one with the fewest frames so far next.
 #pragma once
 
-#include "engine/Engine.h"
+#include "app/FrameDriver.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 struct MonkeyReport {
     long long events = 0;
@@ -25,8 +26,8 @@ struct MonkeyReport {
 
 /// `makeEngine` builds a fresh engine for each run (with the same services); `heldScene`, when given,
 /// is the index of the scene to hold the monkey on.
-MonkeyReport runMonkey(long long events, std::uint64_t seed, const std::function<std::unique_ptr<Engine>()>& makeEngine,
-                       const std::function<void()>& resetRunState, std::optional<int> heldScene = std::nullopt);
+MonkeyReport runMonkey(long long events, std::uint64_t seed, FrameDriver::EngineMaker makeEngine,
+                       std::function<void()> resetRunState, std::optional<int> heldScene = std::nullopt);
 
 /// "0 9.8 %, 1 12.0 %, ...": each scene's share of the frames, by index.
 std::string sceneShares(const MonkeyReport& report);

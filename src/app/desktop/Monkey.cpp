@@ -1,7 +1,7 @@
-#include "app/Monkey.h"
+#include "app/desktop/Monkey.h"
 
-#include "app/FrameDriver.h"
 #include "engine/DesignFrame.h"
+#include "platform/headless/HeadlessWindow.h"
 
 #include <cstdio>
 
@@ -15,28 +15,29 @@ constexpr long long kFramesAwaySpread = 240;
 
 } // namespace
 
-MonkeyReport runMonkey(long long events, std::uint64_t seed, const std::function<std::unique_ptr<Engine>()>& makeEngine,
-                       const std::function<void()>& resetRunState, std::optional<int> heldScene) {
+MonkeyReport runMonkey(long long events, std::uint64_t seed, FrameDriver::EngineMaker makeEngine,
+                       std::function<void()> resetRunState, std::optional<int> heldScene) {
     MonkeyReport report;
     Random dice(seed ^ 0x6d6f6e6b6579ull); // the monkey's own draws, apart from the game's
-    std::unique_ptr<Engine> engine = makeEngine();
-    auto driver = std::make_unique<FrameDriver>(*engine, nullptr, nullptr);
-    driver->boot();
+    HeadlessWindow window;
+    FrameDriver driver(window, std::move(makeEngine));
+    bool held = false;
+    // A quit starts over as a new run of the app would; the preference file stays.
+    driver.restartOnQuit(std::move(resetRunState), [&held] { held = false; });
+    driver.boot();
     std::vector<int> sceneIndices;
-    for (const auto& entry : engine->scenes().entries()) sceneIndices.push_back(entry.index);
+    for (const auto& entry : driver.engine().scenes().entries()) sceneIndices.push_back(entry.index);
     for (int index : sceneIndices) report.framesByScene[index] = 0;
     const long long perScene = std::max<long long>(50, events / std::max<std::size_t>(1, sceneIndices.size() * 2));
     const long long mostAway = heldScene ? kFramesAwayHeld : kFramesAwaySpread;
     std::optional<int> aim;
     long long framesAway = 0;
-    bool held = false;
     Vec2 pointer{0.0f};
-    long long sceneLoadsBefore = 0;
 
     const auto aimAt = [&](int index) {
         aim = index;
         framesAway = 0;
-        engine->loadScene(index);
+        driver.engine().loadScene(index);
     };
     // The scene with the fewest frames so far (the first of them in the list on a tie).
     const auto leastSeen = [&] {
@@ -49,20 +50,10 @@ MonkeyReport runMonkey(long long events, std::uint64_t seed, const std::function
     auto frame = [&](bool down, bool up, bool back) {
         InputFrame input{down, up, held, pointer, back};
         ++report.frames;
-        const bool goesOn = driver->step(input);
-        ++report.framesByScene[engine->sceneIndex()];
-        if (aim && engine->sceneIndex() != *aim && ++framesAway > mostAway) aimAt(*aim);
-        if (goesOn) return;
-        // A quit: start over as a new run of the app would.
-        ++report.restarts;
-        sceneLoadsBefore += driver->sceneLoads();
-        driver.reset();
-        engine.reset();
-        resetRunState();
-        engine = makeEngine();
-        driver = std::make_unique<FrameDriver>(*engine, nullptr, nullptr);
-        driver->boot();
-        held = false;
+        driver.frame(input);
+        const int shown = driver.engine().sceneIndex();
+        ++report.framesByScene[shown];
+        if (aim && shown != *aim && ++framesAway > mostAway) aimAt(*aim);
     };
 
     if (heldScene) aimAt(*heldScene); // loaded at the end of the first frame, as --scene does
@@ -89,7 +80,8 @@ MonkeyReport runMonkey(long long events, std::uint64_t seed, const std::function
         for (int idle = dice.range(0, 30); idle > 0; --idle) frame(false, false, false);
         ++report.events;
     }
-    report.sceneLoads = sceneLoadsBefore + driver->sceneLoads();
+    report.sceneLoads = driver.sceneLoads();
+    report.restarts = driver.restarts();
     return report;
 }
 

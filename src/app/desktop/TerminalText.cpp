@@ -1,4 +1,4 @@
-#include "app/TerminalText.h"
+#include "app/desktop/TerminalText.h"
 
 #include <cstdio>
 

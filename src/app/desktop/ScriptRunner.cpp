@@ -1,10 +1,9 @@
-#include "app/ScriptRunner.h"
+#include "app/desktop/ScriptRunner.h"
 
-#include "app/SceneRequest.h"
-#include "app/TerminalText.h"
+#include "app/desktop/SceneRequest.h"
+#include "app/desktop/TerminalText.h"
 #include "engine/DesignFrame.h"
 #include "engine/ScreenControl.h"
-#include "platform/sdl/SdlBackend.h"
 
 #include <cmath>
 #include <fstream>
@@ -25,14 +24,14 @@ public:
         InputFrame input;
         // The script plays the pointer; the window's own events are still read, so that closing it, or
         // SIGTERM or SIGINT (which come as a close), ends the run at once, as a quit would.
-        if (SdlBackend* window = driver_.window(); window && !window->pollInput(input)) return false;
+        if (Window& window = driver_.window(); window.draws() && !window.readInput(input)) return false;
         input = InputFrame{};
         input.pointerDown = down;
         input.pointerUp = up;
         input.pointerHeld = held_;
         input.pointer = pointer_;
         input.backDown = back;
-        return driver_.step(input);
+        return driver_.frame(input);
     }
 
     bool run(const ScriptCommand& c) {
@@ -73,12 +72,12 @@ public:
             return true;
         }
         case Kind::Shot: {
-            if (!driver_.window()) {
+            if (!driver_.window().draws()) {
                 std::cerr << "script:" << c.line << ": shot skipped: a headless run draws nothing\n";
                 return true;
             }
             std::string error;
-            if (!driver_.window()->saveScreenshot(c.text, error))
+            if (!driver_.window().saveScreenshot(c.text, error))
                 throw ScriptFailure{"cannot save \"" + c.text + "\": " + error};
             return true;
         }
