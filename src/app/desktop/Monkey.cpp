@@ -11,7 +11,7 @@ namespace {
 // button led to) before the monkey loads it again: long enough for a fade and a look around, short enough
 // that the scene aimed at keeps most of the frames.
 constexpr long long kFramesAwayHeld = 45;
-constexpr long long kFramesAwaySpread = 240;
+constexpr long long kFramesAwaySpread = 120;
 
 } // namespace
 
