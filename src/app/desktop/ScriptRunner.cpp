@@ -2,12 +2,13 @@
 
 #include "app/desktop/SceneRequest.h"
 #include "app/desktop/TerminalText.h"
-#include "engine/DesignFrame.h"
-#include "engine/ScreenControl.h"
+#include "engine/core/DesignFrame.h"
+#include "engine/ui/ScreenControl.h"
 
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 namespace {
 

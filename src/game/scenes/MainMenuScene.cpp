@@ -1,10 +1,10 @@
 #include "game/scenes/MainMenuScene.h"
 
 #include "engine/Engine.h"
-#include "engine/MeshView.h"
-#include "engine/NumberFormat.h"
-#include "engine/SpriteView.h"
-#include "engine/WorldText.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/drawing/MeshView.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/drawing/WorldText.h"
 #include "game/common/C_Layers.h"
 #include "game/common/C_TExtLayers.h"
 #include "game/common/TextStyle.h"
@@ -144,13 +144,24 @@ SceneObject& buildButtons(Engine& engine) {
     return group;
 }
 
-/// A game entry outside the wheel: the button menu (8) or the cross-promoted app (42).
-void buildEntry(Engine& engine, int index, const std::string& art, Vec3 position) {
+/// A game entry outside the wheel: the button menu (8) or the cross-promoted app (42), its caption
+/// under the tile in the game's type, at the captions' size once the entry's scale is applied.
+void buildEntry(Engine& engine, int index, const std::string& art, const std::string& caption, Vec3 position) {
+    constexpr float kEntryScale = 0.9f;
+    constexpr float kCaptionPixels = 38.0f;
     SceneObject& entry = placed(engine, std::to_string(index), position);
     entry.tag = "Levels";
-    entry.setLocalScale({0.9f, 0.9f, 1.0f});
+    entry.setLocalScale({kEntryScale, kEntryScale, 1.0f});
     addSprite(engine, entry, art, 9);
     entry.addComponent<BoxHitArea>().fitToSprite();
+
+    SceneObject& label = placed(engine, "Caption", {0.0f, -0.68f, 0.0f}, &entry); // under the tile, in its room
+    auto& text = label.addComponent<WorldText>();
+    text.text = caption;
+    text.fontPixels = kCaptionPixels / kEntryScale;
+    TextStyle::apply(text);
+    text.color = TextStyle::kCloud;
+    text.sortingOrder = 9;
 }
 
 std::string recordText(const std::string& game, float value, const std::string& unit) {
@@ -160,7 +171,7 @@ std::string recordText(const std::string& game, float value, const std::string& 
 /// The leader panel: the mascot's speech bubble with the records of the games that can be played in
 /// this build (the picture game keeps none), hidden until the leader button is released.
 void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
-    SceneObject& bubble = placed(engine, "LeaderPanel", {0.1f, -2.5f, 0.0f});
+    SceneObject& bubble = placed(engine, "LeaderPanel", {-0.05f, -2.5f, 0.0f});
     auto& back = addSprite(engine, bubble, "art/menu/leader_panel", 12, "Foreground");
     back.color = kHidden;
 
@@ -178,10 +189,10 @@ void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
         std::string text;
         float fontPixels;
     };
-    std::vector<Line> lines{{"MY RECORDS", 38.0f}};
+    std::vector<Line> lines{{"MY RECORDS", 42.0f}};
     for (const std::string& record : records)
-        lines.push_back({record, 30.0f});
-    constexpr float kCardMiddle = 0.17f, kTitleGap = 0.42f, kLineGap = 0.32f;
+        lines.push_back({record, 36.0f});
+    constexpr float kCardMiddle = 0.17f, kTitleGap = 0.45f, kLineGap = 0.37f;
     const float height = records.empty() ? 0.0f : kTitleGap + kLineGap * static_cast<float>(records.size() - 1);
     float y = kCardMiddle + height * 0.5f;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -264,8 +275,9 @@ void buildMainMenuScene(Engine& engine, const GameSettings& settings) {
     SceneObject& hint = placed(engine, "Hint", {1.75f, -0.95f, 0.0f}); // clear of the leader panel
     addSprite(engine, hint, "art/menu/hint", 8).color = kHidden;
 
-    buildEntry(engine, kButtonMenuScene, "art/menu/entry_all_games", {-2.95f, -3.65f, 0.0f});
-    buildEntry(engine, kPromoEntry, "art/menu/entry_more_games", {-2.95f, -5.3f, 0.0f});
+    // Far enough from the left edge for the wider caption to keep the screen's margin.
+    buildEntry(engine, kButtonMenuScene, "art/menu/entry_all_games", "All games", {-2.6f, -3.65f, 0.0f});
+    buildEntry(engine, kPromoEntry, "art/menu/entry_more_games", "More games", {-2.6f, -5.3f, 0.0f});
 
     buildLeaderPanel(engine, menu);
 
