@@ -1,12 +1,12 @@
 // What every screen shares (assets/README.md, "Screens"), judged on what the engine hands a backend to
 // draw: no text under the smallest size a player can read on a small phone, the instructions in their
 // size, one START, and titles in white capitals on the back button's line.
-#include "engine/DrawList.h"
-#include "engine/Panel.h"
-#include "engine/TextLabel.h"
-#include "engine/UiControl.h"
-#include "engine/UiImage.h"
-#include "engine/WorldText.h"
+#include "engine/drawing/DrawList.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiControl.h"
+#include "engine/ui/UiImage.h"
+#include "engine/drawing/WorldText.h"
 #include "game/common/GameSettings.h"
 #include "game/common/TextStyle.h"
 #include "game/rating/CT_RateUs.h"
