@@ -50,6 +50,10 @@ Engine::Engine(EngineConfig config, EngineServices services, SceneList scenes)
     if (!services_.audio) services_.audio = &fallbackAudio;
     if (!services_.preferences) services_.preferences = &fallbackPreferences;
     if (!services_.assets) services_.assets = &fallbackAssets;
+    if (!services_.history) {
+        ownHistory_ = std::make_unique<DocumentStore>();
+        services_.history = ownHistory_.get();
+    }
 }
 
 Engine::~Engine() { destroyAll(); }
@@ -88,6 +92,7 @@ void Engine::runFrame(const InputFrame& input) {
     runTriggerContacts();
     destroyMarked();
     performSceneLoad();
+    saveTouchedHistory();
     saveTouchedPreferences();
     ++frame_;
 }
@@ -236,6 +241,21 @@ void Engine::saveTouchedPreferences() {
         if (!saveFailureReported_) {
             saveFailureReported_ = true;
             logError("preferences: could not save; the game keeps the values and tries again");
+        }
+    }
+}
+
+void Engine::saveTouchedHistory() {
+    DocumentStore& store = historyStore();
+    if (!store.dirty() || time() < nextHistorySaveAttempt_) return;
+    if (store.save()) {
+        if (historyFailureReported_) log("history: saved again");
+        historyFailureReported_ = false;
+    } else {
+        nextHistorySaveAttempt_ = time() + 1.0; // retried once a second, not every frame
+        if (!historyFailureReported_) {
+            historyFailureReported_ = true;
+            logError("history: could not save; the game keeps the rounds and tries again");
         }
     }
 }

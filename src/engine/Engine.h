@@ -11,7 +11,8 @@
 //   7. objects marked for destruction are destroyed
 //   8. a requested scene load: every object not kept on loads goes, the new scene is built (awake); a kept
 //      object whose own scene loads again is not made twice: the new root of that name goes before its awake
-//   9. stored preferences are saved if anything was written; the frame's events are ready to drain
+//   9. the history and the stored preferences are saved if anything was written; the frame's events are
+//      ready to drain
 // Time: frame n lasts dt and its time is n * dt (kept in double). A wait of s seconds begun in frame f
 // ends in the first later frame n with time(n) >= time(f) + s (tolerance 1e-9 s).
 #pragma once
@@ -19,6 +20,7 @@
 #include "engine/AssetLoader.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
+#include "engine/DocumentStore.h"
 #include "engine/DrawList.h"
 #include "engine/HitArea.h"
 #include "engine/Input.h"
@@ -49,6 +51,8 @@ struct EngineServices {
     AudioOutput* audio = nullptr;
     PreferenceStore* preferences = nullptr;
     AssetLoader* assets = nullptr;
+    /// The history of finished rounds; none: one in memory, owned by the engine.
+    DocumentStore* history = nullptr;
 };
 
 struct EngineConfig {
@@ -136,6 +140,7 @@ public:
     AssetLoader& assets() { return *services_.assets; }
     Preferences& prefs() { return prefs_; }
     PreferenceStore& preferenceStore() { return *services_.preferences; }
+    DocumentStore& historyStore() { return *services_.history; }
     Platform& platform() { return *services_.platform; }
     const EngineConfig& config() const { return config_; }
     /// Milliseconds of the clock that seeds generators (see EngineConfig::clock).
@@ -213,6 +218,7 @@ private:
     void destroyMarked();
     void performSceneLoad();
     void saveTouchedPreferences();
+    void saveTouchedHistory();
     void buildScene(const SceneEntry& entry);
     void dropCopiesOfKeptObjects(int sceneIndex, std::size_t firstBuilt);
     void awakePending();
@@ -249,5 +255,8 @@ private:
     bool quitRequested_ = false;
     bool saveFailureReported_ = false;
     double nextSaveAttempt_ = 0.0;
+    std::unique_ptr<DocumentStore> ownHistory_;
+    bool historyFailureReported_ = false;
+    double nextHistorySaveAttempt_ = 0.0;
     std::vector<TraceEvent> events_;
 };

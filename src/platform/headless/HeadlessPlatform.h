@@ -15,10 +15,13 @@ public:
     void keepScreenOn() override { screenKeptOn = true; }
     void releaseUnusedAssets() override { ++assetReleases; }
     void writeLog(const std::string& line) override;
+    std::string localDate() const override { return today.empty() ? Platform::localDate() : today; }
 
     std::vector<std::string> openedUrls;
     bool screenKeptOn = false;
     int assetReleases = 0;
+    /// The day rounds are kept under ("YYYY-MM-DD"); empty: the real local date.
+    std::string today;
 
 private:
     bool echoLog_;

@@ -4,6 +4,7 @@
 #include "engine/Trace.h"
 #include "game/scenes/SceneTable.h"
 #include "platform/web/JsBridge.h"
+#include "platform/web/WebDocumentStore.h"
 #include "platform/web/WebPreferenceStore.h"
 
 #include <emscripten/html5.h>
@@ -44,8 +45,10 @@ bool WebGame::start(std::string& error) {
     });
     store_ = std::make_unique<WebPreferenceStore>(
         settings_.appStoreId + ".prefs", [this](const std::string& line) { platform_.writeError(line); });
+    history_ = std::make_unique<WebDocumentStore>(settings_.appStoreId + ".history", "history",
+                                                  [this](const std::string& line) { platform_.writeError(line); });
     assets_ = std::make_unique<AssetLoader>(kAssets);
-    EngineServices services{&platform_, &audio_, store_.get(), assets_.get()};
+    EngineServices services{&platform_, &audio_, store_.get(), assets_.get(), history_.get()};
     SceneList scenes = makeSceneList(settings_);
     if (scenes.empty()) {
         error = "no game scenes are built into this version";

@@ -49,6 +49,7 @@ class WebGame {
     WebPlatform platform_;
     WebAudio audio_;
     std::unique_ptr<PreferenceStore> store_;
+    std::unique_ptr<DocumentStore> history_;
     std::unique_ptr<AssetLoader> assets_;
     std::unique_ptr<Engine> engine_;
     EngineConfig config_;
