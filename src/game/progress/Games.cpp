@@ -2,18 +2,27 @@
 
 namespace progress {
 
+namespace {
+Color hex(unsigned rgb) {
+    return {static_cast<float>(rgb >> 16 & 0xFF) / 255.0f, static_cast<float>(rgb >> 8 & 0xFF) / 255.0f,
+            static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
+}
+} // namespace
+
 const std::array<GameInfo, 6>& games() {
     static const std::array<GameInfo, 6> table{{
-        {Game::Fifteen, "15", "Fifteen", Measure::Seconds, "FifteenBest", "Solve a board for a first time", 4},
+        {Game::Fifteen, "15", "Fifteen", Measure::Seconds, "FifteenBest", "Solve a board to see your times here", 4,
+         hex(0x2F80ED)},
         {Game::Picture, "Picture", "Picture puzzle", Measure::Seconds, "PictureBest",
-         "Put the picture together for a first time", 5},
-        {Game::Pairs, "Para", "Pairs", Measure::Seconds, "PairsBest", "Clear a board for a first time", 0},
+         "Solve the picture to see your times here", 5, hex(0x8E6CEF)},
+        {Game::Pairs, "Para", "Pairs", Measure::Seconds, "PairsBest", "Clear a board to see your times here", 0,
+         hex(0xF0506E)},
         {Game::Memories, "memories", "Memories", Measure::Step, "MemoriesBest",
-         "Play a run of pictures for a first step", 1},
+         "Play a run to see your steps here", 1, hex(0xFF8A3D)},
         {Game::Numbers, "Number", "Numbers", Measure::Step, "NumbersBest",
-         "Play a run of numbers for a first step", 2},
+         "Play a run to see your steps here", 2, hex(0xFFC93C)},
         {Game::Circles, "circle", "Circles", Measure::Step, "CirclesBest",
-         "Play a run of circles for a first step", 3},
+         "Play a run to see your steps here", 3, hex(0x5CCB5F)},
     }};
     return table;
 }

@@ -3,6 +3,8 @@
 // what to do for a first result.
 #pragma once
 
+#include "engine/Math.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -24,6 +26,7 @@ struct GameInfo {
     const char* recordKey; ///< the preference key of the record (pairs: the prefix of one key per size)
     const char* firstHint; ///< shown until the game has a result
     int wheelBadge;        ///< the game's badge on the wheel (art/menu/badge/N)
+    Color colour;          ///< the game's own colour (assets/README.md)
 };
 
 /// In the order the records panel and the progress screen list them.

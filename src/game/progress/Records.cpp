@@ -9,6 +9,7 @@ namespace progress {
 
 namespace {
 const std::string kPairsPointsKey = "AllPoints";
+const std::string kLongestFifteenKey = "time";
 }
 
 const std::array<const char*, 5>& pairsSizes() {
@@ -51,21 +52,29 @@ std::string secondsText(int seconds) {
     return text;
 }
 
+std::string pairsPointsWords(const Preferences& prefs) {
+    const float points = prefs.getFloat(kPairsPointsKey, 0.0f);
+    return std::isfinite(points) && points > 0.0f ? formatFloat(points) + " points" : std::string();
+}
+
+std::string pairsBestWords(const Preferences& prefs) {
+    // The largest board cleared tells the most.
+    for (auto size = pairsSizes().rbegin(); size != pairsSizes().rend(); ++size) {
+        const std::string key = pairsKey(*size);
+        if (prefs.hasKey(key)) return std::string(*size) + " in " + secondsText(prefs.getInt(key, 0));
+    }
+    return {};
+}
+
 std::string recordWords(const Preferences& prefs, Game game) {
     if (game == Game::Pairs) {
-        std::string words;
-        const float points = prefs.getFloat(kPairsPointsKey, 0.0f);
-        if (std::isfinite(points) && points > 0.0f) words = formatFloat(points) + " points";
-        // The largest board cleared tells the most; its fastest time beside the points.
-        for (auto size = pairsSizes().rbegin(); size != pairsSizes().rend(); ++size) {
-            const std::string key = pairsKey(*size);
-            if (!prefs.hasKey(key)) continue;
-            words += (words.empty() ? "" : ", ") + std::string(*size) + " in " + secondsText(prefs.getInt(key, 0));
-            break;
-        }
-        return words;
+        const std::string points = pairsPointsWords(prefs), best = pairsBestWords(prefs);
+        return points.empty() || best.empty() ? points + best : points + ", " + best;
     }
     const std::optional<int> best = record(prefs, game);
+    // Wins from before the fastest time was kept left only the game's own longest time: a time won in.
+    if (!best && game == Game::Fifteen && prefs.getInt(kLongestFifteenKey, 0) > 0)
+        return "won in " + secondsText(prefs.getInt(kLongestFifteenKey, 0));
     if (!best) return {};
     return info(game).measure == Measure::Seconds ? "best " + secondsText(*best) : "best step " + std::to_string(*best);
 }

@@ -26,6 +26,10 @@ void keepRecord(Preferences& prefs, Game game, int result, const std::string& si
 
 /// A time as a player reads it: "31 s", "2 min 5 s", "1 h 3 min".
 std::string secondsText(int seconds);
+/// The pairs total in words ("350 points"); empty when nothing was won yet.
+std::string pairsPointsWords(const Preferences& prefs);
+/// The fastest clear of the largest pairs board cleared ("4x3 in 21 s"); empty when none.
+std::string pairsBestWords(const Preferences& prefs);
 /// The record in words ("best 31 s", "best step 6", "350 points, 4x4 in 21 s"); empty when none.
 std::string recordWords(const Preferences& prefs, Game game);
 /// One line of the records panel: "Fifteen: best 31 s", or "Fifteen: no game yet".

@@ -12,6 +12,9 @@
 #include "game/memory/C_MainGame2.h"
 #include "game/pairs/C_GameControl1.h"
 #include "game/pairs/C_UI.h"
+#include "engine/TextLabel.h"
+#include "game/common/GameSettings.h"
+#include "game/progress/Chart.h"
 #include "game/progress/Progress.h"
 #include "game/progress/Records.h"
 #include "game/scenes/SceneTable.h"
@@ -46,8 +49,20 @@ void winFifteenIn(SceneFixture& fixture, int seconds) {
 
 } // namespace
 
+/// The text of the label at `path` ("15/Record"), or "(none)".
+std::string labelAt(Engine& engine, const std::string& path) {
+    SceneObject* object = engine.find(path);
+    TextLabel* label = object ? object->getComponent<TextLabel>() : nullptr;
+    return label ? label->text : std::string("(none)");
+}
+
+SceneList withProgressScreen(SceneList scenes) {
+    scenes.add(*makeSceneList(GameSettings{}).byIndex(9));
+    return scenes;
+}
+
 TEST(Rounds, FifteenKeepsItsFastestTimeBesideTheLongestTime) {
-    SceneFixture fixture(fifteen_test::fifteenScenes(), 1);
+    SceneFixture fixture(withProgressScreen(fifteen_test::fifteenScenes()), 1);
     resetRunState();
     fixture.platform().today = "2026-12-24";
     fixture.engine().setClock([] { return 4242; });
@@ -64,6 +79,11 @@ TEST(Rounds, FifteenKeepsItsFastestTimeBesideTheLongestTime) {
     EXPECT_EQ(resultsOf(fixture.engine(), "15"), (std::vector<int>{53, 31}));
     EXPECT_EQ(progress::history(fixture.engine()).rounds().back().day, "2026-12-24");
     EXPECT_FALSE(fixture.engine().historyStore().dirty()) << "saved at the end of the winning frame";
+    fixture.engine().loadScene(9);
+    fixture.frames(2);
+    EXPECT_EQ(labelAt(fixture.engine(), "UI/15/Record"), "Best 31 s");
+    fixture.engine().loadScene(5);
+    fixture.frames(2);
 
     // A slower win later changes the longest time, not the record.
     winFifteenIn(fixture, 60);
@@ -115,10 +135,27 @@ TEST(Rounds, AMemoryRunEndedByAWrongAnswerKeepsTheStepItReached) {
     EXPECT_EQ(resultsOf(fixture.engine(), "Number"), std::vector<int>{6});
     EXPECT_EQ(fixture.store().getInt("NumbersBest", -1), 6);
     EXPECT_EQ(progress::recordLine(fixture.engine().prefs(), Game::Numbers), "Numbers: best step 6");
+    {
+        // The screen's numbers chart: one bar, the run's 6, a full bar.
+        const progress::Chart chart = progress::chartOf(progress::history(fixture.engine()),
+                                                        progress::info(Game::Numbers));
+        ASSERT_EQ(chart.bars.size(), 1u);
+        EXPECT_EQ(chart.bars.back().result, 6);
+        fixture.engine().loadScene(9);
+        fixture.frames(2);
+        EXPECT_EQ(labelAt(fixture.engine(), "UI/Number/Record"), "Best step 6");
+        EXPECT_NE(fixture.engine().find("UI/Number/Chart/Bar0"), nullptr);
+        EXPECT_EQ(fixture.engine().find("UI/Number/Chart/Bar1"), nullptr);
+    }
 
-    // A run of 0 that errs is a round too; the record stays.
-    ASSERT_GE(fixture.framesUntil([&] { return !blocked(); }), 0);
-    fixture.tapCell(*cellWith(game.ml_TAskID.back()));
+    // Back in the game, a run that errs at step 0 is a round too; the record stays.
+    fixture.engine().loadScene(kNumbers);
+    fixture.frames(2);
+    auto& again = fixture.game<C_Game3>();
+    fixture.tap(0.0f, -5.0f);
+    ASSERT_GE(fixture.framesUntil([&] { return !again.m_Block->isActiveAndEnabled(); }), 0);
+    for (const CellHandle& handle : again.cells())
+        if (C_Cell* cell = handle.get(); cell && cell->f_getID() == again.ml_TAskID.back()) fixture.tapCell(*cell);
     EXPECT_EQ(resultsOf(fixture.engine(), "Number"), (std::vector<int>{6, 0}));
     EXPECT_EQ(fixture.store().getInt("NumbersBest", -1), 6);
 }
