@@ -124,6 +124,27 @@ test('from the intro to the menu, the wheel turned by taps, into the number fift
   await page.close();
 });
 
+test('in a tab opened on the game, the menu\'s back key neither leaves nor starts the game over', async () => {
+  const page = await phonePage(browser);
+  // Opened in place of the blank page: the tab holds nothing before the game.
+  await page.evaluate((url) => location.replace(url), server.url);
+  await page.waitForFunction(() => window.brainwheel && window.brainwheel.ready && window.brainwheel.firstFrame !== undefined,
+                             {timeout: 60000});
+  await waitForEvent(page, (e) => e.type === 'sound' && e.clip === 'clip/Name', 20000); // the menu has opened
+  const before = (await trace(page)).length;
+  await page.focus('#game');
+  await page.keyboard.press('Escape');
+  await page.evaluate(() => history.back());
+  await sleep(3000);
+  const after = (await trace(page)).slice(before);
+  assert.deepEqual(after.filter((e) => e.type === 'quit' || e.type === 'scene'), [], 'no quit, no new start');
+  assert.equal(after.filter((e) => e.type === 'log' && /no page to go back to/.test(e.text)).length, 2);
+  assert.notEqual(page.url(), 'about:blank');
+  await turnWheel(page); // the menu plays on
+  assert.deepEqual(page.faults, []);
+  await page.close();
+});
+
 test('stored values survive a reload; damaged storage gives defaults and a log line', async () => {
   const page = await phonePage(browser);
   const startCount = async () => {
@@ -153,7 +174,7 @@ test('stored values survive a reload; damaged storage gives defaults and a log l
   await page.reload({waitUntil: 'load'});
   await page.waitForFunction(() => window.brainwheel.ready && window.brainwheel.firstFrame !== undefined);
   const log = await page.evaluate(() => window.brainwheel.log.join('\n'));
-  assert.match(log, /preferences: the stored values are damaged/);
+  assert.match(log, /preferences: the stored item \S+ is damaged \(not valid JSON\); kept aside as \S+\.corrupt; going on from defaults/);
   assert.equal(await page.evaluate((k) => localStorage.getItem(k + '.corrupt'), prefsKey),
                '{"version": 1, "values": {"time": {"int": 3');
   const now = await page.evaluate((k) => localStorage.getItem(k), prefsKey);
@@ -163,20 +184,83 @@ test('stored values survive a reload; damaged storage gives defaults and a log l
   await page.close();
 });
 
-test('after the first visit the game plays offline', async () => {
+test('the loading screen counts the bytes received on its bar, then gives way to the game', async () => {
   const page = await phonePage(browser);
+  await page.evaluateOnNewDocument(() => {
+    window.brainwheelProgress = [];
+    new MutationObserver(() => {
+      const bar = document.getElementById('bar');
+      if (!bar || bar.observed) return;
+      bar.observed = true;
+      new MutationObserver(() => window.brainwheelProgress.push(Number(bar.getAttribute('aria-valuenow'))))
+        .observe(bar, {attributes: true, attributeFilter: ['aria-valuenow']});
+    }).observe(document, {childList: true, subtree: true});
+  });
+  // A link slow enough for the bar to be seen filling.
+  const client = await page.createCDPSession();
+  await client.send('Network.enable');
+  await client.send('Network.emulateNetworkConditions', {offline: false, latency: 40, downloadThroughput: 8e6 / 8,
+                                                         uploadThroughput: 2e6 / 8});
+  await page.goto(server.url, {waitUntil: 'domcontentloaded'});
+  assert.equal(await page.$eval('#loading h1', (h) => h.textContent), 'Brain Wheel');
+  assert.equal(await page.$eval('#bar', (b) => getComputedStyle(b).visibility), 'visible');
+  await page.waitForFunction(() => window.brainwheel.firstFrame !== undefined, {timeout: 60000});
+  const seen = await page.evaluate(() => window.brainwheelProgress);
+  assert.ok(seen.filter((p) => p > 0 && p < 100).length >= 3, `the bar filled by steps (${seen})`);
+  assert.deepEqual(seen.slice().sort((a, b) => a - b), seen, 'it never goes back');
+  assert.equal(seen[seen.length - 1], 100);
+  assert.equal(await page.$('#loading'), null, 'the loading screen is gone once the game shows');
+  assert.deepEqual(page.faults, []);
+  await page.close();
+});
+
+test('a first visit downloads each file once; a repeat visit only the worker\'s update check; then offline', async () => {
+  const page = await phonePage(browser);
+  const before = server.served.length;
   await openGame(page, server.url);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null || navigator.serviceWorker.ready.then(() => true),
-                             {timeout: 30000});
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.reload({waitUntil: 'load'}); // now under the worker's control, which has cached the build
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 30000});
+  await sleep(1000);
+  const first = server.served.slice(before).map((answer) => answer.path);
+  const twice = first.filter((path, i) => first.indexOf(path) !== i);
+  assert.deepEqual(twice, [], `fetched more than once: ${twice} (all: ${first})`);
+  for (const path of ['/', '/page.js', '/game.js', '/game.wasm', '/game.data', '/sw.js']) assert.ok(first.includes(path), path);
+
+  const again = server.served.length;
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction(() => window.brainwheel.ready && window.brainwheel.firstFrame !== undefined, {timeout: 30000});
+  await waitForEvent(page, isScene('Intro'), 10000);
+  await sleep(1000);
+  const repeat = server.served.slice(again);
+  assert.ok(repeat.every((answer) => answer.path.startsWith('/sw.js')), `a repeat visit fetched ${JSON.stringify(repeat)}`);
+
   await page.setOfflineMode(true);
   await page.reload({waitUntil: 'load'});
   await page.waitForFunction(() => window.brainwheel.ready && window.brainwheel.firstFrame !== undefined, {timeout: 30000});
   await waitForEvent(page, isScene('Main'), 20000);
   assert.deepEqual(page.faults.filter((f) => !/net::ERR_INTERNET_DISCONNECTED/.test(f)), []);
   await page.setOfflineMode(false);
+
+  // The page's policy is in force (from the worker's copy too): an inline style attribute is refused,
+  // by the header's policy and by the page's own.
+  assert.deepEqual(page.cspViolations, []);
+  await page.evaluate(() => document.body.setAttribute('style', 'color: red'));
+  for (let waited = 0; waited < 2000 && page.cspViolations.length < 2; waited += 100) await sleep(100);
+  assert.equal(page.cspViolations.length, 2, `a style attribute is refused twice (${page.cspViolations})`);
+  page.cspViolations = [];
+  await page.close();
+});
+
+test('the page is served under its security policy, the same in its header and its meta', async () => {
+  const page = await phonePage(browser);
+  const response = await page.goto(server.url, {waitUntil: 'load'});
+  const policy = response.headers()['content-security-policy'];
+  assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'/);
+  assert.match(policy, /frame-ancestors 'none'/);
+  assert.equal(response.headers()['referrer-policy'], 'no-referrer');
+  const meta = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
+  assert.equal(`${meta}; frame-ancestors 'none'`, policy, 'the page carries the same policy');
+  await page.waitForFunction(() => window.brainwheel.ready && window.brainwheel.firstFrame !== undefined, {timeout: 60000});
   await page.close();
 });
 

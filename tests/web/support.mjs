@@ -16,20 +16,31 @@ export const siteFolder = resolve(process.env.BRAINWHEEL_SITE || join(projectRoo
 /** A phone: 390 x 844 points at three pixels a point, with touch. */
 export const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 
-/** Serves the site on a free port; resolves to {url, stop}. */
+/** Serves the site on a free port; resolves to {url, stop, served}, where `served` lists each answer the
+ * server gave as {method, path, status, bytes} (the bytes of the body as sent, compressed or not). */
 export function serveSite(folder = siteFolder) {
   if (!existsSync(join(folder, 'index.html'))) throw new Error(`no web site in ${folder}: build it with tools/build_web.sh`);
-  const server = spawn(process.execPath, [join(projectRoot, 'tools/serve_web.mjs'), folder, '0'],
+  const server = spawn(process.execPath, [join(projectRoot, 'tools/serve_web.mjs'), '--log', folder, '0'],
                        {stdio: ['ignore', 'pipe', 'inherit']});
+  const served = [];
   return new Promise((resolveServer, reject) => {
     let output = '';
+    let url;
     server.once('exit', (code) => reject(new Error(`the server stopped (${code})`)));
     server.stdout.on('data', (chunk) => {
       output += chunk;
-      const found = output.match(/http:\/\/127\.0\.0\.1:\d+\//);
-      if (found) {
-        server.removeAllListeners('exit');
-        resolveServer({url: found[0], stop: () => { try { process.kill(server.pid); } catch {} }});
+      let end;
+      while ((end = output.indexOf('\n')) >= 0) {
+        const line = output.slice(0, end);
+        output = output.slice(end + 1);
+        const answer = line.match(/^served (\S+) (\S+) (\d+) (\d+)$/);
+        if (answer) served.push({method: answer[1], path: answer[2], status: Number(answer[3]), bytes: Number(answer[4])});
+        const found = !url && line.match(/http:\/\/127\.0\.0\.1:\d+\//);
+        if (found) {
+          url = found[0];
+          server.removeAllListeners('exit');
+          resolveServer({url, served, stop: () => { try { process.kill(server.pid); } catch {} }});
+        }
       }
     });
   });
@@ -73,8 +84,15 @@ export async function phonePage(browser, viewport = phone) {
   page.close = async () => {
     await close();
     await context.close();
+    if (page.cspViolations.length) throw new Error(`the security policy refused: ${page.cspViolations.join('; ')}`);
   };
   page.faults = [];
+  // Every page runs under the site's security policy: a violation is a fault of the test that saw it.
+  page.cspViolations = [];
+  await page.exposeFunction('brainwheelCspViolation', (text) => page.cspViolations.push(text));
+  await page.evaluateOnNewDocument(() => document.addEventListener('securitypolicyviolation', (event) =>
+    window.brainwheelCspViolation(`${event.violatedDirective} refused ${event.blockedURI || 'inline'} ` +
+                                  `(${event.sourceFile}:${event.lineNumber})`)));
   page.on('pageerror', (error) => page.faults.push(String(error)));
   page.on('console', (message) => { if (message.type() === 'error') page.faults.push(message.text()); });
   await page.setViewport(viewport);

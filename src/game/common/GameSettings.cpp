@@ -1,8 +1,10 @@
 #include "game/common/GameSettings.h"
 
 #include "engine/RegularFile.h"
+#include "game/common/StoredValues.h"
 
 #include <nlohmann/json.hpp>
+#include <cctype>
 #include <optional>
 
 namespace {
@@ -40,6 +42,25 @@ int whole(const json& root, const std::string& file, const std::string& name, in
     return static_cast<int>(number);
 }
 
+/// A web site's address as links are built on it: https:// and a host name, nothing more. A user part
+/// ("https://store.example@elsewhere") would send players to another host than the one it shows; a port
+/// or a path would be joined wrongly with the store's own paths.
+void checkWebHost(const std::string& address, const std::string& file, const std::string& name) {
+    const std::string scheme = "https://";
+    if (address.rfind(scheme, 0) != 0) fail(file, name, "must start with https://");
+    std::string host = address.substr(scheme.size());
+    if (!host.empty() && host.back() == '/') host.pop_back(); // the site's root
+    if (host.empty()) fail(file, name, "must name a host after https://");
+    if (host.find('@') != std::string::npos) fail(file, name, "must not carry a user part (user@host)");
+    if (host.find(':') != std::string::npos) fail(file, name, "must not carry a port");
+    if (host.find_first_of("/?#\\") != std::string::npos) fail(file, name, "must be a host name only, without a path");
+    for (char c : host)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.'))
+            fail(file, name, "must be a host name of letters, digits, '-' and '.'");
+    if (host.front() == '.' || host.back() == '.' || host.find("..") != std::string::npos)
+        fail(file, name, "must be a host name of letters, digits, '-' and '.'");
+}
+
 } // namespace
 
 GameSettings loadGameSettings(const std::string& file) {
@@ -63,7 +84,7 @@ GameSettings parseGameSettings(const std::string& content, const std::string& fi
     settings.promotedAppId = text(root, file, "promotedAppId");
     settings.developerId = text(root, file, "developerId");
     settings.storeWebHost = text(root, file, "storeWebHost");
-    if (settings.storeWebHost.rfind("https://", 0) != 0) fail(file, "storeWebHost", "must start with https://");
+    checkWebHost(settings.storeWebHost, file, "storeWebHost");
     settings.rateKey = text(root, file, "rateKey");
     settings.showDelayCount = whole(root, file, "showDelayCount", 0, 1000);
     settings.showCount = whole(root, file, "showCount", 0, 1000);
@@ -71,5 +92,8 @@ GameSettings parseGameSettings(const std::string& content, const std::string& fi
     if (!window.is_object()) fail(file, "window", "expected an object with width and height");
     settings.windowWidth = whole(window, file, "width", 100, 8192, "window.");
     settings.windowHeight = whole(window, file, "height", 100, 8192, "window.");
+    // The button menu's counter must not share a key with another stored value (it would overwrite it).
+    if (stored_values::isGameKey(settings.rateKey))
+        fail(file, "rateKey", "\"" + settings.rateKey + "\" is a key the game stores another value under");
     return settings;
 }

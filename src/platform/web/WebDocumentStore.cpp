@@ -1,8 +1,19 @@
 #include "platform/web/WebDocumentStore.h"
 
+#include "platform/common/DamagedText.h"
 #include "platform/web/JsBridge.h"
 
 #include <cstdlib>
+
+namespace {
+
+bool itemExists(const std::string& key) {
+    char* stored = bw_storage_get(key.c_str());
+    std::free(stored);
+    return stored != nullptr;
+}
+
+} // namespace
 
 WebDocumentStore::WebDocumentStore(std::string key, std::string what, LogFunction log)
     : key_(std::move(key)), what_(std::move(what)), log_(std::move(log)) {}
@@ -19,12 +30,17 @@ std::string WebDocumentStore::load(const Check& check) {
         problem = error.what();
     }
     if (!problem) return text;
-    // Kept aside for a look (and not read again on the next visit); a new history starts.
-    bw_storage_set((key_ + ".corrupt").c_str(), text.c_str());
-    bw_storage_remove(key_.c_str());
-    if (log_)
-        log_(what_ + ": the stored " + what_ + " is damaged (" + *problem + "); kept as " + key_ +
-             ".corrupt, starting a new " + what_);
+    // Kept aside for a look under a free name (and not read again on the next visit); a new one starts.
+    std::string aside = key_ + ".corrupt";
+    for (int n = 1; itemExists(aside) && n < 1000; ++n) aside = key_ + ".corrupt." + std::to_string(n);
+    std::string failure;
+    if (itemExists(aside) || !bw_storage_set(aside.c_str(), text.c_str())) {
+        failure = "the browser's storage refused it";
+        aside.clear();
+    } else {
+        bw_storage_remove(key_.c_str());
+    }
+    if (log_) log_(damagedTextLine(what_, "the stored item " + key_, *problem, aside, failure, "a new " + what_));
     return {};
 }
 

@@ -1,7 +1,8 @@
 // A document in the browser's localStorage (the history of rounds): one item, written whole at the end
 // of the frame that changed it, so no half-written text is ever read back. A damaged item is kept aside
-// under "<key>.corrupt" with one log line and taken out of the way, on its own: the preferences' item is
-// never touched. A save that fails (storage full or switched off) returns false, and the engine retries.
+// under the first free name of "<key>.corrupt", "<key>.corrupt.1", ..., with the same log line as a
+// damaged file, and taken out of the way on its own: the preferences' item is never touched. A save that
+// fails (storage full or switched off) returns false, and the engine retries.
 #pragma once
 
 #include "engine/DocumentStore.h"

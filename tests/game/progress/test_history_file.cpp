@@ -2,8 +2,8 @@
 // kept, the list holds the last 1,000, a damaged file (cut short, zero-filled, nested a million levels,
 // not a file at all) is set aside or left alone with one log line, and never takes the preferences
 // with it.
-#include "engine/FileDocumentStore.h"
-#include "engine/JsonPreferenceStore.h"
+#include "platform/common/FileDocumentStore.h"
+#include "platform/common/FilePreferenceStore.h"
 #include "game/progress/Days.h"
 #include "game/progress/History.h"
 
@@ -130,7 +130,7 @@ TEST_F(HistoryFile, ADamagedHistoryIsSetAsideAndThePreferencesStayIntact) {
         for (const auto& entry : fs::directory_iterator(folder_)) fs::remove_all(entry.path());
         log_.clear();
         {
-            JsonPreferenceStore prefs(prefsFile_, {});
+            FilePreferenceStore prefs(prefsFile_, {});
             prefs.setInt("time", 53);
             prefs.setFloat("AllPoints", 12.5f);
             ASSERT_TRUE(prefs.save());
@@ -145,7 +145,7 @@ TEST_F(HistoryFile, ADamagedHistoryIsSetAsideAndThePreferencesStayIntact) {
         EXPECT_EQ(read(file_ + ".corrupt"), c.text) << "kept aside whole, for a look";
         EXPECT_FALSE(fs::exists(file_));
 
-        JsonPreferenceStore prefs(prefsFile_, {});
+        FilePreferenceStore prefs(prefsFile_, {});
         EXPECT_EQ(prefs.getInt("time", -1), 53);
         EXPECT_EQ(prefs.getFloat("AllPoints", -1.0f), 12.5f);
         EXPECT_EQ(read(prefsFile_), prefsBefore) << "the preference file is not touched";

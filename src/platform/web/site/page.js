@@ -1,13 +1,83 @@
-// The page around the game: waits for the game's fonts before the first frame, offers the hooks that
+// The page around the game: fetches the program (game.wasm) and its assets (game.data) at once, showing
+// the bytes received on the loading screen's bar, compiles the program while it arrives, starts game.js
+// once the assets are in, waits for the game's fonts before the first frame, offers the hooks that
 // tests and benchmarks use (window.brainwheel), and registers the service worker that keeps the game
 // playable offline after the first visit.
 (function () {
   var hooks = window.brainwheel = window.brainwheel || {trace: [], log: []};
   hooks.verbose = /[?&]verbose\b/.test(location.search);
 
+  var loading = document.getElementById('loading');
+  var bar = document.querySelector('#bar');
+  var sizes = JSON.parse(loading.getAttribute('data-bytes'));
+  var received = {};
+  var shown = -1;
+  function progress(name, bytes) {
+    received[name] = bytes;
+    var total = 0, have = 0;
+    for (var file in sizes) {
+      total += sizes[file];
+      have += Math.min(received[file] || 0, sizes[file]);
+    }
+    var percent = Math.floor(100 * have / total);
+    if (percent === shown) return;
+    shown = percent;
+    bar.firstChild.style.width = percent + '%';
+    bar.setAttribute('aria-valuenow', String(percent));
+    hooks.progress = percent;
+  }
+  progress('', 0);
+
+  function fail(text) {
+    console.error(text);
+    hooks.error = text;
+    document.getElementById('message').textContent = text;
+  }
+
+  // A file of the site, counting its bytes as they come; resolves to a Response of the same bytes.
+  function fetchCounted(name) {
+    return fetch(name).then(function (response) {
+      if (!response.ok) throw new Error(name + ': ' + response.status + ' ' + response.statusText);
+      if (!response.body || !window.ReadableStream) {
+        return response.arrayBuffer().then(function (bytes) {
+          progress(name, bytes.byteLength);
+          return new Response(bytes, {headers: {'Content-Type': response.headers.get('Content-Type') || ''}});
+        });
+      }
+      var reader = response.body.getReader(), count = 0;
+      var stream = new ReadableStream({
+        pull: function (controller) {
+          return reader.read().then(function (chunk) {
+            if (chunk.done) return controller.close();
+            count += chunk.value.byteLength;
+            progress(name, count);
+            controller.enqueue(chunk.value);
+          });
+        }
+      });
+      return new Response(stream, {headers: {'Content-Type': response.headers.get('Content-Type') || ''}});
+    });
+  }
+
+  // The program compiles while it downloads (off the page's thread where the browser can).
+  var compiled = fetchCounted('game.wasm').then(function (response) {
+    if (WebAssembly.compileStreaming) return WebAssembly.compileStreaming(response);
+    return response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
+  });
+  var assets = fetchCounted('game.data').then(function (response) { return response.arrayBuffer(); });
+
   window.Module = {
     canvas: document.getElementById('game'),
+    instantiateWasm: function (imports, receive) {
+      compiled.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
+      }).catch(function (error) { fail('Brain Wheel cannot start: ' + error); });
+      return {}; // the exports follow through receive
+    },
+    // game.js is started once the assets are in: they are handed to it here.
+    getPreloadedPackage: function () { return hooks.assetBytes; },
     preRun: [function () {
+      hooks.assetBytes = null; // in the program's file system now
       if (!document.fonts || !document.fonts.load) return;
       Module.addRunDependency('fonts');
       Promise.all([document.fonts.load('bold 32px "BrainWheel Sans"'), document.fonts.load('32px "BrainWheel Sans"')])
@@ -26,11 +96,26 @@
     printErr: function (line) { console.error(line); }
   };
 
+  assets.then(function (bytes) {
+    hooks.assetBytes = bytes;
+    var script = document.createElement('script');
+    script.src = 'game.js';
+    script.onerror = function () { fail('Brain Wheel cannot start: game.js did not load'); };
+    document.body.appendChild(script);
+  }).catch(function (error) { fail('Brain Wheel cannot start: ' + error.message); });
+  compiled.catch(function (error) { fail('Brain Wheel cannot start: ' + error.message); });
+
+  // The service worker keeps what this first visit fetched (it asks the browser's cache first), so the
+  // game is downloaded once; it is registered once the game runs, not to compete with its download.
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    window.addEventListener('load', function () {
+    var register = function () {
       navigator.serviceWorker.register('sw.js').catch(function (error) {
         console.error('Brain Wheel plays online only here: ' + error);
       });
-    });
+    };
+    Promise.all([compiled, assets]).then(function () {
+      if (document.readyState === 'complete') register();
+      else window.addEventListener('load', register);
+    }, function () {});
   }
 })();

@@ -1,0 +1,330 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include "platform/sdl/FrameDrawer.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/RendererChoice.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlText.h"
+#include "platform/sdl/SdlTextures.h"
+#include "platform/sdl/SessionBus.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// The window's class (X11) and application id (Wayland): the desktop entry's StartupWMClass, whatever
+// the binary is called. A class set in the environment still wins.
+constexpr const char* kWindowClass = "brainwheel";
+
+double nowSeconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+/// The window's size in points: as asked, but shrunk (keeping its shape) to fit the display.
+void fitToDisplay(int& width, int& height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    double shrink =
+        std::min({1.0, usable.w / static_cast<double>(width), usable.h / static_cast<double>(height)});
+    width = std::max(1, static_cast<int>(width * shrink));
+    height = std::max(1, static_cast<int>(height * shrink));
+}
+
+} // namespace
+
+struct SdlWindow::State {
+    WindowOptions options;
+    SdlPlatform platform;
+    SdlAudio audio;
+    bool videoStarted = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<TextRenderer> texts;
+    std::unique_ptr<FrameDrawer> drawer;
+    InputReader input;
+    bool closed = false;
+
+    int outputWidth = 0;
+    int outputHeight = 0;
+    Letterbox box;
+    bool windowChanged = true; ///< redraw even if the list is the same
+    bool shown = false;        ///< something has been presented
+    long long framesShown = 0;
+    std::uint64_t shownHash = 0; ///< of the list on screen
+    DrawList shownList;          ///< for screenshots
+    Window::PresentTimes lastTimes;
+
+    bool paced = false;
+    double frameDue = 0.0; ///< when the current frame's slot ends
+
+    mutable std::string preferenceFolder;
+
+    ~State() {
+        drawer.reset();
+        texts.reset();
+        textures.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (videoStarted) {
+            IMG_Quit();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+
+    void log(const std::string& line) { platform.writeLog(line); }
+
+    void refreshOutput() {
+        int w = 0, h = 0;
+        if (renderer && SDL_GetRendererOutputSize(renderer, &w, &h) == 0 &&
+            (w != outputWidth || h != outputHeight)) {
+            outputWidth = w;
+            outputHeight = h;
+            box = fitDesignFrame(w, h);
+            windowChanged = true;
+        }
+    }
+
+    void releaseUnused() {
+        if (textures) textures->releaseUnused();
+        if (texts) texts->releaseUnused();
+        if (drawer) drawer->dropCache();
+        audio.releaseIdle();
+        windowChanged = true; // the kept layers went with them
+    }
+};
+
+SdlWindow::SdlWindow() : state_(std::make_unique<State>()) {}
+
+SdlWindow::~SdlWindow() {
+    // Sound closes before SDL itself goes.
+    state_.reset();
+    SDL_Quit();
+}
+
+bool SdlWindow::open(const WindowOptions& options, std::string& error) {
+    State& s = *state_;
+    s.options = options;
+    s.platform.setVerbose(options.verbose);
+    s.platform.setStoreWebHost(options.storeWebHost);
+    s.platform.setAssetReleaser([&s] { s.releaseUnused(); });
+    const std::string fonts = options.assetsRoot + "/fonts";
+    if (!TextRenderer::fontsPresent(fonts, error)) return false; // said before any window shows
+
+    preventSessionBusAutolaunch(); // before SDL asks for the bus, so no dbus-launch outlives the game
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    s.videoStarted = true;
+
+    bool probe = false;
+    RendererKind kind = preferredRenderer(options.renderer, probe);
+    int width = options.width > 0 ? options.width : 450;
+    int height = options.height > 0 ? options.height : 720;
+    fitToDisplay(width, height);
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (kind == RendererKind::Gpu) flags |= SDL_WINDOW_OPENGL;
+    s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                height, flags);
+    if (!s.window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(s.window, 100, 160);
+
+    s.renderer = createRenderer(s.window, kind, error);
+    if (s.renderer && probe && drawsThroughSoftwareGl(s.renderer)) {
+        // A GPU device, but the GL here is a software one: SDL's own software renderer is faster and lighter.
+        SDL_DestroyRenderer(s.renderer);
+        s.renderer = createRenderer(s.window, RendererKind::Software, error);
+    }
+    if (!s.renderer) return false;
+    // The new window may show whatever the screen held there until the first frame is ready (fonts and
+    // sound take a while to open): black it out at once.
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    SDL_RenderPresent(s.renderer);
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+
+    // The backend's own troubles (a clip or image that cannot be used, no sound device) are warnings.
+    auto warn = [&s](const std::string& line) { s.platform.writeWarning(line); };
+    s.textures = std::make_unique<TextureCache>(s.renderer, warn);
+    s.texts = std::make_unique<TextRenderer>(s.renderer, warn);
+    if (!s.texts->open(fonts, error)) return false;
+    s.drawer = std::make_unique<FrameDrawer>(s.renderer, *s.textures, *s.texts);
+    s.refreshOutput();
+
+    s.audio.open(warn);
+    s.platform.keepScreenOn();
+    s.log("window " + std::to_string(width) + "x" + std::to_string(height) + ", renderer " + rendererName());
+    return true;
+}
+
+Platform& SdlWindow::platform() {
+    return state_->platform;
+}
+AudioOutput& SdlWindow::audio() {
+    return state_->audio;
+}
+std::string SdlWindow::systemLanguage() const {
+    return systemLanguageCode();
+}
+
+std::string SdlWindow::preferenceFolder() const {
+    State& s = *state_;
+    if (s.preferenceFolder.empty()) {
+        if (char* path = SDL_GetPrefPath("", s.options.appIdentifier.c_str())) {
+            s.preferenceFolder = path;
+            SDL_free(path);
+        } else {
+            s.platform.writeError(std::string("no folder for the game's files: ") + SDL_GetError());
+        }
+    }
+    return s.preferenceFolder;
+}
+
+std::string SdlWindow::rendererName() const {
+    SDL_RendererInfo info{};
+    if (!state_->renderer || SDL_GetRendererInfo(state_->renderer, &info) != 0 || !info.name) return "none";
+    return info.name;
+}
+
+long long SdlWindow::framesShown() const {
+    return state_->framesShown;
+}
+
+void SdlWindow::setLayerCaching(bool on) {
+    if (state_->drawer) state_->drawer->setLayerCaching(on);
+}
+
+bool SdlWindow::readInput(InputFrame& input) {
+    State& s = *state_;
+    input = InputFrame{};
+    if (s.closed || !s.window) return false;
+    s.refreshOutput();
+    InputReader::Result result = s.input.read(
+        s.window, s.box, {static_cast<float>(s.outputWidth), static_cast<float>(s.outputHeight)}, input);
+    if (result.texturesLost) {
+        s.textures->clear();
+        s.texts->clear();
+        s.drawer->dropCache();
+    }
+    if (result.windowChanged) s.windowChanged = true;
+    if (result.quit) s.closed = true;
+    return !s.closed;
+}
+
+void SdlWindow::prepareScene(const std::vector<const Image*>& images, const std::vector<std::string>& clipFiles,
+                              const DrawList& shown) {
+    State& s = *state_;
+    if (!s.renderer) return;
+    s.refreshOutput();
+    if (s.box.scale > 0.0f) {
+        s.textures->setDensity(s.box.scale);
+        s.textures->prepare(images);
+        s.drawer->prepareTexts(shown, s.outputWidth, s.outputHeight);
+    }
+    s.drawer->dropCache(); // the kept layers showed the scene before
+    s.audio.preload(clipFiles);
+#ifdef __GLIBC__
+    // Rasterising leaves freed buffers all over the heap; give their pages back while the scene loads.
+    malloc_trim(0);
+#endif
+}
+
+bool SdlWindow::needsRedraw() {
+    return state_->windowChanged || !state_->shown;
+}
+
+Window::PresentTimes SdlWindow::lastPresentTimes() const {
+    return state_->lastTimes;
+}
+
+Window::Presented SdlWindow::present(const DrawList& list) {
+    return draw(list, false);
+}
+
+Window::Presented SdlWindow::presentAgain(const DrawList& list) {
+    return draw(list, true);
+}
+
+Window::Presented SdlWindow::draw(const DrawList& list, bool force) {
+    State& s = *state_;
+    s.lastTimes = {};
+    if (!s.renderer) return Presented::Unchanged;
+    s.refreshOutput();
+    // Minimised: drawn when it shows again (the window says so then).
+    if (s.box.scale <= 0.0f) return Presented::Unchanged;
+    std::uint64_t hash = hashDrawList(list);
+    if (!force && !s.windowChanged && s.shown && hash == s.shownHash) return Presented::Unchanged;
+    double began = nowSeconds();
+    s.drawer->draw(list, s.outputWidth, s.outputHeight);
+    double drawn = nowSeconds();
+    SDL_RenderPresent(s.renderer);
+    s.lastTimes = {(drawn - began) * 1000.0, (nowSeconds() - drawn) * 1000.0};
+    s.audio.start(); // once the first frame is up
+    ++s.framesShown;
+    s.shown = true;
+    s.shownHash = hash;
+    s.shownList = list;
+    s.windowChanged = false;
+    return Presented::Drawn;
+}
+
+bool SdlWindow::saveScreenshot(const std::string& file, std::string& error) {
+    State& s = *state_;
+    if (!s.renderer) {
+        error = "no window";
+        return false;
+    }
+    if (!s.shown) {
+        error = "nothing has been drawn yet";
+        return false;
+    }
+    // Drawn again into the back buffer (a GL back buffer is undefined once presented) and read from there.
+    s.drawer->draw(s.shownList, s.outputWidth, s.outputHeight);
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, s.outputWidth, s.outputHeight, 24, SDL_PIXELFORMAT_RGB24);
+    if (!shot) {
+        error = std::string("cannot save ") + file + ": " + SDL_GetError();
+        return false;
+    }
+    bool saved =
+        SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, file.c_str()) == 0;
+    if (!saved) error = std::string("cannot save ") + file + ": " + SDL_GetError();
+    SDL_FreeSurface(shot);
+    return saved;
+}
+
+void SdlWindow::waitForNextFrame(double frameSeconds) {
+    State& s = *state_;
+    double now = nowSeconds();
+    if (!s.paced || now > s.frameDue + 4.0 * frameSeconds) {
+        // The first frame, or far behind (a stall): count frames from now rather than catch up in a burst.
+        s.paced = true;
+        s.frameDue = now;
+    }
+    s.frameDue += frameSeconds;
+    // One plain sleep to the frame's slot: input is read once a frame anyway, and waiting on the event
+    // queue instead woke the game a dozen times a frame to pump the window system.
+    double left = s.frameDue - now;
+    if (left > 0.0005) SDL_Delay(static_cast<Uint32>(std::lround(left * 1000.0)));
+}
