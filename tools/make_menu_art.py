@@ -443,7 +443,7 @@ def more_games_entry():
 def leader_bubble():
     """The mascot's speech bubble: room for the title, a record line for each of the six games and the
     progress entry, its tail pointing down to the mascot's head."""
-    w, h = 680, 400
+    w, h = 680, 440
     bottom = h - 42  # the card's lower edge; the tail hangs below it
     tail = (420, 442, 380)  # where the tail leaves the card, its tip x, where it comes back
 

@@ -155,7 +155,7 @@ void buildEntry(Engine& engine, int index, const std::string& art, Vec3 position
 /// The leader panel: the mascot's speech bubble with a record line for each game and, below them, the
 /// entry `Progress` to the progress screen; hidden until the leader button is released.
 void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
-    SceneObject& bubble = placed(engine, "LeaderPanel", {0.1f, -1.7f, 0.0f});
+    SceneObject& bubble = placed(engine, "LeaderPanel", {0.1f, -1.6f, 0.0f});
     auto& back = addSprite(engine, bubble, "art/menu/leader_panel", 12, "Foreground");
     back.color = kHidden;
 
@@ -176,7 +176,7 @@ void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
     for (const std::string& record : records)
         lines.push_back({"Record" + std::to_string(lines.size()), record, 30.0f});
     lines.push_back({"Progress", "MY PROGRESS", 34.0f});
-    constexpr float kCardMiddle = 0.17f, kTitleGap = 0.42f, kLineGap = 0.32f, kEntryGap = 0.52f;
+    constexpr float kCardMiddle = 0.17f, kTitleGap = 0.44f, kLineGap = 0.34f, kEntryGap = 0.6f;
     const float height = kTitleGap + kLineGap * static_cast<float>(records.size() - 1) + kEntryGap;
     float y = kCardMiddle + height * 0.5f;
     for (std::size_t i = 0; i < lines.size(); ++i) {
