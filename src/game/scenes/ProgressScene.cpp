@@ -24,7 +24,7 @@ namespace {
 // them, and the six cards fill the rest, one above the other.
 const Vec2 kBackCentre{90.0f, 90.0f};
 const Vec2 kTitleCentre{440.0f, 90.0f};
-const Vec2 kChipSize{370.0f, 100.0f};
+const Vec2 kChipSize{360.0f, 100.0f};
 const Vec2 kInARowCentre{212.0f, 200.0f};
 const Vec2 kInAllCentre{588.0f, 200.0f};
 const Vec2 kCardSize{740.0f, 156.0f}; // the panel's 136 px and its shadow

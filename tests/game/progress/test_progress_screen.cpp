@@ -92,7 +92,7 @@ TEST(ProgressScreen, ShowsTheDaysPlayedAndACardPerGame) {
 
     // A game with no result says how to get one, and draws no chart.
     EXPECT_EQ(fixture.bars("circle"), 0);
-    EXPECT_EQ(fixture.text("UI/circle/Chart/Hint"), "Play a run to see your steps here");
+    EXPECT_EQ(fixture.text("UI/circle/Chart/Hint"), "Play a run to see your steps");
     EXPECT_EQ(fixture.text("UI/circle/Record"), "No record yet");
 }
 
