@@ -406,9 +406,6 @@ def rate_button():
     return round_button(BERRY, icon, "rate button: a gold star on a Berry disc")
 
 
-ENTRY_CAPTIONS = ("All games", "More games")
-
-
 def entry(colour, icon, caption, what):
     w, h = 170, 180
     body = (f'  <rect x="25" y="18" width="120" height="112" rx="24" fill="{INK}" fill-opacity="0.25"/>\n'
@@ -417,9 +414,9 @@ def entry(colour, icon, caption, what):
             f'  <path d="M 37 32 Q 37 20 49 20 L 121 20 Q 133 20 133 32 L 133 40 Q 85 32 37 46 Z" fill="{CLOUD}" '
             f'fill-opacity="0.22"/>\n')
     body += icon
-    size = min(fitted_size(words, w - 16, 30) for words in ENTRY_CAPTIONS)
-    body += text(caption, size, w / 2, 166, rim=8, shadow=False)
-    return svg(w, h, body, what)
+    # the caption is the game's own text, drawn under the tile at run time; the picture keeps its room,
+    # so that a touch on the caption opens the entry too
+    return svg(w, h, body, what + f" (the caption \"{caption}\" is drawn under it by the game)")
 
 
 def all_games_entry():
@@ -443,9 +440,9 @@ def more_games_entry():
 def leader_bubble():
     """The mascot's speech bubble: room for the title, a record line for each of the six games and the
     progress entry, its tail pointing down to the mascot's head."""
-    w, h = 680, 440
+    w, h = 640, 470
     bottom = h - 42  # the card's lower edge; the tail hangs below it
-    tail = (420, 442, 380)  # where the tail leaves the card, its tip x, where it comes back
+    tail = (410, 432, 370)  # where the tail leaves the card, its tip x, where it comes back
 
     def outline(dy):
         return (f'M 52 {8 + dy} L {w - 52} {8 + dy} Q {w - 8} {8 + dy} {w - 8} {52 + dy} '

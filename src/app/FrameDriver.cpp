@@ -1,5 +1,7 @@
 #include "app/FrameDriver.h"
 
+#include "engine/core/Trace.h"
+
 #include <cstdio>
 
 namespace {

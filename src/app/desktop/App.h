@@ -2,7 +2,7 @@
 // window) or the monkey.
 #pragma once
 
-#include "engine/SceneList.h"
+#include "engine/core/SceneList.h"
 #include "game/common/GameSettings.h"
 
 #include <functional>

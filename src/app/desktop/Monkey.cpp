@@ -1,6 +1,6 @@
 #include "app/desktop/Monkey.h"
 
-#include "engine/DesignFrame.h"
+#include "engine/core/DesignFrame.h"
 #include "platform/headless/HeadlessWindow.h"
 
 MonkeyReport runMonkey(long long events, std::uint64_t seed, FrameDriver::EngineMaker makeEngine,

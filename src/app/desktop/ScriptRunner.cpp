@@ -1,12 +1,13 @@
 #include "app/desktop/ScriptRunner.h"
 
 #include "app/desktop/SceneRequest.h"
-#include "engine/DesignFrame.h"
-#include "engine/ScreenControl.h"
+#include "engine/core/DesignFrame.h"
+#include "engine/ui/ScreenControl.h"
 
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 namespace {
 

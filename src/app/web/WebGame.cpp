@@ -7,6 +7,7 @@
 #include "platform/web/WebPreferenceStore.h"
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 
 namespace {
 

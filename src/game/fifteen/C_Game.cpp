@@ -1,7 +1,7 @@
 #include "game/fifteen/C_Game.h"
 
 #include "engine/Engine.h"
-#include "engine/SpriteView.h"
+#include "engine/drawing/SpriteView.h"
 #include "game/fifteen/C_Split.h"
 #include "game/progress/Progress.h"
 

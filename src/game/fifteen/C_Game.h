@@ -3,7 +3,7 @@
 // the win the black piece shows its part of the picture and touches and keys are read no more.
 #pragma once
 
-#include "engine/Image.h"
+#include "engine/drawing/Image.h"
 #include "game/fifteen/FifteenBoard.h"
 
 namespace Assets::scripts::Fifteen {

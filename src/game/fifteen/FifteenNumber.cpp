@@ -1,9 +1,9 @@
 #include "game/fifteen/FifteenNumber.h"
 
 #include "engine/Engine.h"
-#include "engine/NumberFormat.h"
-#include "engine/SpriteView.h"
-#include "engine/TextLabel.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/ui/TextLabel.h"
 #include "game/common/C_Sound.h"
 #include "game/fifteen/C_Split.h"
 #include "game/progress/Progress.h"

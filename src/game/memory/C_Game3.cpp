@@ -1,9 +1,9 @@
 #include "game/memory/C_Game3.h"
 
-#include "engine/Canvas.h"
-#include "engine/HitArea.h"
-#include "engine/SpriteView.h"
-#include "engine/TextLabel.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/picking/HitArea.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/TextLabel.h"
 #include "game/common/C_Sound.h"
 #include "game/progress/Progress.h"
 

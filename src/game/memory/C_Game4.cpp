@@ -1,9 +1,9 @@
 #include "game/memory/C_Game4.h"
 
-#include "engine/AnimationController.h"
-#include "engine/Button.h"
 #include "engine/Engine.h"
-#include "engine/TextLabel.h"
+#include "engine/animation/AnimationController.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
 #include "game/common/C_Sound.h"
 #include "game/memory/C_CanStart.h"
 #include "game/progress/Progress.h"

@@ -1,8 +1,8 @@
 #include "game/memory/C_MainGame2.h"
 
 #include "engine/Engine.h"
-#include "engine/SpriteView.h"
-#include "engine/TextLabel.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/ui/TextLabel.h"
 #include "game/common/C_Sound.h"
 #include "game/progress/Progress.h"
 

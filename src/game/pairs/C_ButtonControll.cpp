@@ -1,9 +1,9 @@
 #include "game/pairs/C_ButtonControll.h"
 
 #include "engine/Engine.h"
-#include "engine/NumberFormat.h"
-#include "engine/TextLabel.h"
-#include "engine/UiImage.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiImage.h"
 #include "game/common/C_Effects.h"
 #include "game/common/C_Sound.h"
 #include "game/pairs/C_GameControl1.h"

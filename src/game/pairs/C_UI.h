@@ -4,8 +4,8 @@
 // current settings and the player's total points, and knows which step of a round the game is in.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 #include <string>
 #include <vector>

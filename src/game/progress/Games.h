@@ -3,7 +3,7 @@
 // what to do for a first result.
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 #include <array>
 #include <string>

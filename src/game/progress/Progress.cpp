@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "game/progress/Records.h"
 
+#include <nlohmann/json.hpp>
+
 namespace progress {
 
 namespace {

@@ -3,7 +3,7 @@
 // game entry opens its game.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class ProgressEntry final : public Component {
   public:

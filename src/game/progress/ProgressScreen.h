@@ -3,7 +3,7 @@
 // game's chart) and does not change while it is open, so the screen draws nothing at rest.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class ProgressScreen final : public Component {
   public:

@@ -1,7 +1,7 @@
 #include "game/progress/Records.h"
 
 #include "engine/Engine.h"
-#include "engine/NumberFormat.h"
+#include "engine/core/NumberFormat.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "game/rating/CT_RateUs.h"
 
 #include "engine/Engine.h"
-#include "engine/TextLabel.h"
-#include "engine/UiImage.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiImage.h"
 #include "game/rating/SystemLanguage.h"
 
 #include <charconv>
@@ -216,7 +216,7 @@ void CT_RateUs::f_SetActiveStar(int index) {
 void CT_RateUs::resetChoice() {
     goRate = false;
     f_SetActiveStar(-1);
-    setImageColor(buttonRate, Color(1.0f, 1.0f, 1.0f, 0.0f));
+    setImageColor(buttonRate, Color(1.0f, 1.0f, 1.0f, kOkDimmedAlpha));
     if (buttonRate)
         if (auto* box = buttonRate->getComponent<BoxHitArea>()) box->setEnabled(false);
 }

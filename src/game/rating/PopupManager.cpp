@@ -1,7 +1,7 @@
 #include "game/rating/PopupManager.h"
 
-#include "engine/Canvas.h"
 #include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "game/rating/Popup.h"
 #include "game/rating/SystemLanguage.h"
 

@@ -1,9 +1,9 @@
 #include "game/scenes/MainMenuScene.h"
 
 #include "engine/Engine.h"
-#include "engine/MeshView.h"
-#include "engine/SpriteView.h"
-#include "engine/WorldText.h"
+#include "engine/drawing/MeshView.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/drawing/WorldText.h"
 #include "game/common/C_Layers.h"
 #include "game/common/C_TExtLayers.h"
 #include "game/common/TextStyle.h"
@@ -143,19 +143,31 @@ SceneObject& buildButtons(Engine& engine) {
     return group;
 }
 
-/// A game entry outside the wheel: the button menu (8) or the cross-promoted app (42).
-void buildEntry(Engine& engine, int index, const std::string& art, Vec3 position) {
+/// A game entry outside the wheel: the button menu (8) or the cross-promoted app (42), its caption
+/// under the tile in the game's type, at the captions' size once the entry's scale is applied.
+void buildEntry(Engine& engine, int index, const std::string& art, const std::string& caption, Vec3 position) {
+    constexpr float kEntryScale = 0.9f;
+    constexpr float kCaptionPixels = 38.0f;
     SceneObject& entry = placed(engine, std::to_string(index), position);
     entry.tag = "Levels";
-    entry.setLocalScale({0.9f, 0.9f, 1.0f});
+    entry.setLocalScale({kEntryScale, kEntryScale, 1.0f});
     addSprite(engine, entry, art, 9);
     entry.addComponent<BoxHitArea>().fitToSprite();
+
+    SceneObject& label = placed(engine, "Caption", {0.0f, -0.68f, 0.0f}, &entry); // under the tile, in its room
+    auto& text = label.addComponent<WorldText>();
+    text.text = caption;
+    text.fontPixels = kCaptionPixels / kEntryScale;
+    TextStyle::apply(text);
+    text.color = TextStyle::kCloud;
+    text.sortingOrder = 9;
 }
 
 /// The leader panel: the mascot's speech bubble with a record line for each game and, below them, the
 /// entry `Progress` to the progress screen; hidden until the leader button is released.
 void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
-    SceneObject& bubble = placed(engine, "LeaderPanel", {0.1f, -1.6f, 0.0f});
+    // Its tail's tip where the three-line bubble had it, over the mascot's head.
+    SceneObject& bubble = placed(engine, "LeaderPanel", {-0.05f, -1.43f, 0.0f});
     auto& back = addSprite(engine, bubble, "art/menu/leader_panel", 12, "Foreground");
     back.color = kHidden;
 
@@ -172,11 +184,11 @@ void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
         std::string text;
         float fontPixels;
     };
-    std::vector<Line> lines{{"Record0", "MY RECORDS", 38.0f}};
+    std::vector<Line> lines{{"Record0", "MY RECORDS", 42.0f}};
     for (const std::string& record : records)
-        lines.push_back({"Record" + std::to_string(lines.size()), record, 30.0f});
-    lines.push_back({"Progress", "MY PROGRESS", 34.0f});
-    constexpr float kCardMiddle = 0.17f, kTitleGap = 0.44f, kLineGap = 0.34f, kEntryGap = 0.6f;
+        lines.push_back({"Record" + std::to_string(lines.size()), record, 36.0f});
+    lines.push_back({"Progress", "MY PROGRESS", 38.0f});
+    constexpr float kCardMiddle = 0.17f, kTitleGap = 0.45f, kLineGap = 0.37f, kEntryGap = 0.62f;
     const float height = kTitleGap + kLineGap * static_cast<float>(records.size() - 1) + kEntryGap;
     float y = kCardMiddle + height * 0.5f;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -270,8 +282,9 @@ void buildMainMenuScene(Engine& engine, const GameSettings& settings) {
     SceneObject& hint = placed(engine, "Hint", {1.75f, -0.95f, 0.0f}); // clear of the leader panel
     addSprite(engine, hint, "art/menu/hint", 8).color = kHidden;
 
-    buildEntry(engine, kButtonMenuScene, "art/menu/entry_all_games", {-2.95f, -3.65f, 0.0f});
-    buildEntry(engine, kPromoEntry, "art/menu/entry_more_games", {-2.95f, -5.3f, 0.0f});
+    // Far enough from the left edge for the wider caption to keep the screen's margin.
+    buildEntry(engine, kButtonMenuScene, "art/menu/entry_all_games", "All games", {-2.6f, -3.65f, 0.0f});
+    buildEntry(engine, kPromoEntry, "art/menu/entry_more_games", "More games", {-2.6f, -5.3f, 0.0f});
 
     buildLeaderPanel(engine, menu);
 

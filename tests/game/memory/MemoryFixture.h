@@ -4,9 +4,10 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "engine/SpriteView.h"
-#include "engine/TextLabel.h"
-#include "engine/UiControl.h"
+#include "engine/core/Trace.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiControl.h"
 #include "game/common/GameSettings.h"
 #include "game/memory/C_Cell.h"
 #include "game/scenes/SceneTable.h"

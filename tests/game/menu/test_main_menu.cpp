@@ -1,5 +1,5 @@
-#include "engine/MeshView.h"
-#include "engine/WorldText.h"
+#include "engine/drawing/MeshView.h"
+#include "engine/drawing/WorldText.h"
 #include "game/menu/C_ButtonType.h"
 #include "game/menu/MenuFixture.h"
 

@@ -1,9 +1,9 @@
 // The progress screen: the days played, a card per game with its record and its chart of the last 30
 // results (lower for times, higher for steps, and saying which), a hint where a game has no result yet,
 // the back key and the back button, and nothing drawn again at rest.
-#include "engine/TextLabel.h"
-#include "engine/UiControl.h"
-#include "engine/UiImage.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiControl.h"
+#include "engine/ui/UiImage.h"
 #include "game/common/GameSettings.h"
 #include "game/progress/Chart.h"
 #include "game/progress/History.h"
