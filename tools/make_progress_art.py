@@ -19,7 +19,7 @@ from make_fifteen_art import pill  # noqa: E402
 LEAF_LIGHT = "#AEE5AF"
 
 CARD_W, CARD_H = 740, 156  # the panel 136 px high, its shadow below it
-WELL_W, WELL_H = 300, 116
+WELL_W, WELL_H = 290, 116
 
 
 def background():

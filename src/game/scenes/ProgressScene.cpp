@@ -32,12 +32,14 @@ constexpr float kFirstCardTop = 262.0f;
 constexpr float kCardPitch = 158.0f;
 
 // Inside a card (pixels from its top-left): the badge, the text column, the chart's well.
-const Vec2 kBadgeCentre{72.0f, 74.0f};
-const Vec2 kBadgeSize{84.0f, 88.0f};
-constexpr float kTextLeft = 124.0f;
-constexpr float kTextWidth = 280.0f;
-const Vec2 kWellCentre{566.0f, 74.0f};
-const Vec2 kWellSize{300.0f, 116.0f};
+const Vec2 kBadgeCentre{66.0f, 72.0f};
+const Vec2 kBadgeSize{76.0f, 80.0f};
+constexpr float kTextLeft = 116.0f;
+constexpr float kTextWidth = 292.0f;
+const Vec2 kWellCentre{571.0f, 74.0f};
+const Vec2 kWellSize{290.0f, 116.0f};
+// Line heights: the game's name, its record, the chart's caption and hint, the days played.
+constexpr float kNamePixels = 34.0f, kRecordPixels = 32.0f, kSmallPixels = 31.0f, kDaysPixels = 38.0f;
 // The bars' area in the well: a 12 px margin at the sides, the base line 16 px above its bottom.
 constexpr float kBarsLeft = 12.0f, kBarsRight = 12.0f, kBarsTop = 14.0f, kBarsBottom = 18.0f;
 constexpr float kBarOutline = 2.0f;
@@ -127,21 +129,21 @@ void buildCard(Engine& engine, SceneObject& canvas, const progress::GameInfo& ga
         label.horizontal = HorizontalAlign::Left;
         return &label;
     };
-    left(addText(engine, card, "Title", {textCentre, 44.0f}, {kTextWidth, 40.0f}, upper(game.title), 34.0f,
+    left(addText(engine, card, "Title", {textCentre, 40.0f}, {kTextWidth, 40.0f}, upper(game.title), kNamePixels,
                  game.colour, true));
     if (pairs)
-        addText(engine, card, "Points", {textCentre, 44.0f}, {kTextWidth, 40.0f}, progress::pairsPointsWords(prefs),
-                30.0f, kRecordColour, true)
+        addText(engine, card, "Points", {textCentre, 40.0f}, {kTextWidth, 40.0f}, progress::pairsPointsWords(prefs),
+                kSmallPixels, kRecordColour, true)
             .horizontal = HorizontalAlign::Right;
-    left(addText(engine, card, "Record", {textCentre, 78.0f}, {kTextWidth, 34.0f},
-                 record.empty() ? "No record yet" : capitalised(record), 30.0f, kRecordColour, true));
-    left(addText(engine, card, "Caption", {textCentre, 108.0f}, {kTextWidth, 32.0f}, progress::chartCaption(game),
-                 30.0f, TextStyle::kInk, false));
+    left(addText(engine, card, "Record", {textCentre, 74.0f}, {kTextWidth, 36.0f},
+                 record.empty() ? "No record yet" : capitalised(record), kRecordPixels, kRecordColour, true));
+    left(addText(engine, card, "Caption", {textCentre, 106.0f}, {kTextWidth, 32.0f}, progress::chartCaption(game),
+                 kSmallPixels, TextStyle::kInk, false));
 
     UiImage& well = addImage(engine, card, "Chart", kWellCentre, kWellSize, "art/progress/well");
     if (chart.bars.empty()) {
         TextLabel& hint = addText(engine, well.object(), "Hint", {kWellSize.x * 0.5f, kWellSize.y * 0.5f},
-                                  {kWellSize.x - 24.0f, kWellSize.y - 12.0f}, game.firstHint, 30.0f,
+                                  {kWellSize.x - 24.0f, kWellSize.y - 12.0f}, game.firstHint, kSmallPixels,
                                   TextStyle::kInk, false);
         hint.wrap = true;
     } else {
@@ -165,9 +167,9 @@ void buildProgressScene(Engine& engine) {
 
     const progress::DaysPlayed days = progress::daysPlayed(progress::history(engine), engine.platform().localDate());
     addLabel(engine, ui, "DaysInARow", kInARowCentre, kChipSize, "art/progress/chip", daysText(days.inARow, "IN A ROW"),
-             32.0f, true);
+             kDaysPixels, true);
     addLabel(engine, ui, "DaysInAll", kInAllCentre, kChipSize, "art/progress/chip", daysText(days.inAll, "IN ALL"),
-             32.0f, true);
+             kDaysPixels, true);
 
     float top = kFirstCardTop;
     for (const progress::GameInfo& game : progress::games()) {
