@@ -1,8 +1,8 @@
 #include "app/PressPoint.h"
 
-#include "engine/DesignFrame.h"
-#include "engine/HitArea.h"
-#include "engine/ScreenControl.h"
+#include "engine/core/DesignFrame.h"
+#include "engine/picking/HitArea.h"
+#include "engine/ui/ScreenControl.h"
 
 ScreenControl* screenControlOf(SceneObject& object) {
     for (const auto& component : object.components())

@@ -3,7 +3,7 @@
 // sprite shows, and colours as the 8-bit channels the screen takes.
 #pragma once
 
-#include "engine/DrawList.h"
+#include "engine/drawing/DrawList.h"
 #include "platform/common/Letterbox.h"
 
 #include <array>

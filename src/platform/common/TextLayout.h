@@ -42,7 +42,3 @@ struct TextBlockPixels {
     float lineLeft(const TextLine& line, float alignment) const { return alignment * (blockWidth - line.width); }
 };
 TextBlockPixels blockPixels(const std::vector<TextLine>& lines, int lineSkip, int margin);
-
-/// Codepoints of UTF-8 text; a malformed byte reads as U+FFFD.
-std::u32string decodeUtf8(const std::string& utf8);
-void appendUtf8(std::string& out, char32_t codepoint);

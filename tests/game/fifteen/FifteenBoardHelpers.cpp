@@ -1,9 +1,9 @@
 #include "FifteenBoardHelpers.h"
 
-#include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/SceneObject.h"
-#include "engine/SpriteView.h"
+#include "engine/core/SceneObject.h"
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteView.h"
 #include "game/fifteen/FifteenBoard.h"
 #include "game/scenes/MainCameraBuilder.h"
 #include "game/scenes/NumberFifteenScene.h"

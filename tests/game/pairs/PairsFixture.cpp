@@ -1,7 +1,7 @@
 #include "PairsFixture.h"
 
-#include "engine/SceneObject.h"
-#include "engine/Slider.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Slider.h"
 #include "game/pairs/C_ButtonControll.h"
 #include "game/pairs/C_GameControl1.h"
 #include "game/pairs/C_GameItem.h"
