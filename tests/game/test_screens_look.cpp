@@ -94,6 +94,7 @@ TEST(ScreensLook, NoTextIsDrawnUnderSeventeenPixelsInTheSmallWindow) {
         {6, "numbers, waiting", {}},
         {7, "the picture puzzle", {}},
         {8, "the button menu and its rating popup", {}},
+        {9, "the progress screen, every game waiting for a first result", {}},
         {1, "the rate-us window (last: it stays over every scene)",
          [](Screens& f) {
              TamskLibrary::CT_RateUs::Instance->f_ShowRateWin();
@@ -170,7 +171,8 @@ TEST(ScreensLook, EveryStartIsTheOneLeafPill) {
 
 TEST(ScreensLook, TitlesAreWhiteCapitalsOnTheBackButtonsLine) {
     const Screen screens[] = {{2, "pairs"},   {3, "memories"},       {4, "circles"},        {5, "fifteen"},
-                              {6, "numbers"}, {7, "picture puzzle"}, {8, "the button menu"}};
+                              {6, "numbers"}, {7, "picture puzzle"}, {8, "the button menu"},
+                              {9, "the progress screen"}};
     Screens fixture;
     for (const Screen& screen : screens) {
         fixture.open(screen.scene);

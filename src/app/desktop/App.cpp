@@ -8,6 +8,7 @@
 #include "app/desktop/ScriptRunner.h"
 #include "app/desktop/TerminalText.h"
 #include "app/desktop/WindowOpener.h"
+#include "platform/common/FileDocumentStore.h"
 #include "platform/common/FilePreferenceStore.h"
 #include "engine/RegularFile.h"
 #include "game/common/GameSettings.h"
@@ -61,6 +62,17 @@ int fail(const std::string& message, int code = 1) {
 }
 
 } // namespace
+
+std::string historyFileFor(const std::string& prefsFile) {
+    const std::string suffix = ".json";
+    const std::size_t slash = prefsFile.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    std::string stem = prefsFile;
+    // "x/.json" keeps its name whole: only a name with something before ".json" loses it.
+    if (stem.size() > nameStart + suffix.size() && stem.compare(stem.size() - suffix.size(), suffix.size(), suffix) == 0)
+        stem.resize(stem.size() - suffix.size());
+    return stem + ".history.json";
+}
 
 int main(int argc, char** argv) { return run(argc, argv, SceneSource{makeSceneList, resetRunState}); }
 
@@ -156,8 +168,14 @@ int run(int argc, char** argv, const SceneSource& source) {
         platform->writeError(line);
     });
 
+    // The history of rounds: its own file beside the preference file (see historyFileFor).
+    std::unique_ptr<DocumentStore> history;
+    if (!prefsFile.empty())
+        history = std::make_unique<FileDocumentStore>(historyFileFor(prefsFile), "history",
+                                                      [platform](const std::string& line) { platform->writeError(line); });
+
     AssetLoader assets(assetsRoot);
-    EngineServices services{platform, audio, store.get(), &assets};
+    EngineServices services{platform, audio, store.get(), &assets, history.get()};
     for (const SceneEntry& entry : scenes.entries()) {
         try {
             Engine::checkScene(entry, services);

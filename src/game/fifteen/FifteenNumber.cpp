@@ -6,6 +6,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/common/C_Sound.h"
 #include "game/fifteen/C_Split.h"
+#include "game/progress/Progress.h"
 
 namespace Assets::scripts::Fifteen {
 
@@ -94,6 +95,7 @@ bool FifteenNumber::f_Win() {
     start_ = false;
     show(winText, true);
     f_SetLastTime();
+    progress::roundFinished(engine(), progress::Game::Fifteen, static_cast<int>(m_time1));
     show(time, false);
     if (C_Sound::Instance) C_Sound::Instance->f_PlayAudio(C_Sound::GameName::fifthEnd);
     MoveToCenter();

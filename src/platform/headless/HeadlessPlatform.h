@@ -18,6 +18,7 @@ public:
     void keepScreenOn() override { screenKeptOn = true; }
     void releaseUnusedAssets() override { ++assetReleases; }
     void writeLog(const std::string& line) override;
+    std::string localDate() const override { return today.empty() ? Platform::localDate() : today; }
 
     static constexpr std::size_t kUrlsKept = 8;
     long long urlsOpened = 0;
@@ -26,6 +27,8 @@ public:
     bool canLeave = true;
     bool screenKeptOn = false;
     int assetReleases = 0;
+    /// The day rounds are kept under ("YYYY-MM-DD"); empty: the real local date.
+    std::string today;
 
 private:
     bool echoLog_;
