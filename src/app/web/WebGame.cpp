@@ -57,7 +57,10 @@ bool WebGame::start(std::string& error) {
     config_.clock = wallClockMilliseconds;
     driver_ = std::make_unique<FrameDriver>(
         canvas_, [this, scenes] { return std::make_unique<Engine>(config_, services(), scenes); },
-        writePageTrace);
+        [](const std::string& line) {
+            writePageTrace(line);
+            return true; // the page keeps every line it is given
+        });
     // A page cannot close itself: it goes back where the player came from, and a new run begins for
     // whoever stays (as a new start of the app would).
     driver_->restartOnQuit(resetRunState, [this] { canvas_.leavePage(); });
