@@ -65,6 +65,11 @@ test('from the intro to the menu, the wheel turned by taps, into the number fift
   // On a tall phone the frame fills the width: the bars are above and below it.
   assertFramed(await screenFigures(page, await shot(page, 'menu.png'), 'top-bottom'), 'menu');
 
+  // The clips (Ogg Opus) decode in the browser, and the voice lines' words go to the live region.
+  assert.ok(await page.evaluate(() => window.brainwheel.clipsDecoded) > 0, 'clips decoded');
+  assert.equal(await page.$eval('#announce', (r) => r.getAttribute('role')), 'status');
+  assert.ok((await page.evaluate(() => window.brainwheel.announced)).includes('Brain Wheel!'), 'the menu said its name');
+
   // Each tap turns the wheel a sixth: four turns bring the number fifteen game to the front.
   for (let turn = 1; turn <= 4; ++turn) {
     await turnWheel(page);
@@ -96,6 +101,9 @@ test('from the intro to the menu, the wheel turned by taps, into the number fift
     throw new Error(`${error.message}; tapped ${start}; ${JSON.stringify(ui)} ${JSON.stringify((await trace(page)).slice(-5))}`);
   });
   await sleep(1500);
+  const said = await page.evaluate(() => window.brainwheel.announced);
+  assert.ok(said.includes('Fifteen!') && said.includes('Fifteen! Put the numbers in order.'),
+            `the wheel's front game and the game's task were said (${said})`);
   const tiles = () => dump(page).then((d) => d.objects.filter((o) => o.tag === 'Image_Puzzle' || o.tag === 'Empty'));
   const before = await tiles();
   const empty = before.find((o) => o.tag === 'Empty');

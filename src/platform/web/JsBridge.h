@@ -37,6 +37,8 @@ int bw_storage_set(const char* key, const char* value);
 void bw_storage_remove(const char* key);
 int bw_open_url(const char* url);
 void bw_keep_screen_on(void);
+/// Puts a text in the page's live region, which screen readers say.
+void bw_announce(const char* text);
 char* bw_language(void);
 void bw_watch_back(void);
 int bw_back_presses(void);

@@ -284,14 +284,20 @@ var LibraryBrainWheel = {
       });
     }
     try {
-      var bytes = FS.readFile(UTF8ToString(path));
+      var file = UTF8ToString(path);
+      var bytes = FS.readFile(file);
+      // Ogg Opus, which the browser decodes off the page's thread.
       BW.audio.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength),
         function (buffer) {
           entry.buffer = buffer;
           entry.pending.forEach(function (volume) { BW.playBuffer(buffer, volume); });
           entry.pending = [];
+          BW.page().clipsDecoded = (BW.page().clipsDecoded || 0) + 1;
         },
-        function () { entry.pending = []; });
+        function (error) {
+          entry.pending = [];
+          console.error('cannot decode ' + file + ': ' + error);
+        });
     } catch (error) {
       // A clip that cannot be read stays silent; the C++ side has said so.
     }
@@ -336,6 +342,18 @@ var LibraryBrainWheel = {
     };
     ask();
     document.addEventListener('visibilitychange', ask); // the lock goes when the page hides
+  },
+
+  // The page's live region (role="status"): a screen reader says what is put there. The same words
+  // twice in a row (a name said again) are said again too.
+  bw_announce: function (text) {
+    var region = document.getElementById('announce');
+    if (!region) return;
+    var value = UTF8ToString(text);
+    region.textContent = region.textContent === value ? value + '\u00a0' : value;
+    var said = BW.page().announced = BW.page().announced || [];
+    said.push(value);
+    if (said.length > 200) said.splice(0, said.length - 200);
   },
 
   bw_storage_remove: function (key) {
