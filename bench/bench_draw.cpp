@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/SpriteView.h"
 #include "engine/WorldText.h"
-#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
 
@@ -92,16 +92,16 @@ struct Figures {
     double mean = 0.0, p95 = 0.0;
 };
 
-Figures timeFrames(Engine& engine, SdlBackend& window, int frames, bool force) {
+Figures timeFrames(Engine& engine, SdlWindow& window, int frames, bool force) {
     DrawList list;
     std::vector<double> times;
     for (int i = 0; i < frames; ++i) {
         InputFrame input;
-        window.pollInput(input);
+        window.readInput(input);
         engine.runFrame(input);
         auto begin = std::chrono::steady_clock::now();
         engine.collectDrawList(list);
-        window.present(list, force);
+        force ? window.presentAgain(list) : window.present(list);
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
     }
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     // Timing the drawing, not the display's refresh.
     SDL_SetHintWithPriority(SDL_HINT_RENDER_VSYNC, "0", SDL_HINT_OVERRIDE);
 
-    SdlBackend window;
+    SdlWindow window;
     std::string error;
     if (!window.open(options, error)) {
         std::fprintf(stderr, "bench_draw: %s\n", error.c_str());

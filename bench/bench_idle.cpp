@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/SpriteView.h"
 #include "engine/WorldText.h"
-#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlWindow.h"
 
 #include <sys/resource.h>
 
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
         if (flag == "--sprites") spriteCount = std::stoi(value);
         if (flag == "--texts") textCount = std::stoi(value);
     }
-    SdlBackend window;
+    SdlWindow window;
     std::string error;
     if (!window.open(options, error)) {
         std::fprintf(stderr, "bench_idle: %s\n", error.c_str());
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     DrawList list;
     auto step = [&] {
         InputFrame input;
-        if (!window.pollInput(input)) return false;
+        if (!window.readInput(input)) return false;
         engine.runFrame(input);
         engine.collectDrawList(list);
         window.present(list);

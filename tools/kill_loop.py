@@ -34,7 +34,7 @@ def expected_values(counter):
 def check(folder, last_saved, previous):
     """The counter in the file; raises AssertionError naming what is wrong."""
     names = sorted(os.listdir(folder))
-    damaged = [n for n in names if n.endswith(".corrupt")]
+    damaged = [n for n in names if ".corrupt" in n]
     assert not damaged, "a file was set aside as damaged: %s" % damaged
     path = os.path.join(folder, "prefs.json")
     if not os.path.exists(path):

@@ -8,6 +8,8 @@ assets/README.md.
   picture_tray.svg  the picture board's tray, the same frame sized for the picture's 720 px board
   tile_frame.svg    laid over every picture tile: a rounded Ink edge, the corners in the well's
                     colour, so the tiles read as tiles
+  hole_slot.svg     laid over the picture board's black empty tile instead: one slot of the tray, so
+                    the hole reads as the tray showing through
   goal_card.svg     the white card under the picture game's small picture of the goal
   goal.svg          that picture: the board's square of picture.svg, drawn small
   time_chip.svg     the running time's pill
@@ -96,6 +98,17 @@ def tile_frame():
     return svg(s, s, body, "edge of a picture tile: a rounded Ink outline with the well's colour in the corners")
 
 
+def hole_slot():
+    """The picture board's hole: the well with one slot, exactly as the tray draws a slot of a 180 px cell
+    (inset 9 px, corners 20 %), covering the whole cell so none of the black tile under it shows."""
+    s, inset = 180, 9
+    w = s - 2 * inset
+    body = (f'  <rect x="0" y="0" width="{s}" height="{s}" fill="{OCEAN_DARK}"/>\n'
+            f'  <rect x="{inset}" y="{inset}" width="{w}" height="{w}" rx="{w * 0.2:.1f}" fill="{CLOUD}" '
+            f'fill-opacity="0.14"/>\n')
+    return svg(s, s, body, "the picture board's hole: a slot of the tray, laid over the black empty tile")
+
+
 GOAL = 170  # px: the goal picture's side
 
 
@@ -141,6 +154,7 @@ def main():
                            "its slots show the solved order faintly until a board is dealt", numbers=True),
         "picture_tray": tray(790, PICTURE_BOARD, 4, "tray of the picture board: an Ocean frame round a dark well"),
         "tile_frame": tile_frame(),
+        "hole_slot": hole_slot(),
         "goal_card": goal_card(),
         "goal": goal(root),
         "time_chip": pill(320, 80, GRAPE, "running time of the number fifteen game: a Grape pill"),

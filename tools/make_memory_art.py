@@ -208,6 +208,17 @@ def disc(size, fill, comment, extra=()):
     return svg(size, size, comment, body)
 
 
+def number_cover():
+    """The circle over a hidden number: a Sun disc (the numbers game's colour on the wheel) with a white
+    question mark, so it reads as a number to find and never as the round Tangerine back button."""
+    font = Font(DEFAULT_FONT)
+    mark, _ = text_path(font, "?", 76, 65, 93, anchor="middle")
+    return disc(130, SUN, "the circle that covers a number: a Sun disc with a white question mark",
+                ["<!-- \"?\" in DejaVu Sans Bold, as outlines: an ink rim under a white fill -->",
+                 f'<path d="{mark}" fill="none" stroke="{INK}" stroke-width="12" stroke-linejoin="round"/>',
+                 f'<path d="{mark}" fill="{CLOUD}"/>'])
+
+
 def start_control():
     font = Font(DEFAULT_FONT)
     label, _ = text_path(font, "START", 52, 228, 88, anchor="middle")
@@ -321,9 +332,7 @@ def main():
     write("tile_wrong.svg", tile(BERRY_LIGHT, CLOUD, "a memories cell after a wrong touch: a Berry light tile"))
     write("task_window.svg", task_window())
     write("number_cell.svg", disc(130, CLOUD, "a numbers cell: the white disc its number stands on"))
-    write("number_cover.svg", disc(130, TANGERINE, "the circle that covers a number: a Tangerine disc with a dot",
-                                   [f'<circle cx="65" cy="65" r="14" fill="{SUN_LIGHT}" stroke="{INK}" '
-                                    f'stroke-width="4"/>']))
+    write("number_cover.svg", number_cover())
     c = CIRCLE / 2
     write("circle.svg", disc(CIRCLE, LEAF, "a plain circle of the circles game: a Leaf disc"))
     write("circle_light.svg", disc(CIRCLE, SUN, "a lit or found circle: a Sun disc with a white glint",

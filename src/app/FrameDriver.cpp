@@ -1,7 +1,5 @@
 #include "app/FrameDriver.h"
 
-#include "platform/sdl/SdlBackend.h"
-
 #include <cstdio>
 
 namespace {
@@ -12,11 +10,17 @@ double millisecondsBetween(FrameDriver::Clock::time_point from, FrameDriver::Clo
 
 } // namespace
 
-FrameDriver::FrameDriver(Engine& engine, std::ostream* trace, SdlBackend* window)
-    : engine_(engine), trace_(trace), window_(window) {}
+FrameDriver::FrameDriver(Window& window, EngineMaker makeEngine, TraceWriter trace)
+    : window_(window), makeEngine_(std::move(makeEngine)), trace_(std::move(trace)) {}
 
 void FrameDriver::setFrameStats(std::ostream* stats) {
     frameStats_ = stats;
+}
+
+void FrameDriver::restartOnQuit(std::function<void()> resetRunState, std::function<void()> onRestart) {
+    restartOnQuit_ = true;
+    resetRunState_ = std::move(resetRunState);
+    onRestart_ = std::move(onRestart);
 }
 
 void FrameDriver::boot() {
@@ -27,54 +31,107 @@ void FrameDriver::boot() {
         auto unixMs = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
         *frameStats_ << "# boot_unix_ms " << unixMs << "\n# frame time_s step_ms draw_ms present_ms presented scene\n";
     }
-    engine_.boot();
+    startRun();
+    owed_ = engine_->frameSeconds(); // the first call of catchUp runs the first frame
+}
+
+void FrameDriver::startRun() {
+    engine_ = makeEngine_();
+    engine_->boot();
+    const long long loadsBefore = sceneLoads_;
     writeEvents();
-    sceneLoads_ = 0; // the first scene is the start, not a load
+    sceneLoads_ = loadsBefore; // the first scene is the start, not a load
+    shownLook_ = 0;
     prepareScene();
 }
 
+void FrameDriver::restart() {
+    ++restarts_;
+    if (onRestart_) onRestart_();
+    engine_.reset(); // every object goes, the kept ones too
+    if (resetRunState_) resetRunState_();
+    startRun();
+}
+
 void FrameDriver::prepareScene() {
-    if (!window_) return;
-    engine_.collectDrawList(drawList_);
-    window_->prepareScene(engine_.assets().sceneImages(), engine_.assets().sceneClipFiles(), drawList_);
+    if (!window_.draws()) return;
+    engine_->collectDrawList(drawList_);
+    window_.prepareScene(engine_->assets().sceneImages(), engine_->assets().sceneClipFiles(), drawList_);
 }
 
 bool FrameDriver::step(const InputFrame& input) {
-    const Clock::time_point began = Clock::now();
-    engine_.runFrame(input);
+    engine_->runFrame(input);
     ++framesRun_;
     const long long loadsBefore = sceneLoads_;
     writeEvents();
     if (sceneLoads_ != loadsBefore) prepareScene(); // before the new scene's first frame is drawn
-    if (window_) {
-        const Clock::time_point stepped = Clock::now();
-        // The list is made and drawn only when something it is made from has changed.
-        bool presented = false;
-        std::uint64_t look = engine_.lookHash();
-        if (look != shownLook_ || window_->needsRedraw()) {
-            engine_.collectDrawList(drawList_);
-            presented = window_->present(drawList_);
-            shownLook_ = look;
-        }
-        if (frameStats_) {
-            const Clock::time_point done = Clock::now();
-            SdlBackend::PresentTimes times = window_->lastPresentTimes();
-            if (!presented) times = {};
-            double collectMs = millisecondsBetween(stepped, done) - times.drawMs - times.presentMs;
-            char line[160];
-            std::snprintf(line, sizeof line, "%lld %.4f %.3f %.3f %.3f %d %d\n", engine_.frame(),
-                          millisecondsBetween(booted_, began) / 1000.0, millisecondsBetween(began, stepped),
-                          collectMs + times.drawMs, times.presentMs, presented ? 1 : 0, engine_.sceneIndex());
-            *frameStats_ << line;
-        }
-        window_->waitForNextFrame(engine_.frameSeconds());
+    if (!engine_->quitRequested()) return true;
+    if (!restartOnQuit_) return false;
+    restart();
+    return true;
+}
+
+bool FrameDriver::show() {
+    if (!window_.draws()) return false;
+    // The list is made and drawn only when something it is made from, or the window, has changed.
+    const bool redraw = window_.needsRedraw(); // asked every frame: a window may take in art here
+    const std::uint64_t look = engine_->lookHash();
+    if (look == shownLook_ && !redraw) return false;
+    engine_->collectDrawList(drawList_);
+    const Window::Presented presented = window_.present(drawList_);
+    if (presented != Window::Presented::NotYet) shownLook_ = look;
+    return presented == Window::Presented::Drawn;
+}
+
+bool FrameDriver::frame(const InputFrame& input) {
+    const Clock::time_point began = Clock::now();
+    const bool goesOn = step(input);
+    if (!window_.draws()) return goesOn;
+    const Clock::time_point stepped = Clock::now();
+    const bool presented = show();
+    if (frameStats_) writeFrameStats(began, stepped, presented);
+    window_.waitForNextFrame(engine_->frameSeconds());
+    return goesOn;
+}
+
+void FrameDriver::play() {
+    for (;;) {
+        InputFrame input;
+        if (!window_.readInput(input)) return;
+        if (!frame(input)) return;
     }
-    return !engine_.quitRequested();
+}
+
+bool FrameDriver::catchUp(double nowSeconds) {
+    const double frameSeconds = engine_->frameSeconds();
+    if (lastCaughtUp_ >= 0.0) owed_ += nowSeconds - lastCaughtUp_;
+    lastCaughtUp_ = nowSeconds;
+    // A frame starts a quarter frame early rather than a whole animation frame late (the display's
+    // clock jitters around the game's).
+    for (int frames = 0; owed_ >= frameSeconds * 0.75 && frames < kMostFramesAtOnce; ++frames) {
+        owed_ -= frameSeconds;
+        InputFrame input;
+        window_.readInput(input);
+        if (!step(input)) return false;
+    }
+    if (owed_ > frameSeconds) owed_ = 0.0; // far behind: go on from now
+    return true;
+}
+
+void FrameDriver::writeFrameStats(Clock::time_point began, Clock::time_point stepped, bool presented) {
+    const Clock::time_point done = Clock::now();
+    Window::PresentTimes times = presented ? window_.lastPresentTimes() : Window::PresentTimes{};
+    double collectMs = millisecondsBetween(stepped, done) - times.drawMs - times.presentMs;
+    char line[160];
+    std::snprintf(line, sizeof line, "%lld %.4f %.3f %.3f %.3f %d %d\n", engine_->frame(),
+                  millisecondsBetween(booted_, began) / 1000.0, millisecondsBetween(began, stepped),
+                  collectMs + times.drawMs, times.presentMs, presented ? 1 : 0, engine_->sceneIndex());
+    *frameStats_ << line;
 }
 
 void FrameDriver::writeEvents() {
-    for (const TraceEvent& event : engine_.drainEvents()) {
+    for (const TraceEvent& event : engine_->drainEvents()) {
         if (event.type() == "scene") ++sceneLoads_;
-        if (trace_) *trace_ << event.toLine() << '\n';
+        if (trace_) trace_(event.toLine());
     }
 }

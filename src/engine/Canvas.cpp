@@ -149,7 +149,7 @@ void Canvas::readPointer() {
     if (input.pointerDown) {
         cancelPress(); // a press whose release never came
         UiControl* control = controlAt(point);
-        if (control && control->takesInput() && !coveredAt(point)) {
+        if (control && control->takesInput() && !coveredAt(point) && engine().pointerReaches(control->object())) {
             hold(control);
             control->pointerDown(point);
         }

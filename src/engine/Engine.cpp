@@ -317,6 +317,7 @@ void Engine::destroyMarked() {
 void Engine::destroyNow(std::vector<SceneObject*> doomed) {
     if (doomed.empty()) return;
     std::unordered_set<SceneObject*> set(doomed.begin(), doomed.end());
+    if (set.count(modal_)) modal_ = nullptr;
     for (SceneObject* object : doomed) {
         object->destroyed_ = true;
         for (const auto& component : object->components_) {
@@ -523,11 +524,19 @@ std::optional<PickHit> Engine::raycast(const Ray& ray, float maxDistance) const 
     std::optional<PickHit> nearest;
     for (HitArea* area : hitAreas_) {
         if (!area->awoken_ || area->destroyed_ || !area->isActiveAndEnabled()) continue;
+        if (!pointerReaches(area->object())) continue;
         std::optional<float> distance = area->intersect(ray);
         if (!distance || *distance > maxDistance) continue;
         if (!nearest || *distance < nearest->distance) nearest = PickHit{area, *distance};
     }
     return nearest;
+}
+
+bool Engine::pointerReaches(const SceneObject& object) const {
+    if (!modal_ || !modal_->activeInHierarchy()) return true;
+    for (const SceneObject* at = &object; at; at = at->parent())
+        if (at == modal_) return true;
+    return false;
 }
 
 std::optional<PickHit> Engine::pick(Vec2 screenPoint, float maxDistance) const {
@@ -570,6 +579,10 @@ void Engine::openUrl(const std::string& url) {
 
 void Engine::quit() {
     if (quitRequested_) return;
+    if (!platform().canQuit()) {
+        log("quit: there is no page to go back to; the game goes on");
+        return;
+    }
     quitRequested_ = true;
     record({{"type", "quit"}});
 }

@@ -130,6 +130,14 @@ public:
     std::optional<PickHit> raycast(const Ray& ray, float maxDistance) const;
     /// raycast from the main camera through a screen point.
     std::optional<PickHit> pick(Vec2 screenPoint, float maxDistance) const;
+    /// While `object` is active, it alone takes the pointer: picks see only its own hit areas (its
+    /// children's too) and only canvases inside it read presses, so a window over the scene keeps every
+    /// press from what lies beneath, wherever it stands. nullptr (or the object gone) lets presses
+    /// through again.
+    void setModal(SceneObject* object) { modal_ = object; }
+    SceneObject* modal() const { return modal_; }
+    /// Whether a press may reach `object`: no modal object is up, or `object` is inside it.
+    bool pointerReaches(const SceneObject& object) const;
 
     // --- services
     Random& random() { return random_; }
@@ -247,6 +255,7 @@ private:
     int sceneIndex_ = -1;
     std::string sceneName_;
     bool quitRequested_ = false;
+    SceneObject* modal_ = nullptr;
     bool saveFailureReported_ = false;
     double nextSaveAttempt_ = 0.0;
     std::vector<TraceEvent> events_;

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int kTextDigits = 7; // significant digits of a number in a label or a log line
+
 /// A decimal number: `digits` (no leading or trailing zeros) times ten to the power `exponent`, where
 /// the exponent is that of the first digit (1.25 is "125", 0).
 struct Decimal {
@@ -65,19 +67,25 @@ Decimal shortestDecimal(float value) {
     return withoutTrailingZeros(nearestDecimal(value, 9)); // nine digits always read back
 }
 
-/// Plain form: 36, 0.6, 0.00012, 5512026112.
-std::string fixedForm(const Decimal& d, float value) {
+/// Plain form from the digits alone: 36, 0.6, 0.00012, 1234568.
+std::string plainForm(const Decimal& d) {
     const int count = static_cast<int>(d.digits.size());
     if (d.exponent < 0) return "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
-    if (d.exponent >= count - 1) {
-        // A whole number is written with all its digits, as the float holds it exactly (5512026112, not
-        // 5512026000): the same length either way.
+    if (d.exponent >= count - 1)
+        return d.digits + std::string(static_cast<std::size_t>(d.exponent - count + 1), '0');
+    return d.digits.substr(0, static_cast<std::size_t>(d.exponent) + 1) + "." +
+           d.digits.substr(static_cast<std::size_t>(d.exponent) + 1);
+}
+
+/// Plain form of the shortest digits: a whole number is written with all its digits, as the float holds
+/// it exactly (5512026112, not 5512026000): the same length either way.
+std::string exactPlainForm(const Decimal& d, float value) {
+    if (d.exponent >= static_cast<int>(d.digits.size()) - 1) {
         char text[64];
         std::snprintf(text, sizeof text, "%.0f", static_cast<double>(value));
         return text;
     }
-    return d.digits.substr(0, static_cast<std::size_t>(d.exponent) + 1) + "." +
-           d.digits.substr(static_cast<std::size_t>(d.exponent) + 1);
+    return plainForm(d);
 }
 
 /// Scientific form as printf's %e writes it: 1e+10, 1.5e-07.
@@ -94,15 +102,27 @@ std::string scientificForm(const Decimal& d) {
 
 } // namespace
 
-std::string formatFloat(float value) {
+std::string shortestFloat(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     const std::string sign = std::signbit(value) ? "-" : "";
     if (value == 0.0f) return sign + "0";
     // The shortest digits, in whichever of the plain and scientific forms is shorter (plain on a tie).
     Decimal decimal = shortestDecimal(std::fabs(value));
-    std::string fixed = fixedForm(decimal, std::fabs(value)), scientific = scientificForm(decimal);
+    std::string fixed = exactPlainForm(decimal, std::fabs(value)), scientific = scientificForm(decimal);
     return sign + (scientific.size() < fixed.size() ? scientific : fixed);
+}
+
+std::string formatFloat(float value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    if (value == 0.0f) return "0"; // a player has no use for "-0"
+    // Rounded to 7 significant digits, written plain unless its first digit stands further than
+    // 10^-5 or 10^7 away (printf's %g rule).
+    const Decimal decimal = withoutTrailingZeros(nearestDecimal(std::fabs(value), kTextDigits));
+    const std::string sign = value < 0.0f ? "-" : "";
+    if (decimal.exponent < -4 || decimal.exponent >= kTextDigits) return sign + scientificForm(decimal);
+    return sign + plainForm(decimal);
 }
 
 namespace {
@@ -130,7 +150,7 @@ std::string formatVector(Vec3 value) {
 
 double exactSeconds(float value) {
     if (!std::isfinite(value)) return value;
-    return std::strtod(formatFloat(value).c_str(), nullptr);
+    return std::strtod(shortestFloat(value).c_str(), nullptr);
 }
 
 nlohmann::ordered_json jsonNumber(double value) {

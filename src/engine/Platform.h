@@ -10,6 +10,9 @@ public:
     virtual ~Platform() = default;
     /// Opens a link (a store page) outside the game.
     virtual void openUrl(const std::string& /*url*/) {}
+    /// Whether quitting leaves the game for somewhere (false: a browser tab with no page before the
+    /// game's); a quit asked for where there is nowhere to go does nothing.
+    virtual bool canQuit() const { return true; }
     /// Keeps the screen from sleeping while the game runs.
     virtual void keepScreenOn() {}
     /// Says a text to players who use a screen reader (a voice line's words), where the platform has one.

@@ -7,15 +7,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-std::string kindOf(mode_t mode) {
+std::string notRegularFileKind(unsigned mode) {
     if (S_ISDIR(mode)) return "a folder, not a file";
     if (S_ISFIFO(mode)) return "a pipe, not a regular file";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a regular file";
     if (S_ISSOCK(mode)) return "a socket, not a regular file";
     return "not a regular file";
 }
+
+namespace {
 
 std::string sizeText(std::uint64_t bytes) {
     return bytes >= (1u << 20) ? std::to_string(bytes >> 20) + " MB" : std::to_string(bytes) + " bytes";
@@ -40,7 +40,7 @@ RegularFile::RegularFile(const std::string& path) {
     }
     if (!S_ISREG(status.st_mode)) {
         openError_ = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-        failure_ = kindOf(status.st_mode);
+        failure_ = notRegularFileKind(status.st_mode);
         ::close(fd);
         return;
     }

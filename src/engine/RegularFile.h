@@ -39,5 +39,9 @@ private:
     std::string failure_;
 };
 
+/// What a file of `mode` (st_mode) is when it is no regular file: "a folder, not a file", "a pipe, not a
+/// regular file", ...
+std::string notRegularFileKind(unsigned mode);
+
 /// The whole regular file at `path`, or nullopt with `reason` set ("No such file or directory", ...).
 std::optional<std::string> readRegularFile(const std::string& path, std::string& reason);

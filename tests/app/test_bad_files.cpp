@@ -1,6 +1,6 @@
 // The game's own run given files that cannot be read (a folder, a pipe) or numbers it cannot run: a clear
 // message and an exit code, never an abort or a run that does nothing and says it passed.
-#include "app/App.h"
+#include "app/desktop/App.h"
 
 #include <gtest/gtest.h>
 

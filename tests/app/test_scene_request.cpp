@@ -1,5 +1,5 @@
 // Scenes named in scripts and on the command line: by index, or by name when no index matches.
-#include "app/SceneRequest.h"
+#include "app/desktop/SceneRequest.h"
 #include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Script parsing and the command line: bad input stops the start with a message naming the line.
-#include "app/CommandLine.h"
-#include "app/Script.h"
+#include "app/desktop/CommandLine.h"
+#include "app/desktop/Script.h"
 
 #include <gtest/gtest.h>
 

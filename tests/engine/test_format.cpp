@@ -7,20 +7,55 @@
 
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 
-TEST(Format, FloatsAreWrittenAsTheShortestTextThatReadsBack) {
+TEST(Format, LabelsAndLogLinesWriteAtMostSevenSignificantDigits) {
     struct Case {
         float value;
         const char* text;
     };
-    for (Case c : {Case{0.6f, "0.6"}, Case{71.99999f, "71.99999"}, Case{36.0f, "36"}, Case{12.0f, "12"},
-                   Case{-1.0f, "-1"}, Case{0.1f + 0.2f, "0.3"}, Case{1.0f / 3.0f, "0.33333334"}})
-        EXPECT_EQ(formatFloat(c.value), c.text) << c.value;
-    EXPECT_EQ(formatVector(Vec2(1.0f, 2.5f)), "(1, 2.5)");
+    // The pairs rewards, (sqrt(speed) x factor)^2 in 32-bit floats, over the three speeds and five
+    // factors; most of them hold a float just under the whole or half value they stand for.
+    const float speeds[] = {0.5f, 1.0f, 2.0f};
+    const float factors[] = {1.0f, 2.0f, 3.0f, 5.0f, 6.0f};
+    const char* rewards[5][3] = {{"0.5", "1", "2"},
+                                 {"2", "4", "8"},
+                                 {"4.5", "9", "18"},
+                                 {"12.5", "25", "50"},
+                                 {"18", "36", "71.99999"}};
+    for (int f = 0; f < 5; ++f)
+        for (int s = 0; s < 3; ++s) {
+            const float root = std::sqrt(speeds[s]) * factors[f];
+            EXPECT_EQ(formatFloat(root * root), rewards[f][s])
+                << "factor " << factors[f] << " at x" << speeds[s];
+        }
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (Case c :
+         {Case{0.0f, "0"}, Case{-0.0f, "0"}, Case{1e-7f, "1e-07"}, Case{1234567.8f, "1234568"},
+          Case{-2.5f, "-2.5"}, Case{nan, "NaN"}, Case{inf, "Infinity"}, Case{-inf, "-Infinity"},
+          Case{1.0f + 71.99999f, "72.99999"}, Case{1.0f / 3.0f, "0.3333333"}, Case{0.1f + 0.2f, "0.3"},
+          Case{0.0001f, "0.0001"}, Case{0.00001f, "1e-05"}, Case{9999999.0f, "9999999"},
+          Case{12345678.0f, "1.234568e+07"}, Case{9999999.7f, "1e+07"}, Case{-0.6f, "-0.6"}})
+        EXPECT_EQ(formatFloat(c.value), c.text) << shortestFloat(c.value);
+    EXPECT_EQ(formatVector(Vec2(1.0f, 0.49999997f)), "(1, 0.5)");
     EXPECT_EQ(formatVector(Vec3(0.0f, -0.5f, 6.9f)), "(0, -0.5, 6.9)");
+}
+
+TEST(Format, TheTraceAndTheDumpWriteTheShortestTextThatReadsBack) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    for (Case c : {Case{0.6f, "0.6"}, Case{71.99999f, "71.99999"}, Case{36.0f, "36"},
+                   Case{0.49999997f, "0.49999997"}, Case{-1.0f, "-1"}, Case{0.1f + 0.2f, "0.3"},
+                   Case{1.0f / 3.0f, "0.33333334"}, Case{5512026112.0f, "5512026112"}})
+        EXPECT_EQ(shortestFloat(c.value), c.text) << c.value;
     EXPECT_EQ(jsonNumber(0.6f).dump(), "0.6");
+    EXPECT_EQ(jsonNumber(0.49999997f).dump(), "0.49999997");
     EXPECT_EQ(jsonNumber(36.0f).dump(), "36");
     EXPECT_EQ(jsonNumber(255.0f).dump(), "255");
     EXPECT_EQ(jsonNumber(1.0 / 60.0).dump(), "0.016666666666666666");
@@ -37,7 +72,7 @@ TEST(Format, FloatTextMatchesTheStandardShortestForm) {
     auto check = [&](std::uint32_t bits) {
         float value = std::bit_cast<float>(bits);
         if (!std::isfinite(value)) return;
-        std::string ours = formatFloat(value), theirs = standard(value);
+        std::string ours = shortestFloat(value), theirs = standard(value);
         if (ours != theirs && ++mismatches <= 10) ADD_FAILURE() << theirs << " written as " << ours;
     };
     // Random bit patterns over every exponent, both signs.

@@ -32,6 +32,13 @@ public:
             co_await nextFrame();
         }
     }
+    /// Counts its steps in `steps`, which outlives the component, one a frame until it is ended.
+    Routine countFrames(int& steps) {
+        for (;;) {
+            ++steps;
+            co_await nextFrame();
+        }
+    }
     Routine inner() {
         mark("inner begin");
         co_await seconds(0.1f);
@@ -142,11 +149,18 @@ TEST(Time, RoutineEndsWithTheComponentItRunsOnNotWithItsStarter) {
     starter->object().destroy();
     fixture.frames(2);
     EXPECT_EQ(runner->marks.size(), 5u) << "the starter's end does not stop the runner's routine";
-    std::size_t before = runner->marks.size();
-    runner->object().destroy();
+    // The runner's own marks go with it; a count outside shows whether its routine still steps.
+    int steps = 0;
+    runner->startRoutine(runner->countFrames(steps));
+    fixture.frames(1);
+    const int before = steps;
+    fixture.frames(2);
+    ASSERT_EQ(steps, before + 2) << "it steps once a frame";
+    runner->object().destroy(); // between frames: the runner goes at the end of the next one
     fixture.frames(3);
     EXPECT_EQ(fixture.engine().find("runner"), nullptr);
-    EXPECT_LE(before, 6u);
+    EXPECT_EQ(steps, before + 3)
+        << "the routine steps in that frame, then ends with the component it runs on";
 }
 
 TEST(Time, DelayedCallsRunAfterTheirDelayNeverInTheFrameTheyWereMade) {

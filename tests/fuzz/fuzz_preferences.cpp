@@ -1,7 +1,7 @@
 // The preference file loader: any file loads (or is set aside) without a crash, and what was loaded
 // saves and loads again bit for bit.
 #include "ScratchFile.h"
-#include "engine/JsonPreferenceStore.h"
+#include "platform/common/FilePreferenceStore.h"
 
 #include <bit>
 #include <cstdio>
@@ -32,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::remove((file + suffix).c_str());
     writeScratch("prefs.json", data, size);
 
-    JsonPreferenceStore loaded(file, [](const std::string&) {});
+    FilePreferenceStore loaded(file, [](const std::string&) {});
     FUZZ_CHECK(loaded.save());
-    JsonPreferenceStore again(file, [](const std::string& line) {
+    FilePreferenceStore again(file, [](const std::string& line) {
         std::fprintf(stderr, "%s\n", line.c_str());
         std::abort(); // a file the store wrote itself must load without a word
     });

@@ -1,6 +1,6 @@
 // The script parser: any text parses to commands within a day of frame time, or names its bad line.
 #include "ScratchFile.h"
-#include "app/Script.h"
+#include "app/desktop/Script.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // A test program on the real command line, with a probe scene that writes the engine's timing to the
 // trace: when routines resume, in which order, what ends them, and what the seeded draws give; and a
 // "Store" scene that stores values every frame, for the kill loop (tools/kill_loop.sh).
-#include "app/App.h"
+#include "app/desktop/App.h"
 #include "engine/Engine.h"
 
 #include <cstdio>

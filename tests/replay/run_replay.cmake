@@ -20,12 +20,17 @@ endif()
 if(DEFINED SEEDS)
   list(GET SEEDS 0 same)
   list(GET SEEDS 1 other)
-  foreach(run a b)
-    execute_process(COMMAND ${BINARY} --headless --script ${SCRIPT} --trace ${WORK}/${name}.${run}.jsonl --seed ${same}
-                    RESULT_VARIABLE code)
+  foreach(run a b other)
+    set(seed ${same})
+    if(run MATCHES "^other$")
+      set(seed ${other})
+    endif()
+    execute_process(COMMAND ${BINARY} --headless --script ${SCRIPT} --trace ${WORK}/${name}.${run}.jsonl --seed ${seed}
+                    RESULT_VARIABLE code ERROR_VARIABLE errors)
+    if(NOT code EQUAL 0)
+      message(FATAL_ERROR "run with seed ${seed} failed (${code}): ${errors}")
+    endif()
   endforeach()
-  execute_process(COMMAND ${BINARY} --headless --script ${SCRIPT} --trace ${WORK}/${name}.other.jsonl --seed ${other}
-                  RESULT_VARIABLE code)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/${name}.a.jsonl ${WORK}/${name}.b.jsonl
                   RESULT_VARIABLE differs)
   if(differs)

@@ -132,6 +132,27 @@ test('from the intro to the menu, the wheel turned by taps, into the number fift
   await page.close();
 });
 
+test('in a tab opened on the game, the menu\'s back key neither leaves nor starts the game over', async () => {
+  const page = await phonePage(browser);
+  // Opened in place of the blank page: the tab holds nothing before the game.
+  await page.evaluate((url) => location.replace(url), server.url);
+  await page.waitForFunction(() => window.brainwheel && window.brainwheel.ready && window.brainwheel.firstFrame !== undefined,
+                             {timeout: 60000});
+  await waitForEvent(page, (e) => e.type === 'sound' && e.clip === 'clip/Name', 20000); // the menu has opened
+  const before = (await trace(page)).length;
+  await page.focus('#game');
+  await page.keyboard.press('Escape');
+  await page.evaluate(() => history.back());
+  await sleep(3000);
+  const after = (await trace(page)).slice(before);
+  assert.deepEqual(after.filter((e) => e.type === 'quit' || e.type === 'scene'), [], 'no quit, no new start');
+  assert.equal(after.filter((e) => e.type === 'log' && /no page to go back to/.test(e.text)).length, 2);
+  assert.notEqual(page.url(), 'about:blank');
+  await turnWheel(page); // the menu plays on
+  assert.deepEqual(page.faults, []);
+  await page.close();
+});
+
 test('stored values survive a reload; damaged storage gives defaults and a log line', async () => {
   const page = await phonePage(browser);
   const startCount = async () => {
@@ -161,7 +182,7 @@ test('stored values survive a reload; damaged storage gives defaults and a log l
   await page.reload({waitUntil: 'load'});
   await page.waitForFunction(() => window.brainwheel.ready && window.brainwheel.firstFrame !== undefined);
   const log = await page.evaluate(() => window.brainwheel.log.join('\n'));
-  assert.match(log, /preferences: the stored values are damaged/);
+  assert.match(log, /preferences: the stored item \S+ is damaged \(not valid JSON\); kept aside as \S+\.corrupt; going on from defaults/);
   assert.equal(await page.evaluate((k) => localStorage.getItem(k + '.corrupt'), prefsKey),
                '{"version": 1, "values": {"time": {"int": 3');
   const now = await page.evaluate((k) => localStorage.getItem(k), prefsKey);

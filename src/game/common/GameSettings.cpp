@@ -1,6 +1,7 @@
 #include "game/common/GameSettings.h"
 
 #include "engine/RegularFile.h"
+#include "game/common/StoredValues.h"
 
 #include <nlohmann/json.hpp>
 #include <cctype>
@@ -91,5 +92,8 @@ GameSettings parseGameSettings(const std::string& content, const std::string& fi
     if (!window.is_object()) fail(file, "window", "expected an object with width and height");
     settings.windowWidth = whole(window, file, "width", 100, 8192, "window.");
     settings.windowHeight = whole(window, file, "height", 100, 8192, "window.");
+    // The button menu's counter must not share a key with another stored value (it would overwrite it).
+    if (stored_values::isGameKey(settings.rateKey))
+        fail(file, "rateKey", "\"" + settings.rateKey + "\" is a key the game stores another value under");
     return settings;
 }

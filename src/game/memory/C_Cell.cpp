@@ -5,6 +5,7 @@
 #include "engine/SpriteView.h"
 #include "engine/WorldText.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -13,7 +14,7 @@ constexpr int kNumbersScene = 6;
 constexpr float kPressSeconds = 1.0f;
 // Where a jumping cell may land, world units.
 constexpr float kJumpMinX = -3.0f, kJumpMaxX = 3.0f;
-constexpr float kJumpMinY = -3.3f, kJumpMaxY = 5.0f;
+constexpr float kJumpMinY = -3.3f; // the top is the cell's m_JumpTop
 } // namespace
 
 C_Cell::~C_Cell() {
@@ -80,7 +81,7 @@ void C_Cell::f_Jump() {
     engine().log("replace");
     Random& random = engine().random();
     float x = random.range(kJumpMinX, kJumpMaxX);
-    float y = random.range(kJumpMinY, kJumpMaxY);
+    float y = random.range(kJumpMinY, std::max(kJumpMinY, m_JumpTop));
     object().setPosition({x, y, 0.0f});
 }
 

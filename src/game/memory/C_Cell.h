@@ -26,6 +26,9 @@ class C_Cell final : public Component {
     bool IsActive = false;    ///< numbers: opened in this task; circles: lit in this task
     bool wrong = false;       ///< circles: the circle of a wrong touch
     bool m_canReplace = true; ///< may jump away from an overlapping cell; cleared for good on swapped cells
+    /// The top of the range a jump lands in (world y). The numbers scene lowers it under the controls
+    /// drawn over its field (Back, the title, the step chip), so no cell settles under them.
+    float m_JumpTop = 5.0f;
 
     ~C_Cell() override;
     void start() override;

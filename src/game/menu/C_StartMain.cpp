@@ -65,7 +65,7 @@ void C_StartMain::update() { f_Click(); }
 
 void C_StartMain::f_Click() {
     const InputFrame& input = engine().input();
-    if (input.backDown) engine().quit();
+    if (input.backDown) f_Back();
 
     if (input.pointerDown) {
         Camera* camera = engine().mainCamera();
@@ -101,6 +101,16 @@ void C_StartMain::f_Click() {
             mc_Circle = nullptr;
         }
     }
+}
+
+void C_StartMain::f_Back() {
+    // What is open over the menu closes first, the topmost first; the game ends only from the bare menu.
+    if (TamskLibrary::CT_RateUs::Instance && TamskLibrary::CT_RateUs::Instance->f_Back()) return;
+    if (isLeaderBoardPanelActive) {
+        f_ButtonsClick(C_Enums::ButtonType::leaderbord); // as a second press on the trophy
+        return;
+    }
+    engine().quit();
 }
 
 void C_StartMain::f_ButtonsClick(C_Enums::ButtonType type) {
@@ -164,7 +174,7 @@ Routine C_StartMain::c_StartAnamatte() {
 
     if (C_Sound::Instance) C_Sound::Instance->f_PlayName();
     enableSphere(ml_Menu[12], true);
-    if (TamskLibrary::CT_RateUs::Instance) TamskLibrary::CT_RateUs::Instance->f_ShowAtempt();
+    if (TamskLibrary::CT_RateUs::Instance) TamskLibrary::CT_RateUs::Instance->f_ShowAtemptOnce();
 }
 
 void C_StartMain::f_ShowLeaderPanel(bool isActive) {

@@ -46,6 +46,8 @@ public:
 
     /// Reads the back key, presses and releases of this frame.
     void f_Click();
+    /// The back key: closes the rate-us window or the leader panel when one is open, else quits.
+    void f_Back();
     void f_ButtonsClick(C_Enums::ButtonType type);
     Routine c_LoadLvl(int lvl);
     void f_StartAnimate();

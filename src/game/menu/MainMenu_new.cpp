@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "game/common/C_Sound.h"
+#include "game/rating/CT_RateUs.h"
 #include "game/rating/PopupManager.h"
 
 #include <utility>
@@ -11,10 +12,17 @@ constexpr int kMainMenu = 1;
 } // namespace
 
 void MainMenu_new::update() {
-    if (engine().input().backDown) engine().loadScene(kMainMenu);
+    if (engine().input().backDown) f_Back();
     if (!isloadLevel) return;
     time += deltaTime();
     if (langthclip <= time) CLoadLevel();
+}
+
+void MainMenu_new::f_Back() {
+    using TamskLibrary::CT_RateUs;
+    if (CT_RateUs::Instance && CT_RateUs::Instance->f_Back()) return;
+    if (PopupManager::Instance && PopupManager::Instance->HideShownPopups()) return;
+    engine().loadScene(kMainMenu);
 }
 
 void MainMenu_new::f_RequestLevel(int nameClip, const std::string& scene) {

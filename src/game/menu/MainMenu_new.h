@@ -23,6 +23,8 @@ public:
     /// Opens the app's store page and marks the app as rated ("isRate" 42).
     void Rate();
     void CLoadLevel();
+    /// The back key: hides the rating popup when it is shown, else returns to the main menu.
+    void f_Back();
 
 private:
     void f_RequestLevel(int nameClip, const std::string& scene);

@@ -103,11 +103,30 @@ void CT_RateUs::f_ShowAtempt() {
     if (f_GetKey(engine(), k_Rate) >= ShowCount && notRated) f_ShowRateWin();
 }
 
+void CT_RateUs::f_ShowAtemptOnce() {
+    if (m_Offered) return;
+    m_Offered = true;
+    f_ShowAtempt();
+}
+
 void CT_RateUs::f_ShowRateWin() {
-    // A closed window is inactive: it comes back before it slides in, with a fresh choice.
+    // A closed window is inactive: it comes back before it slides in, with a fresh choice. From the
+    // first frame of its slide it alone takes presses, whatever stands out of the scene beneath.
     object().setActive(true);
+    engine().setModal(&object());
     resetChoice();
     startRoutine(_SetRateWindow());
+}
+
+bool CT_RateUs::f_IsShown() const { return object().activeSelf() && engine().modal() == &object(); }
+
+bool CT_RateUs::f_Back() {
+    if (!f_IsShown()) return false;
+    f_CloseRateWindow();
+    f_ButtonPressedUp(m_PressedButton); // a press on OK or exit that the back key overtook
+    m_PressedButton = nullptr;
+    m_buttonRateIsPress = false;
+    return true;
 }
 
 Routine CT_RateUs::_SetRateWindow() {
@@ -205,6 +224,7 @@ void CT_RateUs::resetChoice() {
 void CT_RateUs::f_CloseRateWindow() {
     object().setPosition(startPos);
     object().setActive(false);
+    if (engine().modal() == &object()) engine().setModal(nullptr);
 }
 
 void CT_RateUs::f_ButtonPressedDown(SceneObject* obj) {

@@ -63,7 +63,14 @@ public:
     void f_setLocalization();
     static void f_setStartRateCount(Engine& engine);
     void f_ShowAtempt();
+    /// f_ShowAtempt on the first call of this start of the game only: the menu offers the window the
+    /// first time it opens after the intro, not on every return to it.
+    void f_ShowAtemptOnce();
     void f_ShowRateWin();
+    /// Shown or sliding in: the window takes every press until it closes.
+    bool f_IsShown() const;
+    /// The back key: closes a shown window as its exit button does; false when it was not shown.
+    bool f_Back();
     Routine _SetRateWindow();
     void f_Click();
     void f_SetActiveStar(int index);
@@ -87,6 +94,7 @@ private:
     bool goRate = false;
     SceneObject* m_PressedButton = nullptr; ///< OK or exit, from its press until the release
     bool m_Initialised = false;
+    bool m_Offered = false; ///< f_ShowAtemptOnce has run in this start of the game
 };
 
 } // namespace TamskLibrary

@@ -28,11 +28,13 @@ std::string Popup::GetRateText(Lang _lang) const {
 }
 
 void Popup::ShowPopup() {
+    m_Shown = true;
     data.vectorTmp = data.DestinationPos;
     startRoutine(Move());
 }
 
 void Popup::HidePopup() {
+    m_Shown = false;
     data.vectorTmp = data.StartPos;
     startRoutine(Move());
 }

@@ -27,7 +27,12 @@ public:
     std::string GetRateText(Lang _lang) const;
     void ShowPopup();
     void HidePopup();
+    /// Shown or moving in: the last request was ShowPopup.
+    bool IsShown() const { return m_Shown; }
     /// The rate control: marks the app rated, opens the store page and hides the popup.
     void Rate();
     Routine Move();
+
+private:
+    bool m_Shown = false;
 };

@@ -56,6 +56,16 @@ bool PopupManager::CanShowPopup(const std::string& popupName) {
     return std::max(counter, 0) >= Popups.front()->data.ShowDelayCount;
 }
 
+bool PopupManager::HideShownPopups() {
+    bool hid = false;
+    for (Popup* popup : Popups)
+        if (popup && popup->IsShown()) {
+            popup->HidePopup();
+            hid = true;
+        }
+    return hid;
+}
+
 int PopupManager::IsRate() { return GetIntPlPrefs(engine(), k_IsRate); }
 
 int PopupManager::GetIntPlPrefs(Engine& engine, const std::string& k_key) {

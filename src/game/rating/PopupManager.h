@@ -34,6 +34,8 @@ public:
     /// Counts a start and shows the rating popup when it is due.
     void ShowRate();
     bool CanShowPopup(const std::string& popupName);
+    /// The back key: hides every shown popup as its "later" control does; false when none was shown.
+    bool HideShownPopups();
     int IsRate();
     /// The stored value; a missing key is stored as 0, logged, and read as -1 this once.
     static int GetIntPlPrefs(Engine& engine, const std::string& k_key);

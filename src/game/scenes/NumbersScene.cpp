@@ -1,13 +1,17 @@
 #include "game/scenes/NumbersScene.h"
 
 #include "engine/Canvas.h"
+#include "engine/DesignFrame.h"
 #include "engine/Engine.h"
+#include "engine/Panel.h"
 #include "engine/SpriteView.h"
 #include "engine/TextLabel.h"
 #include "engine/WorldText.h"
 #include "game/memory/C_Cell.h"
 #include "game/memory/C_Game3.h"
 #include "game/scenes/MemorySceneParts.h"
+
+#include <algorithm>
 
 using namespace memory_scene;
 
@@ -22,9 +26,21 @@ const Vec2 kFieldSize{8.0f, 9.7f};
 // above where new cells appear).
 const Vec2 kHintCentre{400.0f, 600.0f};
 
+/// The highest a cell may jump to: a cell's radius under the lowest of the screen controls drawn over the
+/// field. All places lie in one rectangle then, so a swap's straight path stays clear of them too.
+float jumpTopUnder(std::initializer_list<const SceneObject*> controls) {
+    float lowest = design::kHeight; // pixels up from the screen's foot to a control's bottom edge
+    for (const SceneObject* control : controls) {
+        if (!control) continue;
+        const CanvasRect r = UiFrame::of(*control).bounds();
+        lowest = std::min(lowest, design::kHeight - r.y - r.height);
+    }
+    return (lowest - design::kHeight / 2) / design::kPixelsPerUnit - kCellRadius;
+}
+
 /// A numbered cell: a white disc with its number, under the covering circle (the cell's own sprite,
 /// hidden until the numbers are covered).
-SceneObject& buildCell(Engine& engine) {
+SceneObject& buildCell(Engine& engine, float jumpTop) {
     SceneObject& cell = engine.createObject("Cell");
     cell.tag = "GameItem";
     auto& cover = addSprite(engine, cell, "art/memory/number_cover", 3);
@@ -33,6 +49,7 @@ SceneObject& buildCell(Engine& engine) {
     hit.radius = kCellRadius;
     hit.trigger = true;
     auto& memory = cell.addComponent<C_Cell>();
+    memory.m_JumpTop = jumpTop;
 
     SceneObject& disc = engine.createObject("Disc", &cell);
     addSprite(engine, disc, "art/memory/number_cell", 1);
@@ -56,7 +73,6 @@ void buildNumbersScene(Engine& engine) {
 
     SceneObject& gameObject = engine.createObject("Game");
     C_Game3& game = gameObject.addComponent<C_Game3>();
-    game.itempref = Template{buildCell};
     game.m_Ui = ui.getComponent<Canvas>();
     game.m_Block = addBlock(engine, kFieldCentre, kFieldSize, true).getComponent<BoxHitArea>();
 
@@ -64,5 +80,7 @@ void buildNumbersScene(Engine& engine) {
                                  "Touch the screen to begin!\nOpen the numbers, smallest first.", 42.0f);
     game.m_Count = &addStepChip(engine, ui, "Curent Step :0");
     game.m_Count->object().setActive(false);
-    addBack(engine, ui, [&game] { game.Back(); });
+    SceneObject& back = addBack(engine, ui, [&game] { game.Back(); });
+    const float jumpTop = jumpTopUnder({&back, ui.findChild("Title"), &game.m_Count->object()});
+    game.itempref = Template{[jumpTop](Engine& e) -> SceneObject& { return buildCell(e, jumpTop); }};
 }

@@ -48,6 +48,10 @@ void buildPictureFifteenScene(Engine& engine) {
     auto& frames = gameObject.addComponent<PictureTileFrames>();
     frames.board = &game;
     frames.art = "art/fifteen/tile_frame";
+    frames.holeArt = "art/fifteen/hole_slot";
+    // The frames' art is only loaded when the board is dressed: check it with the scene.
+    engine.assets().image(frames.art);
+    engine.assets().image(frames.holeArt);
 
     // The game itself has no way back once won; the scene's button leaves at any time, with the tap
     // every game's back button makes.

@@ -12,11 +12,14 @@ public:
     /// With `echoLog`, log lines are printed on stderr too.
     explicit HeadlessPlatform(bool echoLog = false) : echoLog_(echoLog) {}
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+    bool canQuit() const override { return canLeave; }
     void keepScreenOn() override { screenKeptOn = true; }
     void releaseUnusedAssets() override { ++assetReleases; }
     void writeLog(const std::string& line) override;
 
     std::vector<std::string> openedUrls;
+    /// False plays a browser tab opened on the game, with no page to go back to.
+    bool canLeave = true;
     bool screenKeptOn = false;
     int assetReleases = 0;
 

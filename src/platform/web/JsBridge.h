@@ -42,6 +42,8 @@ void bw_announce(const char* text);
 char* bw_language(void);
 void bw_watch_back(void);
 int bw_back_presses(void);
+/// 1 when the tab has a page from before the game's to go back to.
+int bw_can_leave(void);
 void bw_leave(void);
 void bw_log(const char* line, int error);
 void bw_trace(const char* line);

@@ -28,6 +28,10 @@ add_library(engine STATIC ${ENGINE_SOURCES})
 target_include_directories(engine PUBLIC src)
 target_include_directories(engine SYSTEM PUBLIC ${WEB_HEADERS})
 
+file(GLOB COMMON_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/common/*.cpp)
+add_library(platform_common STATIC ${COMMON_PLATFORM_SOURCES})
+target_link_libraries(platform_common PUBLIC engine)
+
 file(GLOB HEADLESS_SOURCES CONFIGURE_DEPENDS src/platform/headless/*.cpp)
 add_library(headless STATIC ${HEADLESS_SOURCES})
 target_link_libraries(headless PUBLIC engine)
@@ -37,15 +41,15 @@ add_library(game STATIC ${GAME_SOURCES})
 target_link_libraries(game PUBLIC engine)
 
 # The command line, headless only (the window it would open is the browser's page).
-file(GLOB APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
-list(FILTER APP_SOURCES EXCLUDE REGEX "/main\\.cpp$")
-add_library(app STATIC ${APP_SOURCES} src/platform/web/HeadlessOnlyWindow.cpp)
-target_link_libraries(app PUBLIC game headless)
+file(GLOB APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp src/app/desktop/*.cpp)
+list(FILTER APP_SOURCES EXCLUDE REGEX "/(main|SdlWindowOpener)\\.cpp$")
+add_library(app STATIC ${APP_SOURCES})
+target_link_libraries(app PUBLIC game headless platform_common)
 target_compile_definitions(app PUBLIC BRAINWHEEL_VERSION="${PROJECT_VERSION}")
 
 # Under node with the real file system, so scripts, traces and assets are the files themselves.
 set(NODE_LINK_OPTIONS -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
-add_executable(brainwheel src/app/main.cpp)
+add_executable(brainwheel src/app/desktop/main.cpp)
 target_link_libraries(brainwheel PRIVATE app)
 target_link_options(brainwheel PRIVATE ${NODE_LINK_OPTIONS})
 add_executable(replay_probe tests/replay/ReplayProbe.cpp)

@@ -83,6 +83,7 @@ void WebInput::read(const Letterbox& box, float pixelsPerPoint, InputFrame& inpu
         bool isPress = event.kind == Event::Kind::Down || event.kind == Event::Kind::Up;
         if (pressed && event.kind != Event::Kind::Back) break; // the next frame's
         if (event.kind == Event::Kind::Back) {
+            if (input.backDown) break; // each back press is a frame of its own, as each press is
             input.backDown = true;
         } else {
             pointer_ = box.toScreenPoint(event.point * pixelsPerPoint);

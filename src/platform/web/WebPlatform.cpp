@@ -10,6 +10,10 @@ void WebPlatform::openUrl(const std::string& url) {
     if (!bw_open_url(target.c_str())) writeError("cannot open " + target + ": not a web link");
 }
 
+bool WebPlatform::canQuit() const {
+    return bw_can_leave() != 0;
+}
+
 void WebPlatform::keepScreenOn() {
     bw_keep_screen_on();
 }

@@ -15,6 +15,8 @@ class WebPlatform final : public Platform {
     void setAssetReleaser(std::function<void()> release) { release_ = std::move(release); }
 
     void openUrl(const std::string& url) override;
+    /// Only where the tab has a page to go back to.
+    bool canQuit() const override;
     void keepScreenOn() override;
     void announce(const std::string& text) override;
     void releaseUnusedAssets() override;

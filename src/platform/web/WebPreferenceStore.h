@@ -1,9 +1,9 @@
-// The preference store in the browser's localStorage: one item holding the same JSON as the desktop's
-// preference file (platform/web/PreferenceText),
-// written at the end of the frame that changed a value (localStorage writes whole items at once, so no
-// half-written value is ever read back). A damaged item is kept aside under "<key>.corrupt", with one log
-// line (and taken out of the way), and the game starts from defaults; a value of the wrong shape is dropped
-// with a log line. A save that fails (storage full or switched off) returns false, and the engine retries.
+// The preference store in the browser's localStorage: one item holding the same text as the desktop's
+// preference file (platform/common/PreferenceCodec), written at the end of the frame that changed a value
+// (localStorage writes whole items at once, so no half-written value is ever read back). A damaged item is
+// kept aside under the first free name of "<key>.corrupt", "<key>.corrupt.1", ..., with the same log line
+// as a damaged file (and taken out of the way), and the game starts from defaults; a value of the wrong
+// shape is dropped with a log line. A save that fails (storage full or switched off) returns false, and the engine retries.
 #pragma once
 
 #include "engine/PreferenceStore.h"

@@ -26,12 +26,11 @@ add_custom_target(web_assets DEPENDS ${WEB_ASSETS}/settings.json ${SITE}/fonts/D
 
 # The page's own files: a change to any of them writes the site again.
 file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${WEB}/site/*)
-file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${WEB}/*.cpp)
-list(FILTER WEB_SOURCES EXCLUDE REGEX "/HeadlessOnlyWindow\\.cpp$")
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${WEB}/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
 # The parts of the desktop backend that need no SDL: the letterbox, text layout and store links.
 add_executable(site ${WEB_SOURCES}
   src/platform/sdl/Letterbox.cpp src/platform/sdl/TextLayout.cpp src/platform/sdl/StoreLink.cpp)
-target_link_libraries(site PRIVATE game)
+target_link_libraries(site PRIVATE game platform_common)
 add_dependencies(site web_assets)
 set_target_properties(site PROPERTIES OUTPUT_NAME game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
   LINK_DEPENDS "${WEB}/library_brainwheel.js;${ASSET_FILES};${PAGE_FILES};${CMAKE_SOURCE_DIR}/tools/web_site.py")
@@ -43,7 +42,9 @@ target_link_options(site PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['ccall','addRunDependency','removeRunDependency']")
 
 # The page's own files with their security policy, the service worker with the list of files to keep
-# offline, and the headers a host sends.
+# offline, the headers a host sends, and the picture of the game that the desktop metadata names as its
+# screenshot (screenshot.png, beside the page).
 add_custom_command(TARGET site POST_BUILD
   COMMAND ${SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web_site.py ${WEB}/site ${SITE}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/docs/brainwheel.png ${SITE}/screenshot.png
   COMMENT "Writing the web site's page, service worker and headers")

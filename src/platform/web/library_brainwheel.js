@@ -397,6 +397,11 @@ var LibraryBrainWheel = {
     return count;
   },
 
+  // The game's own two entries (the page and the guard) are all a tab opened on the game holds.
+  bw_can_leave: function () {
+    return window.history && history.length > 2 ? 1 : 0;
+  },
+
   // The game quit: leave the page the way the player came (where there is one).
   bw_leave: function () {
     BW.leaving = true;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 using Assets::scripts::Fifteen::C_Game;
 using Assets::scripts::Fifteen::FifteenNumber;
@@ -77,8 +78,10 @@ TEST(PictureSceneLook, TheBoardStandsFramedOnItsOwnBackdropAndEveryTileHasAnEdge
         SceneObject* edge = tile->object().findChild("Frame");
         ASSERT_NE(edge, nullptr);
         auto* view = edge->getComponent<SpriteView>();
-        EXPECT_EQ(view->sprite->name(), "art/fifteen/tile_frame");
-        EXPECT_GT(view->sortingOrder, tile->sortingOrder);
+        EXPECT_EQ(view->sprite->name(),
+                  tile == game.m_empty ? "art/fifteen/hole_slot" : "art/fifteen/tile_frame");
+        EXPECT_EQ(view->sortingOrder, tile->sortingOrder) << "it follows its tile's order";
+        EXPECT_LT(edge->position().z, tile->object().position().z) << "nearer, so drawn after its tile";
         // drawn at the tile's own size
         Vec2 drawn = view->sprite->worldSize() * Vec2(edge->localScale());
         EXPECT_NEAR(drawn.x, tile->sprite->worldSize().x, 1e-4f);
@@ -97,6 +100,77 @@ TEST(PictureSceneLook, TheBoardStandsFramedOnItsOwnBackdropAndEveryTileHasAnEdge
     EXPECT_LT(tray, firstOf(order, "art/fifteen/picture")); // the first tile
     EXPECT_LT(lastOf(order, "art/fifteen/picture"), firstOf(order, "art/fifteen/tile_frame whole"));
     expectGameType(fixture);
+}
+
+namespace {
+
+bool sameQuad(const DrawItem& a, const DrawItem& b) {
+    for (int k = 0; k < 4; ++k)
+        if (glm::distance(a.corners[k], b.corners[k]) > 1e-3f) return false;
+    return true;
+}
+
+/// Looks at one frame of the picture board as drawn: every frame (and the hole's slot) comes after the
+/// tile piece it covers, and while the game is on, the one hole shows the slot. Returns the slots seen.
+int expectEveryFrameOverItsTile(SceneFixture& fixture, const std::string& when) {
+    DrawList list;
+    fixture.engine().collectDrawList(list);
+    int frames = 0, slots = 0;
+    for (std::size_t j = 0; j < list.world.size(); ++j) {
+        const DrawItem& edge = list.world[j];
+        if (!edge.image) continue;
+        const bool slot = edge.image->path == "art/fifteen/hole_slot";
+        if (!slot && edge.image->path != "art/fifteen/tile_frame") continue;
+        if (glm::distance(edge.corners[0], edge.corners[2]) < 1e-3f) continue; // shrunk to nothing
+        ++frames;
+        slots += slot ? 1 : 0;
+        std::size_t tile = list.world.size();
+        for (std::size_t i = 0; i < list.world.size(); ++i)
+            if (list.world[i].image && list.world[i].image->path == "art/fifteen/picture" &&
+                list.world[i].source.width < static_cast<float>(list.world[i].image->width) &&
+                sameQuad(list.world[i], edge))
+                tile = i;
+        if (tile == list.world.size())
+            ADD_FAILURE() << when << ": a frame with no tile under it";
+        else
+            EXPECT_LT(tile, j) << when << ": a tile drawn over its own frame";
+    }
+    EXPECT_GE(frames, 15) << when;
+    return slots;
+}
+
+} // namespace
+
+TEST(PictureSceneLook, AfterTenMovesEveryTileKeepsItsFrameAndTheHoleIsASlotOfTheTray) {
+    FifteenScene fixture(7);
+    C_Game& game = *fixture.engine().find("Game")->getComponent<C_Game>();
+    EXPECT_EQ(expectEveryFrameOverItsTile(fixture, "dealt"), 1);
+    int previous = -1;
+    for (int move = 1; move <= 10; ++move) {
+        const int hole = fifteen_test::readBoard(game.a_sr, game.m_toWin)[15];
+        ASSERT_GE(hole, 0);
+        // A neighbour of the hole, never the cell it just came from, so the board keeps changing.
+        int cell = -1;
+        for (int step : {1, -1, 4, -4}) {
+            const int next = hole + step;
+            const bool sameRow = std::abs(step) == 4 || next / 4 == hole / 4;
+            if (next >= 0 && next < 16 && sameRow && next != previous && cell < 0) cell = next;
+        }
+        previous = hole;
+        fifteen_test::touchCell(fixture, game, cell);
+        for (int frame = 0; frame < 30; ++frame) { // the slide, the tile growing back, and after
+            fixture.frames(1);
+            EXPECT_EQ(expectEveryFrameOverItsTile(fixture, "move " + std::to_string(move)), 1);
+        }
+        EXPECT_EQ(game.m_empty->color, Color(0.0f, 0.0f, 0.0f, 255.0f)) << "the hole keeps its colour";
+    }
+    EXPECT_TRUE(fixture.hasLog("False"));
+
+    // Solved: the hole shows its own piece of the picture, framed like the others.
+    fifteen_test::solveByTouches(fixture, game);
+    ASSERT_TRUE(fixture.runUntil([&] { return fixture.hasLog("True"); }, 10.0));
+    fixture.frames(30);
+    EXPECT_EQ(expectEveryFrameOverItsTile(fixture, "solved"), 0);
 }
 
 TEST(NumberSceneLook, TheDealtBoardSitsInTheMiddleOfItsTray) {

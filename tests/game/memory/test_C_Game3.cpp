@@ -1,6 +1,7 @@
 // The numbers game through its scene (index 6): the first touch, the cells of a task and their covers,
 // opening in ascending order, the pauses, the swap from level 8 on with its guards, and the overlap jumps.
 #include "MemoryFixture.h"
+#include "engine/Panel.h"
 #include "engine/WorldText.h"
 #include "game/memory/C_Game3.h"
 
@@ -347,4 +348,52 @@ TEST(C_Game3, CellsJumpApartUntilNoneOverlapButSwappedCellsStay) {
     EXPECT_EQ(swapped[0]->object().position(), kept);
     EXPECT_NE(others[0]->object().position(), kept + Vec3(0.2f, 0.0f, 0.0f));
     EXPECT_TRUE(fixture.apart());
+}
+
+TEST(C_Game3, NoCellEverStandsUnderTheBackButtonTheTitleOrTheStepChip) {
+    // Tasks of every level (crowded ones jump a lot, from level 8 two cells swap), looked at in every
+    // frame from their creation until the cells are covered and settled: no cell's disc reaches under
+    // a control drawn over the field.
+    constexpr float kRadius = 0.65f; // the cell's disc, world units
+    int tasks = 0, jumps = 0;
+    for (std::uint64_t seed : {203, 7, 42}) {
+        Numbers fixture(seed);
+        fixture.begin();
+        C_Game3& game = fixture.game();
+        std::vector<std::pair<std::string, CanvasRect>> controls;
+        for (const char* name : {"Back", "Title", "Step"}) {
+            SceneObject* control = fixture.engine().find(name);
+            ASSERT_NE(control, nullptr) << name;
+            controls.emplace_back(name, UiFrame::of(*control).bounds());
+        }
+        auto expectClear = [&](int level) {
+            for (C_Cell* cell : fixture.cells()) {
+                const Vec3 at = cell->object().position();
+                const Vec2 canvas{400.0f + at.x * 100.0f, 640.0f - at.y * 100.0f}; // pixels, y down
+                for (const auto& [name, r] : controls) {
+                    const Vec2 nearest =
+                        glm::clamp(canvas, Vec2(r.x, r.y), Vec2(r.x + r.width, r.y + r.height));
+                    ASSERT_GT(glm::distance(canvas, nearest), kRadius * 100.0f)
+                        << "seed " << seed << " level " << level << ": a cell at (" << at.x << ", " << at.y
+                        << ") under " << name;
+                }
+            }
+        };
+        for (int task = 0; task < 170; ++task, ++tasks) {
+            game.f_DestroyAll();
+            fixture.frames(1);
+            fixture.clearEvents();
+            game.m_Step = task % 31; // 2 to 10 cells; swaps from level 8
+            game.f_CreateTask();
+            for (int frame = 0; frame < 600; ++frame) {
+                fixture.frames(1);
+                expectClear(game.m_Step);
+                if (frame > 105 && fixture.frameOf("sound", "effect/5") >= 0 && !game.swapping()) break;
+            }
+            for (const std::string& line : fixture.logLines())
+                jumps += line == "replace";
+        }
+    }
+    EXPECT_GE(tasks, 500);
+    EXPECT_GT(jumps, 500) << "the cells jumped often enough to have landed anywhere";
 }

@@ -106,7 +106,8 @@ long long frameOf(const std::vector<Json>& events, const std::string& type, cons
     return -1;
 }
 
-// Into the game, a "4x2" board at speed 2 (reward 7.9999995), START, and a look during the countdown.
+// Into the game, a "4x2" board at speed 2 (reward 7.9999995, shown as 8), START, and a look during the
+// countdown.
 const char* kDeal = R"(load Para
 wait 1
 slide SizeSlider 1
@@ -161,7 +162,7 @@ TEST(PairsCommandLine, AScriptedRoundFindsEveryPairWinsAndSavesThenALeftRoundIsL
     const long long victory = frameOf(events, "log", "text", "VICTORY");
     EXPECT_EQ(frameOf(events, "sound", "clip", "phrase/6"), victory + 60);
     EXPECT_EQ(count(events, "sound", "clip", "phrase/6"), 1);
-    EXPECT_EQ(uiText(work / "won.json", "Points"), "You Points : 7.9999995");
+    EXPECT_EQ(uiText(work / "won.json", "Points"), "You Points : 8") << "at most seven digits";
 
     // The second board: one board of eight cards, lost with its phrase and no points.
     const long long lose = frameOf(events, "log", "text", "lose");
@@ -170,7 +171,7 @@ TEST(PairsCommandLine, AScriptedRoundFindsEveryPairWinsAndSavesThenALeftRoundIsL
     EXPECT_EQ(count(events, "log", "text", "a board is already on the table"), 0);
     EXPECT_EQ(count(events, "sound", "clip", "phrase/7"), 1);
     EXPECT_EQ(count(events, "pref", "key", "AllPoints", lose), 0);
-    EXPECT_EQ(uiText(work / "again.json", "Points"), "You Points : 7.9999995")
+    EXPECT_EQ(uiText(work / "again.json", "Points"), "You Points : 8")
         << "kept after leaving and coming back";
     fs::remove_all(work);
 }

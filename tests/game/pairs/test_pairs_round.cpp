@@ -3,7 +3,6 @@
 #include "PairsFixture.h"
 #include "engine/AnimationController.h"
 #include "engine/Button.h"
-#include "engine/NumberFormat.h"
 #include "engine/Panel.h"
 #include "engine/Slider.h"
 #include "engine/SpriteView.h"
@@ -60,12 +59,12 @@ TEST(PairsRound, TheSceneOpensOnTheSettingsWithTheRewardAndNoStoredPoints) {
     EXPECT_EQ(fixture.ui().m_TTL->fillAmount(), 1.0f);
 }
 
-TEST(PairsRound, TheRewardOfEverySizeAndSpeedInItsShortestForm) {
-    // (sqrt(speed) x factor)^2 in 32-bit floats: the factors run 1, 2, 3, 5, 6.
+TEST(PairsRound, TheRewardOfEverySizeAndSpeedWithAtMostSevenDigits) {
+    // (sqrt(speed) x factor)^2 in 32-bit floats, the factors 1, 2, 3, 5, 6: most land just under the
+    // value they stand for (0.49999997, 17.999998) and read as it; 71.99999 keeps its seven digits.
     const char* expected[5][3] = {
-        {"0.49999997", "1", "1.9999999"}, {"1.9999999", "4", "7.9999995"},
-        {"4.4999995", "9", "17.999998"},  {"12.5", "25", "50"},
-        {"17.999998", "36", "71.99999"},
+        {"0.5", "1", "2"},    {"2", "4", "8"},          {"4.5", "9", "18"},
+        {"12.5", "25", "50"}, {"18", "36", "71.99999"},
     };
     const char* sizes[5] = {"3x2", "4x2", "4x3", "4x4", "5x4"};
     PairsFixture fixture;
@@ -109,13 +108,14 @@ TEST(PairsRound, OnlyASliderValueWithAWholePartFrom0To4ChoosesASize) {
         float value;
         const char* size; // after choosing "4x3" first
         int x, y;
+        const char* reward; // at speed 1
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    const Case cases[] = {{0.9f, "3x2", 3, 2}, {4.5f, "5x4", 5, 4}, {-0.5f, "3x2", 3, 2},
-                          {1.0f, "4x2", 4, 2}, {5.0f, "4x3", 4, 3}, {-1.0f, "4x3", 4, 3},
-                          {nan, "4x3", 4, 3},  {inf, "4x3", 4, 3},  {-inf, "4x3", 4, 3},
-                          {3e9f, "4x3", 4, 3}};
+    const Case cases[] = {{0.9f, "3x2", 3, 2, "1"}, {4.5f, "5x4", 5, 4, "36"}, {-0.5f, "3x2", 3, 2, "1"},
+                          {1.0f, "4x2", 4, 2, "4"}, {5.0f, "4x3", 4, 3, "9"},  {-1.0f, "4x3", 4, 3, "9"},
+                          {nan, "4x3", 4, 3, "9"},  {inf, "4x3", 4, 3, "9"},   {-inf, "4x3", 4, 3, "9"},
+                          {3e9f, "4x3", 4, 3, "9"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         PairsFixture fixture;
@@ -129,7 +129,7 @@ TEST(PairsRound, OnlyASliderValueWithAWholePartFrom0To4ChoosesASize) {
         EXPECT_EQ(fixture.menu().sizeY(), c.y);
         EXPECT_EQ(fixture.sounds(), std::vector<std::string>{"effect/12"})
             << "it sounds and recomputes in every case";
-        EXPECT_EQ(fixture.ui().m_reward->text, formatFloat(fixture.control().m_reward));
+        EXPECT_EQ(fixture.ui().m_reward->text, c.reward);
     }
 }
 
@@ -176,6 +176,22 @@ TEST(PairsRound, AWonRoundAddsTheRewardSavesItAndShowsItAlsoAfterComingBack) {
     fixture.engine().loadScene(2);
     fixture.frames(2);
     EXPECT_EQ(fixture.ui().Points->text, "You Points : 46");
+}
+
+TEST(PairsRound, TheTotalOfTwoWinsIsShownWithAtMostSevenDigitsAndStoredExactly) {
+    PairsFixture fixture;
+    fixture.startRound(0.0f, 2); // "3x2" at x1: 1
+    fixture.waitForPlay();
+    matchAll(fixture);
+    fixture.waitForSettings();
+    EXPECT_EQ(fixture.ui().Points->text, "You Points : 1");
+    fixture.startRound(4.0f, 3); // "5x4" at x2: 71.99999
+    EXPECT_EQ(fixture.ui().m_reward->text, "71.99999");
+    fixture.waitForPlay();
+    matchAll(fixture);
+    fixture.waitForSettings();
+    EXPECT_EQ(fixture.storedPoints(), 1.0f + 71.99999f) << "the stored total keeps every bit";
+    EXPECT_EQ(fixture.ui().Points->text, "You Points : 72.99999");
 }
 
 TEST(PairsRound, TheCountdownShowsFiveToOneASecondEachThenTheCardsTurnAndTheBarRuns) {

@@ -30,6 +30,8 @@ TEST(RatingSettings, ShowCountsAreWholeNumbersFromZeroTo1000) {
         {"showDelayCount", 2.5, "expected a whole number"},
         {"showCount", nullptr, "missing"},
         {"rateKey", "", "must not be empty"},
+        {"rateKey", "AllPoints", "\"AllPoints\" is a key the game stores another value under"},
+        {"rateKey", "RateUs", "\"RateUs\" is a key the game stores another value under"},
     };
     for (const Case& c : cases) {
         json settings = base;

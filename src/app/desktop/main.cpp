@@ -1,4 +1,4 @@
-#include "app/App.h"
+#include "app/desktop/App.h"
 
 #include <exception>
 #include <iostream>

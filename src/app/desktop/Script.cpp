@@ -1,4 +1,4 @@
-#include "app/Script.h"
+#include "app/desktop/Script.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/FrameDriver.h"
-#include "app/Script.h"
+#include "app/desktop/Script.h"
 
 #include <string>
 #include <vector>

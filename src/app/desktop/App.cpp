@@ -1,17 +1,19 @@
-#include "app/App.h"
+#include "app/desktop/App.h"
 
-#include "app/CommandLine.h"
+#include "app/desktop/CommandLine.h"
 #include "app/FrameDriver.h"
-#include "app/Monkey.h"
-#include "app/SceneRequest.h"
-#include "app/Script.h"
-#include "app/ScriptRunner.h"
-#include "engine/JsonPreferenceStore.h"
+#include "app/desktop/Monkey.h"
+#include "app/desktop/SceneRequest.h"
+#include "app/desktop/Script.h"
+#include "app/desktop/ScriptRunner.h"
+#include "app/desktop/WindowOpener.h"
+#include "platform/common/FilePreferenceStore.h"
 #include "engine/RegularFile.h"
 #include "game/common/GameSettings.h"
+#include "game/common/StoredValues.h"
 #include "game/scenes/SceneTable.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/sdl/SdlBackend.h"
+#include "platform/headless/HeadlessWindow.h"
 
 #include <chrono>
 #include <filesystem>
@@ -68,7 +70,7 @@ int run(int argc, char** argv, const SceneSource& source) {
     }
     const Options& options = *parsed;
     if (options.help) {
-        std::cout << "Brain Wheel " << BRAINWHEEL_VERSION << ": five brain-training games on a wheel.\n"
+        std::cout << "Brain Wheel " << BRAINWHEEL_VERSION << ": six brain-training games on a wheel.\n"
                   << usageText();
         return 0;
     }
@@ -102,7 +104,8 @@ int run(int argc, char** argv, const SceneSource& source) {
     if (scenes.empty()) return fail("no game scenes are built into this version yet; nothing to show");
 
     // Services: a window (with sound and the system's services) unless headless.
-    std::unique_ptr<SdlBackend> window;
+    OpenedWindow opened;
+    HeadlessWindow headlessWindow;
     HeadlessPlatform headlessPlatform(options.verbose);
     SilentAudio silence;
     Platform* platform = &headlessPlatform;
@@ -114,7 +117,6 @@ int run(int argc, char** argv, const SceneSource& source) {
         if (!frameStatsFile) return fail("cannot write the frame stats " + options.frameStats);
     }
     if (!options.headless) {
-        window = std::make_unique<SdlBackend>();
         WindowOptions windowOptions;
         windowOptions.width = options.windowWidth ? options.windowWidth : settings.windowWidth;
         windowOptions.height = options.windowHeight ? options.windowHeight : settings.windowHeight;
@@ -123,23 +125,33 @@ int run(int argc, char** argv, const SceneSource& source) {
         windowOptions.storeWebHost = settings.storeWebHost;
         windowOptions.appIdentifier = settings.appStoreId;
         windowOptions.verbose = options.verbose;
-        if (!window->open(windowOptions, error)) return fail(error);
+        if (!openWindow(windowOptions, opened, error)) return fail(error);
         if (frameStatsFile.is_open()) frameStatsFile << "# window_unix_ms " << wallClockMilliseconds() << '\n';
-        platform = &window->platform();
-        audio = &window->audio();
-        if (options.lang.empty()) language = window->systemLanguage();
+        platform = opened.platform;
+        audio = opened.audio;
+        if (options.lang.empty()) language = opened.language;
     }
+    const bool windowed = opened.window != nullptr;
+    Window& window = windowed ? *opened.window : headlessWindow;
 
     // Preferences: the file given, the player's own file in a window, memory only in headless runs.
     std::string prefsFile = options.prefs;
-    if (prefsFile.empty() && window) prefsFile = window->preferenceFolder() + "prefs.json";
+    if (prefsFile.empty() && windowed) prefsFile = opened.preferenceFolder() + "prefs.json";
     std::unique_ptr<PreferenceStore> store;
-    if (prefsFile.empty())
+    if (prefsFile.empty()) {
         store = std::make_unique<PreferenceStore>();
-    else
-        store = std::make_unique<JsonPreferenceStore>(prefsFile, [platform](const std::string& line) {
-            platform->writeError(line);
-        });
+    } else {
+        auto fileStore = std::make_unique<FilePreferenceStore>(
+            prefsFile, [platform](const std::string& line) { platform->writeError(line); });
+        if (!fileStore->refusal().empty())
+            return fail("cannot keep the preferences in " + prefsFile + ": " + fileStore->refusal() +
+                            "; it is left as it is (give the path of a file, or of none yet)",
+                        2);
+        store = std::move(fileStore);
+    }
+    stored_values::dropOddValues(*store, settings.rateKey, [platform](const std::string& line) {
+        platform->writeError(line);
+    });
 
     AssetLoader assets(assetsRoot);
     EngineServices services{platform, audio, store.get(), &assets};
@@ -157,40 +169,34 @@ int run(int argc, char** argv, const SceneSource& source) {
     config.appIdentifier = settings.appStoreId;
     if (options.seed) {
         config.seed = *options.seed;
-    } else if (window && options.script.empty()) {
+    } else if (windowed && options.script.empty()) {
         config.seed = static_cast<std::uint64_t>(wallClockMilliseconds());
         config.clock = wallClockMilliseconds;
     }
 
+    auto makeEngine = [&] { return std::make_unique<Engine>(config, services, scenes); };
     if (options.monkeyEvents) {
-        MonkeyReport report = runMonkey(
-            *options.monkeyEvents, config.seed,
-            [&] { return std::make_unique<Engine>(config, services, scenes); }, source.resetRunState);
+        MonkeyReport report = runMonkey(*options.monkeyEvents, config.seed, makeEngine, source.resetRunState);
         std::cout << "monkey: " << report.events << " events, " << report.frames << " frames, " << report.sceneLoads
                   << " scene loads, " << report.restarts << " restarts, seed " << config.seed << '\n';
         return 0;
     }
 
     std::ofstream traceFile;
+    FrameDriver::TraceWriter trace;
     if (!options.trace.empty()) {
         traceFile.open(options.trace);
         if (!traceFile) return fail("cannot write the trace " + options.trace);
+        trace = [&traceFile](const std::string& line) { traceFile << line << '\n'; };
     }
-    Engine engine(config, services, scenes);
-    FrameDriver driver(engine, traceFile.is_open() ? &traceFile : nullptr, window.get());
+    FrameDriver driver(window, makeEngine, trace);
     if (frameStatsFile.is_open()) driver.setFrameStats(&frameStatsFile);
     driver.boot();
-    if (!options.scene.empty() && !requestScene(engine, options.scene))
+    if (!options.scene.empty() && !requestScene(driver.engine(), options.scene))
         return fail("no scene \"" + options.scene + "\" in the scene list", 2);
 
     if (!options.script.empty()) return runScript(driver, script);
-
-    // Play until the game quits or the window closes.
-    for (;;) {
-        InputFrame input;
-        if (!window->pollInput(input)) break;
-        if (!driver.step(input)) break;
-    }
+    driver.play(); // until the game quits or the window closes
     return 0;
 }
 

@@ -1,7 +1,7 @@
-// The text the browser keeps the stored values in: the desktop's preference format, read back bit for
-// bit, damaged text told apart from values of the wrong shape.
-#include "engine/JsonPreferenceStore.h"
-#include "platform/web/PreferenceText.h"
+// The text the stored values are kept in, in a file and in the browser: read back bit for bit, damaged
+// text told apart from values of the wrong shape.
+#include "platform/common/FilePreferenceStore.h"
+#include "platform/common/PreferenceCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,16 @@
 
 namespace {
 
-using Values = std::map<std::string, PreferenceStore::Value>;
+using Values = preference_text::Values;
+
+/// The values of `text`, or nullopt with `problem` set; the dropped lines go to `lines`.
+std::optional<Values> decode(const std::string& text, std::string& problem,
+                             std::vector<std::string>* lines = nullptr) {
+    auto decoded = preference_text::decode(text, "test", problem);
+    if (!decoded) return std::nullopt;
+    if (lines) *lines = decoded->dropped;
+    return decoded->values;
+}
 
 bool sameBits(const PreferenceStore::Value& a, const PreferenceStore::Value& b) {
     if (a.index() != b.index()) return false;
@@ -41,10 +50,11 @@ const Values kEdgeValues{{"zero", 0},
 
 } // namespace
 
-TEST(WebPreferences, ValuesReadBackBitForBit) {
+TEST(PreferenceText, ValuesReadBackBitForBit) {
     std::string problem;
-    Values read;
-    ASSERT_TRUE(decodePreferences(encodePreferences(kEdgeValues), read, problem, {})) << problem;
+    std::optional<Values> decoded = decode(preference_text::encode(kEdgeValues), problem);
+    ASSERT_TRUE(decoded) << problem;
+    const Values& read = *decoded;
     ASSERT_EQ(read.size(), kEdgeValues.size());
     for (const auto& [key, value] : kEdgeValues) {
         ASSERT_TRUE(read.count(key)) << key;
@@ -52,13 +62,13 @@ TEST(WebPreferences, ValuesReadBackBitForBit) {
     }
 }
 
-TEST(WebPreferences, TheDesktopStoreReadsTheSameText) {
+TEST(PreferenceText, TheDesktopStoreReadsTheSameText) {
     char folder[] = "/tmp/brainwheel-webprefs-XXXXXX";
     ASSERT_NE(::mkdtemp(folder), nullptr);
     const std::string file = std::string(folder) + "/prefs.json";
-    std::ofstream(file) << encodePreferences(kEdgeValues);
+    std::ofstream(file) << preference_text::encode(kEdgeValues);
     std::vector<std::string> lines;
-    JsonPreferenceStore desktop(file, [&lines](const std::string& line) { lines.push_back(line); });
+    FilePreferenceStore desktop(file, [&lines](const std::string& line) { lines.push_back(line); });
     EXPECT_TRUE(lines.empty()) << lines.front();
     ASSERT_EQ(desktop.values().size(), kEdgeValues.size());
     for (const auto& [key, value] : kEdgeValues)
@@ -66,26 +76,25 @@ TEST(WebPreferences, TheDesktopStoreReadsTheSameText) {
     std::filesystem::remove_all(folder);
 }
 
-TEST(WebPreferences, DamagedTextIsToldApart) {
+TEST(PreferenceText, DamagedTextIsToldApart) {
     for (const char* damaged : {"", "{", "[]", "37", R"({"values": {}})", R"({"version": 2, "values": {}})",
                                 R"({"version": 1})", R"({"version": 1, "values": []})"}) {
-        Values read;
         std::string problem;
-        EXPECT_FALSE(decodePreferences(damaged, read, problem, {})) << damaged;
+        EXPECT_FALSE(decode(damaged, problem)) << damaged;
         EXPECT_FALSE(problem.empty()) << damaged;
     }
 }
 
-TEST(WebPreferences, ValuesOfTheWrongShapeAreDroppedWithALine) {
+TEST(PreferenceText, ValuesOfTheWrongShapeAreDroppedWithALine) {
     const std::string text = R"({"version": 1, "values": {
         "kept": {"int": 5}, "half": {"int": 1.5}, "big": {"int": 3000000000}, "word": {"float": "many"},
         "both": {"int": 1, "float": 2}, "bare": 7, "overflow": {"float": 1e300}}})";
-    Values read;
     std::string problem;
     std::vector<std::string> lines;
-    ASSERT_TRUE(
-        decodePreferences(text, read, problem, [&lines](const std::string& line) { lines.push_back(line); }));
-    ASSERT_EQ(read.size(), 1u);
-    EXPECT_EQ(std::get<int>(read.at("kept")), 5);
-    EXPECT_EQ(lines.size(), 6u);
+    std::optional<Values> read = decode(text, problem, &lines);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 1u);
+    EXPECT_EQ(std::get<int>(read->at("kept")), 5);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "preferences: test: key \"bare\" holds 7, not an int or a float; dropped");
 }

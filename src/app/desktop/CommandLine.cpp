@@ -1,6 +1,6 @@
-#include "app/CommandLine.h"
+#include "app/desktop/CommandLine.h"
 
-#include "app/Script.h"
+#include "app/desktop/Script.h"
 
 #include <charconv>
 #include <cmath>

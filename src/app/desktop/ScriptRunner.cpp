@@ -1,9 +1,8 @@
-#include "app/ScriptRunner.h"
+#include "app/desktop/ScriptRunner.h"
 
-#include "app/SceneRequest.h"
+#include "app/desktop/SceneRequest.h"
 #include "engine/DesignFrame.h"
 #include "engine/ScreenControl.h"
-#include "platform/sdl/SdlBackend.h"
 
 #include <cmath>
 #include <fstream>
@@ -27,7 +26,7 @@ public:
         input.pointerHeld = held_;
         input.pointer = pointer_;
         input.backDown = back;
-        return driver_.step(input);
+        return driver_.frame(input);
     }
 
     bool run(const ScriptCommand& c) {
@@ -68,12 +67,12 @@ public:
             return true;
         }
         case Kind::Shot: {
-            if (!driver_.window()) {
+            if (!driver_.window().draws()) {
                 std::cerr << "script:" << c.line << ": shot skipped: a headless run draws nothing\n";
                 return true;
             }
             std::string error;
-            if (!driver_.window()->saveScreenshot(c.text, error))
+            if (!driver_.window().saveScreenshot(c.text, error))
                 throw ScriptFailure{"cannot save \"" + c.text + "\": " + error};
             return true;
         }

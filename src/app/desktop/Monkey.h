@@ -2,7 +2,7 @@
 // in turn. A quit restarts the game as a new run would; the preference file stays.
 #pragma once
 
-#include "engine/Engine.h"
+#include "app/FrameDriver.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,5 +16,5 @@ struct MonkeyReport {
 };
 
 /// `makeEngine` builds a fresh engine for each run (with the same services).
-MonkeyReport runMonkey(long long events, std::uint64_t seed, const std::function<std::unique_ptr<Engine>()>& makeEngine,
-                       const std::function<void()>& resetRunState);
+MonkeyReport runMonkey(long long events, std::uint64_t seed, FrameDriver::EngineMaker makeEngine,
+                       std::function<void()> resetRunState);

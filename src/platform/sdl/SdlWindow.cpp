@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlWindow.h"
 
 #include "platform/sdl/FrameDrawer.h"
 #include "platform/sdl/Letterbox.h"
@@ -22,6 +22,10 @@
 
 namespace {
 
+// The window's class (X11) and application id (Wayland): the desktop entry's StartupWMClass, whatever
+// the binary is called. A class set in the environment still wins.
+constexpr const char* kWindowClass = "brainwheel";
+
 double nowSeconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
@@ -39,7 +43,7 @@ void fitToDisplay(int& width, int& height) {
 
 } // namespace
 
-struct SdlBackend::State {
+struct SdlWindow::State {
     WindowOptions options;
     SdlPlatform platform;
     SdlAudio audio;
@@ -60,7 +64,7 @@ struct SdlBackend::State {
     long long framesShown = 0;
     std::uint64_t shownHash = 0; ///< of the list on screen
     DrawList shownList;          ///< for screenshots
-    PresentTimes lastTimes;
+    Window::PresentTimes lastTimes;
 
     bool paced = false;
     double frameDue = 0.0; ///< when the current frame's slot ends
@@ -101,15 +105,15 @@ struct SdlBackend::State {
     }
 };
 
-SdlBackend::SdlBackend() : state_(std::make_unique<State>()) {}
+SdlWindow::SdlWindow() : state_(std::make_unique<State>()) {}
 
-SdlBackend::~SdlBackend() {
+SdlWindow::~SdlWindow() {
     // Sound closes before SDL itself goes.
     state_.reset();
     SDL_Quit();
 }
 
-bool SdlBackend::open(const WindowOptions& options, std::string& error) {
+bool SdlWindow::open(const WindowOptions& options, std::string& error) {
     State& s = *state_;
     s.options = options;
     s.platform.setVerbose(options.verbose);
@@ -122,6 +126,8 @@ bool SdlBackend::open(const WindowOptions& options, std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
@@ -171,17 +177,17 @@ bool SdlBackend::open(const WindowOptions& options, std::string& error) {
     return true;
 }
 
-Platform& SdlBackend::platform() {
+Platform& SdlWindow::platform() {
     return state_->platform;
 }
-AudioOutput& SdlBackend::audio() {
+AudioOutput& SdlWindow::audio() {
     return state_->audio;
 }
-std::string SdlBackend::systemLanguage() const {
+std::string SdlWindow::systemLanguage() const {
     return systemLanguageCode();
 }
 
-std::string SdlBackend::preferenceFolder() const {
+std::string SdlWindow::preferenceFolder() const {
     State& s = *state_;
     if (s.preferenceFolder.empty()) {
         if (char* path = SDL_GetPrefPath("", s.options.appIdentifier.c_str())) {
@@ -194,21 +200,21 @@ std::string SdlBackend::preferenceFolder() const {
     return s.preferenceFolder;
 }
 
-std::string SdlBackend::rendererName() const {
+std::string SdlWindow::rendererName() const {
     SDL_RendererInfo info{};
     if (!state_->renderer || SDL_GetRendererInfo(state_->renderer, &info) != 0 || !info.name) return "none";
     return info.name;
 }
 
-long long SdlBackend::framesShown() const {
+long long SdlWindow::framesShown() const {
     return state_->framesShown;
 }
 
-void SdlBackend::setLayerCaching(bool on) {
+void SdlWindow::setLayerCaching(bool on) {
     if (state_->drawer) state_->drawer->setLayerCaching(on);
 }
 
-bool SdlBackend::pollInput(InputFrame& input) {
+bool SdlWindow::readInput(InputFrame& input) {
     State& s = *state_;
     input = InputFrame{};
     if (s.closed || !s.window) return false;
@@ -225,7 +231,7 @@ bool SdlBackend::pollInput(InputFrame& input) {
     return !s.closed;
 }
 
-void SdlBackend::prepareScene(const std::vector<const Image*>& images, const std::vector<std::string>& clipFiles,
+void SdlWindow::prepareScene(const std::vector<const Image*>& images, const std::vector<std::string>& clipFiles,
                               const DrawList& shown) {
     State& s = *state_;
     if (!s.renderer) return;
@@ -243,22 +249,31 @@ void SdlBackend::prepareScene(const std::vector<const Image*>& images, const std
 #endif
 }
 
-bool SdlBackend::needsRedraw() const {
+bool SdlWindow::needsRedraw() {
     return state_->windowChanged || !state_->shown;
 }
 
-SdlBackend::PresentTimes SdlBackend::lastPresentTimes() const {
+Window::PresentTimes SdlWindow::lastPresentTimes() const {
     return state_->lastTimes;
 }
 
-bool SdlBackend::present(const DrawList& list, bool force) {
+Window::Presented SdlWindow::present(const DrawList& list) {
+    return draw(list, false);
+}
+
+Window::Presented SdlWindow::presentAgain(const DrawList& list) {
+    return draw(list, true);
+}
+
+Window::Presented SdlWindow::draw(const DrawList& list, bool force) {
     State& s = *state_;
     s.lastTimes = {};
-    if (!s.renderer) return false;
+    if (!s.renderer) return Presented::Unchanged;
     s.refreshOutput();
-    if (s.box.scale <= 0.0f) return false; // minimised: drawn when it shows again
+    // Minimised: drawn when it shows again (the window says so then).
+    if (s.box.scale <= 0.0f) return Presented::Unchanged;
     std::uint64_t hash = hashDrawList(list);
-    if (!force && !s.windowChanged && s.shown && hash == s.shownHash) return false;
+    if (!force && !s.windowChanged && s.shown && hash == s.shownHash) return Presented::Unchanged;
     double began = nowSeconds();
     s.drawer->draw(list, s.outputWidth, s.outputHeight);
     double drawn = nowSeconds();
@@ -270,10 +285,10 @@ bool SdlBackend::present(const DrawList& list, bool force) {
     s.shownHash = hash;
     s.shownList = list;
     s.windowChanged = false;
-    return true;
+    return Presented::Drawn;
 }
 
-bool SdlBackend::saveScreenshot(const std::string& file, std::string& error) {
+bool SdlWindow::saveScreenshot(const std::string& file, std::string& error) {
     State& s = *state_;
     if (!s.renderer) {
         error = "no window";
@@ -299,7 +314,7 @@ bool SdlBackend::saveScreenshot(const std::string& file, std::string& error) {
     return saved;
 }
 
-void SdlBackend::waitForNextFrame(double frameSeconds) {
+void SdlWindow::waitForNextFrame(double frameSeconds) {
     State& s = *state_;
     double now = nowSeconds();
     if (!s.paced || now > s.frameDue + 4.0 * frameSeconds) {

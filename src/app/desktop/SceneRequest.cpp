@@ -1,4 +1,4 @@
-#include "app/SceneRequest.h"
+#include "app/desktop/SceneRequest.h"
 
 #include <charconv>
 

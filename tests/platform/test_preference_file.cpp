@@ -1,7 +1,7 @@
 // The preference file: values read back exactly and keep their type, damaged files are kept aside and the
 // game goes on from the last good copy, failed saves stay pending, and a kill in the middle of a save
 // never loses a value that had been saved.
-#include "engine/JsonPreferenceStore.h"
+#include "platform/common/FilePreferenceStore.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -46,10 +46,10 @@ protected:
         fs::remove_all(folder_, ignored);
     }
 
-    JsonPreferenceStore::LogFunction logger() {
+    FilePreferenceStore::LogFunction logger() {
         return [this](const std::string& line) { log_.push_back(line); };
     }
-    JsonPreferenceStore open() { return JsonPreferenceStore(file_, logger()); }
+    FilePreferenceStore open() { return FilePreferenceStore(file_, logger()); }
 
     void emptyFolder() {
         for (const auto& entry : fs::directory_iterator(folder_)) fs::remove_all(entry.path());
@@ -70,6 +70,23 @@ protected:
         return false;
     }
 
+    /// Every entry under the test's folder: "file CONTENT", "link TARGET", "folder" or "other".
+    using Listing = std::map<std::string, std::string>;
+    Listing listing() const {
+        Listing entries;
+        for (auto it = fs::recursive_directory_iterator(folder_); it != fs::recursive_directory_iterator(); ++it) {
+            const std::string path = it->path().string();
+            const fs::file_status status = fs::symlink_status(it->path());
+            if (fs::is_symlink(status))
+                entries[path] = "link " + fs::read_symlink(it->path()).string();
+            else if (fs::is_regular_file(status))
+                entries[path] = "file " + read(path);
+            else
+                entries[path] = fs::is_directory(status) ? "folder" : "other";
+        }
+        return entries;
+    }
+
     std::string folder_;
     std::string file_;
     std::vector<std::string> log_;
@@ -84,14 +101,14 @@ TEST_F(PreferenceFile, IntsAndFloatsReadBackExactly) {
                                        FLT_MIN,  std::numeric_limits<float>::denorm_min(),
                                        1.0e-7f,  INFINITY,  -INFINITY};
     {
-        JsonPreferenceStore store = open();
+        FilePreferenceStore store = open();
         for (std::size_t n = 0; n < ints.size(); ++n) store.setInt("int" + std::to_string(n), ints[n]);
         for (std::size_t n = 0; n < floats.size(); ++n) store.setFloat("float" + std::to_string(n), floats[n]);
         store.setFloat("nan", NAN);
         ASSERT_TRUE(store.save());
         EXPECT_FALSE(store.dirty());
     }
-    JsonPreferenceStore reloaded = open();
+    FilePreferenceStore reloaded = open();
     for (std::size_t n = 0; n < ints.size(); ++n)
         EXPECT_EQ(reloaded.getInt("int" + std::to_string(n), 12345), ints[n]);
     for (std::size_t n = 0; n < floats.size(); ++n)
@@ -105,14 +122,14 @@ TEST_F(PreferenceFile, IntsAndFloatsReadBackExactly) {
 
 TEST_F(PreferenceFile, EachKeyKeepsItsType) {
     {
-        JsonPreferenceStore store = open();
+        FilePreferenceStore store = open();
         store.setInt("time", 37);
         store.setFloat("points", 12.5f);
         store.setInt("changed", 1);
         store.setFloat("changed", 2.5f);
         ASSERT_TRUE(store.save());
     }
-    JsonPreferenceStore reloaded = open();
+    FilePreferenceStore reloaded = open();
     EXPECT_EQ(reloaded.getInt("time", -1), 37);
     EXPECT_EQ(reloaded.getFloat("time", -1.0f), -1.0f);
     EXPECT_EQ(reloaded.getFloat("points", -1.0f), 12.5f);
@@ -123,7 +140,7 @@ TEST_F(PreferenceFile, EachKeyKeepsItsType) {
 
 TEST_F(PreferenceFile, DeletedKeysStayDeleted) {
     {
-        JsonPreferenceStore store = open();
+        FilePreferenceStore store = open();
         store.setInt("gone", 1);
         store.setInt("kept", 2);
         ASSERT_TRUE(store.save());
@@ -131,14 +148,14 @@ TEST_F(PreferenceFile, DeletedKeysStayDeleted) {
         EXPECT_TRUE(store.dirty());
         ASSERT_TRUE(store.save());
     }
-    JsonPreferenceStore reloaded = open();
+    FilePreferenceStore reloaded = open();
     EXPECT_FALSE(reloaded.hasKey("gone"));
     EXPECT_EQ(reloaded.getInt("kept"), 2);
 }
 
 TEST_F(PreferenceFile, ReadsAndWritesTheDocumentedFormat) {
     write(file_, R"({"version":1,"values":{"time":{"int":37},"points":{"float":12.5}}})");
-    JsonPreferenceStore store = open();
+    FilePreferenceStore store = open();
     EXPECT_EQ(store.values(), (Values{{"time", 37}, {"points", 12.5f}}));
     EXPECT_TRUE(log_.empty());
 
@@ -150,7 +167,7 @@ TEST_F(PreferenceFile, ReadsAndWritesTheDocumentedFormat) {
 
 TEST_F(PreferenceFile, CreatesTheFoldersOfTheFile) {
     file_ = folder_ + "/a/b/prefs.json";
-    JsonPreferenceStore store = open();
+    FilePreferenceStore store = open();
     store.setInt("score", 4);
     ASSERT_TRUE(store.save());
     EXPECT_EQ(open().getInt("score"), 4);
@@ -159,7 +176,7 @@ TEST_F(PreferenceFile, CreatesTheFoldersOfTheFile) {
 
 // .bak policy: every save turns the file it replaces into the last good copy.
 TEST_F(PreferenceFile, KeepsTheFileBeforeTheLatestSaveAsLastGoodCopy) {
-    JsonPreferenceStore store = open();
+    FilePreferenceStore store = open();
     store.setInt("score", 1);
     ASSERT_TRUE(store.save());
     store.setInt("score", 2);
@@ -171,7 +188,7 @@ TEST_F(PreferenceFile, KeepsTheFileBeforeTheLatestSaveAsLastGoodCopy) {
 // A kill between the two renames of a save leaves only the last good copy.
 TEST_F(PreferenceFile, GoesOnFromTheLastGoodCopyWhenTheFileIsMissing) {
     write(file_ + ".bak", R"({"version": 1, "values": {"score": {"int": 7}}})");
-    JsonPreferenceStore store = open();
+    FilePreferenceStore store = open();
     EXPECT_EQ(store.values(), (Values{{"score", 7}}));
     ASSERT_EQ(log_.size(), 1u);
     EXPECT_TRUE(logMentions(file_ + " is missing"));
@@ -203,6 +220,7 @@ TEST_F(PreferenceFile, DamagedFileIsKeptAsideAndTheGameGoesOnFromTheLastGoodCopy
         {"no version", R"({"values": {"time": {"int": 37}}})"},
         {"unknown version", R"({"version": 2, "values": {"time": {"int": 37}}})"},
         {"bad UTF-8", "{\"version\": 1, \"values\": {\"t\xff\": {\"int\": 1}}}"},
+        {"5 MB", "{\"version\": 1, " + std::string(5 << 20, ' ')}, // read no further than 4 MB
     };
     for (const Damaged& damaged : damagedFiles) {
         for (bool withCopy : {false, true}) {
@@ -212,7 +230,7 @@ TEST_F(PreferenceFile, DamagedFileIsKeptAsideAndTheGameGoesOnFromTheLastGoodCopy
             write(file_, damaged.content);
             if (withCopy) write(file_ + ".bak", R"({"version": 1, "values": {"saved": {"int": 7}}})");
 
-            JsonPreferenceStore store = open();
+            FilePreferenceStore store = open();
             EXPECT_EQ(store.values(), (withCopy ? Values{{"saved", 7}} : Values{}));
             EXPECT_FALSE(exists(file_));
             EXPECT_EQ(read(file_ + ".corrupt"), damaged.content);
@@ -223,7 +241,7 @@ TEST_F(PreferenceFile, DamagedFileIsKeptAsideAndTheGameGoesOnFromTheLastGoodCopy
             store.setInt("after", 1);
             ASSERT_TRUE(store.save());
             log_.clear();
-            JsonPreferenceStore reloaded = open();
+            FilePreferenceStore reloaded = open();
             EXPECT_EQ(reloaded.getInt("after"), 1);
             EXPECT_EQ(reloaded.hasKey("saved"), withCopy);
             EXPECT_TRUE(log_.empty());
@@ -248,75 +266,167 @@ TEST_F(PreferenceFile, DamagedLastGoodCopyIsKeptAsideToo) {
     EXPECT_EQ(log_.size(), 2u);
 }
 
-TEST_F(PreferenceFile, UnreadableFileIsKeptAside) {
-    fs::create_directory(file_); // reading it fails: it is a folder
-    JsonPreferenceStore store = open();
-    EXPECT_TRUE(store.values().empty());
-    EXPECT_TRUE(fs::is_directory(file_ + ".corrupt"));
-    ASSERT_EQ(log_.size(), 1u);
-    EXPECT_TRUE(logMentions(file_ + " is damaged"));
-    store.setInt("score", 1);
-    EXPECT_TRUE(store.save());
-}
-
 // What stands at the path may be no file at all: a pipe would block the start for ever, a link to a device
-// or a huge file would fill the memory. Each is a damaged file, kept aside, and the game goes on.
-TEST_F(PreferenceFile, NonRegularOrHugeFileIsDamagedNotWaitedOn) {
+// would fill the memory, and a folder is the player's. Each is refused at once, and nothing there changes.
+TEST_F(PreferenceFile, PathThatIsNoFileIsRefusedAndLeftAlone) {
     struct Case {
         const char* name;
         std::function<void(const std::string&)> plant;
-        const char* problem;
+        const char* refusal;
     };
     const std::vector<Case> cases = {
+        {"folder", [](const std::string& path) { fs::create_directory(path); }, "it is a folder, not a file"},
+        {"folder with files",
+         [](const std::string& path) {
+             fs::create_directory(path);
+             write(path + "/notes.txt", "the player's");
+         },
+         "it is a folder, not a file"},
         {"pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
-         "a pipe, not a regular file"},
-        {"link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
-         "a device, not a regular file"},
-        {"5 MB", [](const std::string& path) { write(path, "{\"version\": 1, " + std::string(5 << 20, ' ')); },
-         "larger than 4 MB"},
+         "it is a pipe, not a regular file"},
+        {"link to /dev/null", [](const std::string& path) { fs::create_symlink("/dev/null", path); },
+         "it is a link to /dev/null, a device, not a regular file"},
+        {"link to a folder",
+         [this](const std::string& path) {
+             fs::create_directory(folder_ + "/elsewhere");
+             fs::create_symlink("elsewhere", path);
+         },
+         "a folder, not a file"},
+        {"loop of links", [](const std::string& path) { fs::create_symlink(path, path); }, "a loop of links"},
     };
     for (const Case& c : cases) {
-        for (bool withCopy : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (withCopy ? ", with a last good copy" : ", alone"));
-            emptyFolder();
-            log_.clear();
-            c.plant(file_);
-            if (withCopy) write(file_ + ".bak", R"({"version": 1, "values": {"saved": {"int": 7}}})");
+        SCOPED_TRACE(c.name);
+        emptyFolder();
+        log_.clear();
+        c.plant(file_);
+        write(file_ + ".bak", R"({"version": 1, "values": {"saved": {"int": 7}}})");
+        const Listing before = listing();
 
-            const auto began = std::chrono::steady_clock::now();
-            JsonPreferenceStore store = open();
-            EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2));
-            EXPECT_EQ(store.values(), (withCopy ? Values{{"saved", 7}} : Values{}));
-            EXPECT_TRUE(exists(file_ + ".corrupt"));
-            ASSERT_EQ(log_.size(), 1u);
-            EXPECT_TRUE(logMentions(file_ + " is damaged (cannot be read: " + c.problem + ")")) << log_[0];
-
-            store.setInt("after", 1);
-            ASSERT_TRUE(store.save());
-            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file_)));
-            EXPECT_EQ(open().getInt("after"), 1);
-        }
+        const auto began = std::chrono::steady_clock::now();
+        FilePreferenceStore store = open();
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2));
+        EXPECT_NE(store.refusal().find(c.refusal), std::string::npos) << store.refusal();
+        EXPECT_TRUE(store.values().empty());
+        store.setInt("after", 1);
+        EXPECT_FALSE(store.save());
+        EXPECT_EQ(listing(), before);
     }
 }
 
-// A link planted where the save is written must not lead the save into another file.
-TEST_F(PreferenceFile, SaveReplacesALinkPlantedAtItsTemporaryFile) {
-    const std::string victim = folder_ + "/victim.txt";
-    write(victim, "not the game's");
-    fs::create_symlink(victim, file_ + ".tmp");
-    JsonPreferenceStore store = open();
-    store.setInt("score", 3);
-    ASSERT_TRUE(store.save());
-    EXPECT_EQ(read(victim), "not the game's");
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file_)));
-    EXPECT_FALSE(exists(file_ + ".tmp"));
-    EXPECT_EQ(open().getInt("score"), 3);
+// Whatever else stands beside the file (left by the player, another program or a crash) never stops a
+// save, and nothing of it is replaced but the game's own files.
+TEST_F(PreferenceFile, EntriesBesideTheFileNeverBlockASave) {
+    const std::string saved = R"({"version": 1, "values": {"saved": {"int": 7}}})";
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        std::string damaged; // written at the file when not empty
+        const char* line;    // a log line that must be there (one line at most)
+        const char* aside;   // where the damaged file is kept
+    };
+    const auto folderAt = [this](const std::string& suffix) {
+        return [this, suffix] {
+            fs::create_directory(file_ + suffix);
+            write(file_ + suffix + "/inside", "kept");
+        };
+    };
+    const std::vector<Case> cases = {
+        {"folder at .tmp", folderAt(".tmp"), "", nullptr, nullptr},
+        {"link at .tmp",
+         [this] {
+             write(folder_ + "/victim.txt", "not the game's");
+             fs::create_symlink(folder_ + "/victim.txt", file_ + ".tmp");
+         },
+         "", nullptr, nullptr},
+        {"folder at .bak", folderAt(".bak"), "",
+         ".bak is a folder, not a file, so no last good copy can be kept there; saving without one", nullptr},
+        {"folder at .corrupt", folderAt(".corrupt"), "garbage", "kept aside as ", ".corrupt.1"},
+        {"older damaged files", [this] {
+             write(file_ + ".corrupt", "older");
+             write(file_ + ".corrupt.1", "old");
+         },
+         "garbage", "kept aside as ", ".corrupt.2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        emptyFolder();
+        log_.clear();
+        c.plant();
+        if (!c.damaged.empty()) write(file_, c.damaged);
+        Listing before = listing();
+        if (!c.damaged.empty()) {
+            before.erase(file_);
+            before[file_ + c.aside] = "file " + c.damaged;
+        }
 
-    // A stale temporary file from a killed save goes the same way.
-    write(file_ + ".tmp", "half a save");
-    store.setInt("score", 4);
-    ASSERT_TRUE(store.save());
-    EXPECT_EQ(open().getInt("score"), 4);
+        FilePreferenceStore store = open();
+        for (int n = 0; n < 3; ++n) {
+            store.setInt("score", n);
+            ASSERT_TRUE(store.save());
+        }
+        if (c.line) {
+            ASSERT_EQ(log_.size(), 1u);
+            EXPECT_TRUE(logMentions(c.line)) << log_[0];
+        } else {
+            EXPECT_TRUE(log_.empty()) << log_[0];
+        }
+        if (c.aside) EXPECT_TRUE(logMentions(file_ + c.aside)) << log_[0];
+        EXPECT_EQ(open().getInt("score"), 2);
+
+        // Only the file and its last good copy are new.
+        Listing after = listing();
+        EXPECT_EQ(after.erase(file_), 1u);
+        after.erase(file_ + ".bak");
+        before.erase(file_ + ".bak");
+        EXPECT_EQ(after, before);
+    }
+}
+
+// A link at the path leads the saves to its target: the link stays, and the file it names holds the values.
+TEST_F(PreferenceFile, ALinkIsFollowedToTheFileItNames) {
+    fs::create_directories(folder_ + "/real/deeper");
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        std::string target;
+    };
+    const std::vector<Case> cases = {
+        {"link to a file",
+         [this] {
+             write(folder_ + "/real/prefs.json", R"({"version": 1, "values": {"saved": {"int": 7}}})");
+             fs::create_symlink("real/prefs.json", file_);
+         },
+         folder_ + "/real/prefs.json"},
+        {"link to nothing yet", [this] { fs::create_symlink(folder_ + "/real/new.json", file_); },
+         folder_ + "/real/new.json"},
+        {"link to a link",
+         [this] {
+             fs::create_symlink("deeper/prefs.json", folder_ + "/real/hop");
+             fs::create_symlink("real/hop", file_);
+         },
+         folder_ + "/real/deeper/prefs.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file_);
+        log_.clear();
+        c.plant();
+        {
+            FilePreferenceStore store = open();
+            EXPECT_TRUE(store.refusal().empty()) << store.refusal();
+            EXPECT_EQ(store.file(), c.target);
+            store.setInt("score", 3);
+            ASSERT_TRUE(store.save());
+            store.setInt("score", 4);
+            ASSERT_TRUE(store.save());
+        }
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_)));
+        EXPECT_EQ(json::parse(read(c.target))["values"]["score"]["int"], 4);
+        EXPECT_EQ(json::parse(read(c.target + ".bak"))["values"]["score"]["int"], 3);
+        EXPECT_FALSE(exists(file_ + ".bak"));
+        EXPECT_EQ(open().getInt("score"), 4);
+        EXPECT_TRUE(log_.empty()) << log_[0];
+    }
 }
 
 TEST_F(PreferenceFile, ValueOfTheWrongTypeIsDroppedAndTheRestKept) {
@@ -333,7 +443,7 @@ TEST_F(PreferenceFile, ValueOfTheWrongTypeIsDroppedAndTheRestKept) {
         const std::string content =
             R"({"version": 1, "values": {"good": {"int": 5}, "bad": )" + wrong + R"(, "fine": {"float": 0.5}}})";
         write(file_, content);
-        JsonPreferenceStore store = open();
+        FilePreferenceStore store = open();
         EXPECT_EQ(store.values(), (Values{{"good", 5}, {"fine", 0.5f}}));
         ASSERT_EQ(log_.size(), 1u);
         EXPECT_TRUE(logMentions(file_));
@@ -347,7 +457,7 @@ TEST_F(PreferenceFile, FailedSaveKeepsTheWritesPendingUntilItWorks) {
     const std::string blocker = folder_ + "/blocker";
     write(blocker, "a file where the folder should be");
     file_ = blocker + "/prefs.json";
-    JsonPreferenceStore store = open();
+    FilePreferenceStore store = open();
     EXPECT_TRUE(log_.empty());
 
     store.setInt("score", 3);
@@ -366,7 +476,7 @@ TEST_F(PreferenceFile, FailedSaveKeepsTheWritesPendingUntilItWorks) {
 
 TEST_F(PreferenceFile, SaveIntoReadOnlyFolderFailsAndLeavesTheFile) {
     {
-        JsonPreferenceStore store = open();
+        FilePreferenceStore store = open();
         store.setInt("score", 1);
         ASSERT_TRUE(store.save());
     }
@@ -378,7 +488,7 @@ TEST_F(PreferenceFile, SaveIntoReadOnlyFolderFailsAndLeavesTheFile) {
         ::unlink(probe.c_str());
         GTEST_SKIP() << "this user writes into read-only folders (root); the blocked-folder test covers it";
     }
-    JsonPreferenceStore store = open();
+    FilePreferenceStore store = open();
     store.setInt("score", 2);
     EXPECT_FALSE(store.save());
     EXPECT_TRUE(store.dirty());
@@ -411,7 +521,7 @@ private:
 };
 
 TEST_F(PreferenceFile, SaveCutShortByAFullDiskLeavesTheFile) {
-    JsonPreferenceStore store = open();
+    FilePreferenceStore store = open();
     for (int n = 0; n < 50; ++n) store.setInt("key" + std::to_string(n), n);
     ASSERT_TRUE(store.save());
     const std::string saved = read(file_);
@@ -452,7 +562,7 @@ bool readInt(int fd, int& value) {
 /// counter whose save returned true.
 [[noreturn]] void saveUntilKilled(const std::string& file, int reportFd) {
     try {
-        JsonPreferenceStore store(file, [](const std::string&) {});
+        FilePreferenceStore store(file, [](const std::string&) {});
         int counter = store.getInt("counter", 0);
         if (::write(reportFd, &counter, sizeof counter) != sizeof counter) ::_exit(2);
         for (;;) {
@@ -510,7 +620,7 @@ TEST_F(PreferenceFile, NoSavedValueIsLostWhenKilledAtAnyMoment) {
         ::close(reports[0]);
 
         log_.clear();
-        JsonPreferenceStore store = open();
+        FilePreferenceStore store = open();
         const int counter = store.getInt("counter", 0);
         ASSERT_GE(counter, lastSaved) << "a save that had returned true was lost";
         ASSERT_GE(counter, seenCounter) << "the counter went back";

@@ -1,0 +1,117 @@
+#include "app/web/WebGame.h"
+
+#include "game/common/StoredValues.h"
+#include "game/scenes/SceneTable.h"
+#include "platform/web/WebPage.h"
+#include "platform/web/WebPreferenceStore.h"
+
+#include <chrono>
+
+namespace {
+
+constexpr const char* kAssets = "/assets"; // preloaded into the program's file system
+
+std::int64_t wallClockMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+EngineServices WebGame::services() {
+    return EngineServices{&canvas_.platform(), &canvas_.audio(), store_.get(), assets_.get()};
+}
+
+bool WebGame::start(std::string& error) {
+    try {
+        settings_ = loadGameSettings(std::string(kAssets) + "/settings.json");
+    } catch (const SettingsError& bad) {
+        error = bad.what();
+        return false;
+    }
+    WebPlatform& platform = canvas_.platform();
+    platform.setStoreWebHost(settings_.storeWebHost);
+    store_ = std::make_unique<WebPreferenceStore>(
+        settings_.appStoreId + ".prefs", [&platform](const std::string& line) { platform.writeError(line); });
+    stored_values::dropOddValues(*store_, settings_.rateKey,
+                                 [&platform](const std::string& line) { platform.writeError(line); });
+    assets_ = std::make_unique<AssetLoader>(kAssets);
+    SceneList scenes = makeSceneList(settings_);
+    if (scenes.empty()) {
+        error = "no game scenes are built into this version";
+        return false;
+    }
+    // The first scene is checked now; the others once the first frame is up, so the page shows sooner.
+    unchecked_ = scenes.entries();
+    if (!checkNextScene(error)) return false;
+    if (!canvas_.open(error)) return false;
+    config_.language = browserLanguageCode();
+    config_.appIdentifier = settings_.appStoreId;
+    config_.seed = static_cast<std::uint64_t>(wallClockMilliseconds());
+    config_.clock = wallClockMilliseconds;
+    driver_ = std::make_unique<FrameDriver>(
+        canvas_, [this, scenes] { return std::make_unique<Engine>(config_, services(), scenes); },
+        writePageTrace);
+    // A page cannot close itself: it goes back where the player came from, and a new run begins for
+    // whoever stays (as a new start of the app would).
+    driver_->restartOnQuit(resetRunState, [this] { canvas_.leavePage(); });
+    driver_->boot();
+    return true;
+}
+
+bool WebGame::checkNextScene(std::string& error) {
+    if (unchecked_.empty()) return true;
+    SceneEntry entry = std::move(unchecked_.front());
+    unchecked_.erase(unchecked_.begin());
+    try {
+        Engine::checkScene(entry, services());
+    } catch (const std::exception& missing) {
+        error = missing.what();
+        return false;
+    }
+    return true;
+}
+
+void WebGame::animationFrame(double nowMs) {
+    if (failed_) return;
+    double began = pageClockMs();
+    ++animationFrames_;
+    driver_->catchUp(nowMs / 1000.0);
+    if (driver_->show()) {
+        ++framesDrawn_;
+        drawMs_ += canvas_.lastPresentTimes().drawMs;
+    }
+    std::string error;
+    if (canvas_.framesShown() > 0 && !checkNextScene(error)) { // a scene an animation frame, once the first frame is up
+        failed_ = true;
+        showPageFailure("Brain Wheel cannot go on: " + error);
+    }
+    busyMs_ += pageClockMs() - began;
+}
+
+std::string WebGame::dump() const {
+    return driver_ ? driver_->engine().dump().dump() : "{}";
+}
+
+Vec2 WebGame::pagePoint(Vec2 world) const {
+    if (!driver_) return {0.0f, 0.0f};
+    Vec3 screen = driver_->engine().worldToScreen({world.x, world.y, 0.0f}); // design pixels, y up
+    return canvas_.pagePoint({screen.x, screen.y});
+}
+
+std::string WebGame::stats(bool reset) {
+    const long long engineFrames = driver_ ? driver_->framesRun() : 0;
+    nlohmann::ordered_json figures{{"animationFrames", animationFrames_},
+                                   {"engineFrames", engineFrames - engineFramesBefore_},
+                                   {"framesDrawn", framesDrawn_},
+                                   {"busyMs", busyMs_},
+                                   {"drawMs", drawMs_},
+                                   {"canvas", {canvas_.pixelWidth(), canvas_.pixelHeight()}},
+                                   {"scene", driver_ ? driver_->engine().sceneName() : ""}};
+    if (reset) {
+        animationFrames_ = framesDrawn_ = 0;
+        engineFramesBefore_ = engineFrames;
+        busyMs_ = drawMs_ = 0.0;
+    }
+    return figures.dump();
+}

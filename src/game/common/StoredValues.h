@@ -1,0 +1,33 @@
+// The values the game keeps in the preference store, each of one kind: a value of the other kind, or a
+// float that is no finite number (a hand-edited or damaged file), would be read as missing or spoil the
+// records for good, so it is dropped when the store is opened, with a log line.
+#pragma once
+
+#include "engine/PreferenceStore.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace stored_values {
+
+enum class Kind { Int, Float };
+
+struct Key {
+    const char* name;
+    Kind kind;
+};
+
+/// The game's own keys: "time" (number fifteen), "AllPoints" (pairs), "RateUs", "RateButton" and
+/// "isRate" (rating). The button menu's start counter is named by the settings (`rateKey`), an int.
+const std::vector<Key>& gameKeys();
+
+/// True when `key` is one of gameKeys().
+bool isGameKey(const std::string& key);
+
+/// Drops each of the game's values (and the int under `rateKey`) of the wrong kind or not finite, with
+/// one line to `log` each; other keys are left as they are.
+void dropOddValues(PreferenceStore& store, const std::string& rateKey,
+                   const std::function<void(const std::string&)>& log);
+
+} // namespace stored_values

@@ -1,0 +1,329 @@
+#include "platform/common/AtomicDocument.h"
+
+#include "engine/RegularFile.h"
+#include "platform/common/DamagedText.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// How many names are tried for a temporary file or a damaged copy before giving up.
+constexpr int kFreeNameTries = 1000;
+// Links followed from the path before it counts as a loop.
+constexpr int kMostLinks = 40;
+
+std::string systemError(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
+
+std::string folderOf(const std::string& file) {
+    const std::size_t slash = file.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return file.substr(0, slash);
+}
+
+/// What stands at `path` (not following a link): its mode, or nullopt with errno set.
+std::optional<unsigned> entryMode(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+    return static_cast<unsigned>(status.st_mode);
+}
+
+bool nothingAt(const std::string& path) {
+    return !entryMode(path) && errno == ENOENT;
+}
+
+/// Makes a rename or a new entry in `folder` durable. Folders that cannot be synced (some file systems
+/// refuse fsync on a folder) count as synced: there is nothing more to do for them.
+bool syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const int result = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return result == 0 || error == EINVAL || error == ENOTSUP;
+}
+
+/// Creates `folder` and its missing parents; true when it exists as a folder afterwards.
+bool makeFolders(const std::string& folder) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) == 0) {
+        if (S_ISDIR(status.st_mode)) return true;
+        errno = ENOTDIR;
+        return false;
+    }
+    for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
+        const std::string part = folder.substr(0, end);
+        if (::mkdir(part.c_str(), 0755) == 0) {
+            if (!syncFolder(folderOf(part))) return false;
+        } else if (errno != EEXIST) {
+            return false;
+        }
+        if (end == std::string::npos) return true;
+    }
+}
+
+/// Writes `text` to the new file `fd` and fsyncs it; false with errno set. Closes `fd`.
+bool writeSynced(int fd, const std::string& text) {
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t put = ::write(fd, text.data() + written, text.size() - written);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            const int error = put < 0 ? errno : EIO;
+            ::close(fd);
+            errno = error;
+            return false;
+        }
+        written += static_cast<std::size_t>(put);
+    }
+    if (::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return false;
+    }
+    return ::close(fd) == 0;
+}
+
+/// Creates a new temporary file for `file`: <file>.tmp, or <file>.tmp.N when something other than a file
+/// stands there. A file left there by a killed save is removed first; a link is never followed. Returns
+/// the descriptor (and the name in `name`), or -1 with errno set.
+int createTemporary(const std::string& file, std::string& name) {
+    for (int n = 0; n < kFreeNameTries; ++n) {
+        name = file + ".tmp" + (n ? "." + std::to_string(n) : std::string());
+        if (std::optional<unsigned> mode = entryMode(name)) {
+            if (!S_ISREG(*mode)) continue; // a folder or a link someone else put there: left alone
+            if (::unlink(name.c_str()) != 0 && errno != ENOENT) return -1;
+        } else if (errno != ENOENT) {
+            return -1;
+        }
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+/// The path given, or the file its links lead to (which may not exist yet); empty with `refusal` set
+/// when that is no regular file.
+std::string resolve(const std::string& path, std::string& refusal) {
+    std::string at = path;
+    for (int hop = 0; hop <= kMostLinks; ++hop) {
+        std::optional<unsigned> mode = entryMode(at);
+        if (!mode) {
+            if (errno == ENOENT || errno == ENOTDIR)
+                return at; // nothing yet (or a file in its folder's place: saving says so)
+            refusal = systemError("it cannot be looked at");
+            return {};
+        }
+        if (S_ISREG(*mode)) return at;
+        if (!S_ISLNK(*mode)) {
+            refusal = (at == path ? std::string("it is ") : "it is a link to " + at + ", ") +
+                      notRegularFileKind(*mode);
+            return {};
+        }
+        std::string target(4096, '\0');
+        const ssize_t length = ::readlink(at.c_str(), target.data(), target.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= target.size()) {
+            refusal = "its link cannot be read";
+            return {};
+        }
+        target.resize(static_cast<std::size_t>(length));
+        at = target.front() == '/' ? target : folderOf(at) + "/" + target;
+    }
+    refusal = "it is a loop of links";
+    return {};
+}
+
+} // namespace
+
+AtomicDocument::AtomicDocument(std::string path, std::string label, LogFunction log, std::string freshStart)
+    : label_(std::move(label)), log_(std::move(log)), freshStart_(std::move(freshStart)) {
+    if (path.empty()) {
+        refusal_ = "no path given";
+        return;
+    }
+    try {
+        file_ = resolve(path, refusal_);
+    } catch (const std::exception& error) {
+        refusal_ = error.what();
+    }
+    if (!refusal_.empty()) file_ = path;
+    backup_ = file_ + ".bak";
+}
+
+AtomicDocument::Source AtomicDocument::load(const Accept& accept) {
+    if (!refusal_.empty()) return Source::Nothing;
+    struct Read {
+        bool missing = false;
+        bool accepted = false;
+        bool setAside = false; // a regular file that is damaged
+        std::string problem;
+    };
+    const auto read = [&](const std::string& path) {
+        Read result;
+        RegularFile file(path);
+        std::optional<std::string> text = file.readAll();
+        if (!text) {
+            const int error = file.openError();
+            result.missing = error == ENOENT || error == ENOTDIR; // ENOTDIR: a file where its folder would be
+            std::optional<unsigned> mode = entryMode(path);
+            result.setAside = !result.missing && mode && S_ISREG(*mode);
+            result.problem = "cannot be read: " + file.failure();
+            return result;
+        }
+        result.accepted = accept(*text, path, result.problem);
+        result.setAside = !result.accepted;
+        return result;
+    };
+
+    const Read main = read(file_);
+    if (main.accepted) {
+        fileIsGood_ = true;
+        return Source::File;
+    }
+    const Read copy = read(backup_);
+    const std::string goingOn = copy.accepted ? "the last good copy " + backup_ : freshStart_;
+
+    // Damaged files are renamed, not deleted: the player's values may still be read out of them by hand.
+    if (!main.missing) {
+        if (!main.setAside) {
+            // Not a file any more (it was when the document was made): left alone, and never saved over.
+            blocked_ = file_ + " is " + main.problem.substr(main.problem.find(": ") + 2);
+            report(label_ + ": " + blocked_ + "; left alone, going on from " + goingOn + " without saving");
+        } else {
+            std::string failure;
+            const std::string aside = keepAside(file_, failure);
+            if (aside.empty()) blocked_ = file_ + " is damaged and could not be kept aside";
+            report(damagedTextLine(label_, file_, main.problem, aside, failure,
+                                   aside.empty() ? goingOn + ", saving nothing over it" : goingOn));
+        }
+    }
+    if (!copy.accepted && !copy.missing) {
+        if (copy.setAside) {
+            std::string failure;
+            const std::string aside = keepAside(backup_, failure);
+            if (aside.empty()) noBackup_ = true; // kept where it is: no save replaces it
+            report(damagedTextLine(label_, backup_, copy.problem, aside, failure, goingOn));
+        } else {
+            noBackup_ = true;
+            report(label_ + ": " + backup_ + " is " + copy.problem.substr(copy.problem.find(": ") + 2) +
+                   ", so no last good copy can be kept there; saving without one");
+        }
+    }
+    if (!copy.accepted) return Source::Nothing;
+    // A crash between the two renames of a save leaves only the last good copy.
+    if (main.missing) report(label_ + ": " + file_ + " is missing; going on from " + goingOn);
+    return Source::LastGoodCopy;
+}
+
+std::string AtomicDocument::keepAside(const std::string& path, std::string& failure) {
+    for (int n = 0; n < kFreeNameTries; ++n) {
+        const std::string aside = path + ".corrupt" + (n ? "." + std::to_string(n) : std::string());
+        if (!nothingAt(aside)) continue;
+        if (::rename(path.c_str(), aside.c_str()) == 0) {
+            syncFolder(folderOf(path));
+            return aside;
+        }
+        failure = std::strerror(errno);
+        return {};
+    }
+    failure = "no free name beside it";
+    return {};
+}
+
+bool AtomicDocument::save(const std::string& text) {
+    std::string failure;
+    bool saved = false;
+    try {
+        saved = writeFile(text, failure);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    } catch (...) {
+        failure = "unknown error";
+    }
+    if (saved) {
+        failureReported_ = false;
+        return true;
+    }
+    if (!failureReported_) report(label_ + ": could not save " + file_ + ": " + failure);
+    failureReported_ = true;
+    return false;
+}
+
+bool AtomicDocument::writeFile(const std::string& text, std::string& failure) {
+    if (!refusal_.empty()) {
+        failure = refusal_;
+        return false;
+    }
+    if (!blocked_.empty()) {
+        failure = blocked_;
+        return false;
+    }
+    const std::string folder = folderOf(file_);
+    if (!makeFolders(folder)) {
+        failure = systemError("cannot create the folder " + folder);
+        return false;
+    }
+    std::string temporary;
+    const int fd = createTemporary(file_, temporary);
+    if (fd < 0 || !writeSynced(fd, text)) {
+        failure = systemError("cannot write " + (fd < 0 ? file_ + ".tmp" : temporary));
+        if (fd >= 0) ::unlink(temporary.c_str());
+        return false;
+    }
+    if (fileIsGood_ && !keepBackup(failure)) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (::rename(temporary.c_str(), file_.c_str()) != 0) {
+        failure = systemError("cannot rename " + temporary + " to " + file_);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    fileIsGood_ = true;
+    if (!syncFolder(folder)) {
+        failure = systemError("cannot sync the folder " + folder);
+        return false;
+    }
+    return true;
+}
+
+/// Turns the current file into the last good copy, unless none can be kept; false when the save must stop.
+bool AtomicDocument::keepBackup(std::string& failure) {
+    if (noBackup_) return true;
+    std::optional<unsigned> mode = entryMode(backup_);
+    bool blocked = mode && !S_ISREG(*mode);
+    if (!blocked) {
+        if (::rename(file_.c_str(), backup_.c_str()) == 0 || errno == ENOENT) {
+            fileIsGood_ = false; // until the new file is in place, the last good copy is the only one
+            return true;
+        }
+        blocked = errno == EISDIR || errno == ENOTEMPTY || errno == EEXIST || errno == ENOTDIR;
+        if (!blocked) {
+            failure = systemError("cannot rename " + file_ + " to " + backup_);
+            return false;
+        }
+    }
+    noBackup_ = true;
+    report(label_ + ": " + backup_ + " is " + (mode ? notRegularFileKind(*mode) : std::string("in the way")) +
+           ", so no last good copy can be kept there; saving without one");
+    return true;
+}
+
+void AtomicDocument::report(const std::string& line) const {
+    if (!log_) return;
+    try {
+        log_(line);
+    } catch (...) {
+        // A failing log must not take the player's values with it.
+    }
+}

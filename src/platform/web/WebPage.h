@@ -1,0 +1,26 @@
+// The page around the game: its animation frames, the hooks it offers tests and benchmarks
+// (window.brainwheel), its trace, its clock, and the message it shows when the game cannot go on.
+#pragma once
+
+#include "engine/Math.h"
+
+#include <functional>
+#include <string>
+
+/// Calls `frame` on every animation frame of the page with the page's clock in milliseconds.
+void runOnAnimationFrames(std::function<void(double nowMs)> frame);
+
+/// What window.brainwheel asks the game.
+struct PageHooks {
+    std::function<std::string()> dump;       ///< the scene as JSON
+    std::function<Vec2(Vec2 world)> pagePoint; ///< a world point as CSS pixels of the page
+    std::function<std::string(bool reset)> stats;
+};
+void offerPageHooks(PageHooks hooks);
+
+/// One line of the game's trace, kept by the page (window.brainwheel.trace).
+void writePageTrace(const std::string& line);
+/// The page's clock in milliseconds.
+double pageClockMs();
+/// Shows `message` on the page in place of the game.
+void showPageFailure(const std::string& message);
