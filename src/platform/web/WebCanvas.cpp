@@ -12,6 +12,10 @@
 namespace {
 
 constexpr const char* kCanvas = "#game";
+// The drawing buffer has at most two pixels a CSS pixel: on a phone of three that is already more pixels
+// than the 800 x 1280 frame has design pixels, so texts and outlines stay crisp, and it is less than
+// half the pixels to fill each frame.
+constexpr double kMostPixelsPerCssPixel = 2.0;
 
 EM_BOOL onResize(int, const EmscriptenUiEvent*, void* canvas) {
     static_cast<WebCanvas*>(canvas)->canvasResized();
@@ -46,7 +50,7 @@ bool WebCanvas::open(std::string& error) {
 void WebCanvas::fitCanvas() {
     double cssWidth = 0.0, cssHeight = 0.0;
     emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
-    double ratio = emscripten_get_device_pixel_ratio();
+    double ratio = std::min(emscripten_get_device_pixel_ratio(), kMostPixelsPerCssPixel);
     int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
     int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
     if (width != pixelWidth_ || height != pixelHeight_) {
