@@ -15,9 +15,12 @@ public:
     bool canQuit() const override { return canLeave; }
     void keepScreenOn() override { screenKeptOn = true; }
     void releaseUnusedAssets() override { ++assetReleases; }
+    void announce(const std::string& text) override { announced.push_back(text); }
     void writeLog(const std::string& line) override;
 
     std::vector<std::string> openedUrls;
+    /// What a screen reader would have said, in order.
+    std::vector<std::string> announced;
     /// False plays a browser tab opened on the game, with no page to go back to.
     bool canLeave = true;
     bool screenKeptOn = false;
