@@ -16,7 +16,8 @@ var LibraryBrainWheel = {
     textures: [null], // id -> {texture, state}; 0 is the white texture of plain quads
     textCanvas: null,
     fontsGeneration: 0,
-    audio: null,
+    audio: null,   // the context that plays, from the player's first gesture on
+    decoder: null, // the offline context that decodes the clips
     clips: [null], // id -> {buffer, pending: [volumes]}
     backPresses: 0,
     leaving: false,
@@ -205,11 +206,14 @@ var LibraryBrainWheel = {
       entry.state = BW.FAILED;
       return id;
     }
-    var type = /\.svg$/i.test(file) ? 'image/svg+xml' : 'image/png';
-    var url = URL.createObjectURL(new Blob([bytes], {type: type}));
+    // SVG as a data: URL, which the page reads without asking the browser's blob store (a round trip
+    // for each image on the way to the first frame); PNG as a blob.
+    var svg = /\.svg$/i.test(file);
+    var url = svg ? 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(UTF8ArrayToString(bytes, 0))
+                  : URL.createObjectURL(new Blob([bytes], {type: 'image/png'}));
     var image = new Image();
     image.onload = function () {
-      URL.revokeObjectURL(url);
+      if (!svg) URL.revokeObjectURL(url);
       if (BW.textures[id] !== entry) return; // freed meanwhile
       var canvas = document.createElement('canvas');
       canvas.width = width;
@@ -220,7 +224,7 @@ var LibraryBrainWheel = {
       BW.page().artReady = performance.now(); // for the benchmarks: when the last art arrived
     };
     image.onerror = function () {
-      URL.revokeObjectURL(url);
+      if (!svg) URL.revokeObjectURL(url);
       entry.state = BW.FAILED;
     };
     image.src = url;
@@ -278,29 +282,32 @@ var LibraryBrainWheel = {
     return BW.fontsGeneration;
   },
 
+  // Clips are decoded at once, off the page's thread, by an offline context (which costs nothing to
+  // make); the context that plays them opens at the player's first touch, click or key, as browsers
+  // start sound only then, and opening one takes long enough to hold up the page's start.
   bw_audio_load: function (path) {
     var entry = {buffer: null, pending: []};
     var id = BW.slot(BW.clips, entry);
-    if (!BW.audio) {
-      var Context = window.AudioContext || window.webkitAudioContext;
-      if (!Context) return id;
-      BW.audio = new Context();
-      // Browsers start sound only after a gesture of the player.
-      var resume = function () {
-        if (BW.audio.state !== 'running') BW.audio.resume();
+    var Offline = window.OfflineAudioContext || window.webkitOfflineAudioContext;
+    if (!Offline) return id;
+    if (!BW.decoder) {
+      BW.decoder = new Offline(1, 1, 48000); // Opus's own rate
+      var open = function () {
+        var Context = window.AudioContext || window.webkitAudioContext;
+        if (!BW.audio && Context) BW.audio = new Context();
+        if (BW.audio && BW.audio.state !== 'running') BW.audio.resume();
       };
       ['touchend', 'pointerup', 'mouseup', 'keydown'].forEach(function (name) {
-        window.addEventListener(name, resume, true);
+        window.addEventListener(name, open, true);
       });
     }
     try {
       var file = UTF8ToString(path);
       var bytes = FS.readFile(file);
-      // Ogg Opus, which the browser decodes off the page's thread.
-      BW.audio.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength),
+      BW.decoder.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength),
         function (buffer) {
           entry.buffer = buffer;
-          entry.pending.forEach(function (volume) { BW.playBuffer(buffer, volume); });
+          if (BW.audio) entry.pending.forEach(function (volume) { BW.playBuffer(buffer, volume); });
           entry.pending = [];
           BW.page().clipsDecoded = (BW.page().clipsDecoded || 0) + 1;
         },
@@ -316,7 +323,7 @@ var LibraryBrainWheel = {
 
   bw_audio_play: function (id, volume) {
     var entry = BW.clips[id];
-    if (!entry || !BW.audio) return;
+    if (!entry || !BW.audio) return; // nothing sounds before the player's first gesture
     if (entry.buffer) BW.playBuffer(entry.buffer, volume);
     else entry.pending.push(volume); // decoding: it sounds as soon as it can
   },
