@@ -5,6 +5,8 @@
 #include "platform/web/WebPage.h"
 #include "platform/web/WebPreferenceStore.h"
 
+#include <emscripten.h>
+
 #include <chrono>
 
 namespace {
@@ -55,8 +57,15 @@ bool WebGame::start(std::string& error) {
     // A page cannot close itself: it goes back where the player came from, and a new run begins for
     // whoever stays (as a new start of the app would).
     driver_->restartOnQuit(resetRunState, [this] { canvas_.leavePage(); });
-    driver_->boot();
+    // The first scene is built in a task of its own, right after this one: the page's start is then
+    // two shorter tasks rather than one long one.
+    emscripten_async_call([](void* game) { static_cast<WebGame*>(game)->boot(); }, this, 0);
     return true;
+}
+
+void WebGame::boot() {
+    booted_ = true;
+    driver_->boot(); // builds the first scene and asks for its art; the next animation frame shows it
 }
 
 bool WebGame::checkNextScene(std::string& error) {
@@ -75,6 +84,7 @@ bool WebGame::checkNextScene(std::string& error) {
 void WebGame::animationFrame(double nowMs) {
     if (failed_) return;
     double began = pageClockMs();
+    if (!booted_) return;
     ++animationFrames_;
     driver_->catchUp(nowMs / 1000.0);
     if (driver_->show()) {
@@ -90,11 +100,11 @@ void WebGame::animationFrame(double nowMs) {
 }
 
 std::string WebGame::dump() const {
-    return driver_ ? driver_->engine().dump().dump() : "{}";
+    return booted_ ? driver_->engine().dump().dump() : "{}";
 }
 
 Vec2 WebGame::pagePoint(Vec2 world) const {
-    if (!driver_) return {0.0f, 0.0f};
+    if (!booted_) return {0.0f, 0.0f};
     Vec3 screen = driver_->engine().worldToScreen({world.x, world.y, 0.0f}); // design pixels, y up
     return canvas_.pagePoint({screen.x, screen.y});
 }
@@ -107,7 +117,7 @@ std::string WebGame::stats(bool reset) {
                                    {"busyMs", busyMs_},
                                    {"drawMs", drawMs_},
                                    {"canvas", {canvas_.pixelWidth(), canvas_.pixelHeight()}},
-                                   {"scene", driver_ ? driver_->engine().sceneName() : ""}};
+                                   {"scene", booted_ ? driver_->engine().sceneName() : ""}};
     if (reset) {
         animationFrames_ = framesDrawn_ = 0;
         engineFramesBefore_ = engineFrames;

@@ -14,7 +14,8 @@
 
 class WebGame {
   public:
-    /// Reads the settings, checks the first scene's assets and boots it; false with `error` set. The other
+    /// Reads the settings, checks the first scene's assets and opens the canvas; false with `error` set.
+    /// The first scene boots in the page's next task. The other
     /// scenes are checked one an animation frame after the first frame, and a missing asset stops the game
     /// with a message on the page, naming the file.
     bool start(std::string& error);
@@ -29,6 +30,7 @@ class WebGame {
 
   private:
     EngineServices services();
+    void boot();
     /// Checks that the next unchecked scene's assets load; false with `error` naming what is missing.
     bool checkNextScene(std::string& error);
 
@@ -39,6 +41,7 @@ class WebGame {
     EngineConfig config_;
     std::unique_ptr<FrameDriver> driver_;
     std::vector<SceneEntry> unchecked_; ///< scenes whose assets have not been checked yet
+    bool booted_ = false;               ///< the first scene is built (in the task after start)
     bool failed_ = false;               ///< a scene's asset is missing: the page says so and stops
 
     // For the benchmarks: what the animation frames cost since the last reset.

@@ -72,12 +72,15 @@ bool WebCanvas::readInput(InputFrame& input) {
 }
 
 void WebCanvas::prepareScene(const std::vector<const Image*>& images, const std::vector<std::string>& clipFiles,
-                             const DrawList&) {
+                             const DrawList& shown) {
     // The art of the scenes before goes (every scene's art at a phone's density would take more than a
     // hundred megabytes). What the scene's first frame draws is made at once (present waits for it);
     // the rest of what its build asked for right after that frame is up.
     sceneImages_ = images;
     textures_.keepOnly(sceneImages_);
+    // The art of what the scene shows first is asked for now, not when its first frame is drawn.
+    refresh();
+    textures_.readyFor(shown);
     audio_.prepare(clipFiles);
 }
 

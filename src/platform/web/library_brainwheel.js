@@ -206,14 +206,11 @@ var LibraryBrainWheel = {
       entry.state = BW.FAILED;
       return id;
     }
-    // SVG as a data: URL, which the page reads without asking the browser's blob store (a round trip
-    // for each image on the way to the first frame); PNG as a blob.
-    var svg = /\.svg$/i.test(file);
-    var url = svg ? 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(UTF8ArrayToString(bytes, 0))
-                  : URL.createObjectURL(new Blob([bytes], {type: 'image/png'}));
+    var type = /\.svg$/i.test(file) ? 'image/svg+xml' : 'image/png';
+    var url = URL.createObjectURL(new Blob([bytes], {type: type}));
     var image = new Image();
     image.onload = function () {
-      if (!svg) URL.revokeObjectURL(url);
+      URL.revokeObjectURL(url);
       if (BW.textures[id] !== entry) return; // freed meanwhile
       var canvas = document.createElement('canvas');
       canvas.width = width;
@@ -224,7 +221,7 @@ var LibraryBrainWheel = {
       BW.page().artReady = performance.now(); // for the benchmarks: when the last art arrived
     };
     image.onerror = function () {
-      if (!svg) URL.revokeObjectURL(url);
+      URL.revokeObjectURL(url);
       entry.state = BW.FAILED;
     };
     image.src = url;
