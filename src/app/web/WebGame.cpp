@@ -43,9 +43,9 @@ bool WebGame::start(std::string& error) {
         error = "no game scenes are built into this version";
         return false;
     }
-    // The first scene is checked now; the others once the first frame is up, so the page shows sooner.
+    // The first scene is checked as it boots; the others in idle time once the first frame is up, so
+    // the page shows sooner and its animation frames stay short.
     unchecked_ = scenes.entries();
-    if (!checkNextScene(error)) return false;
     if (!canvas_.open(error)) return false;
     config_.language = browserLanguageCode();
     config_.appIdentifier = settings_.appStoreId;
@@ -64,8 +64,27 @@ bool WebGame::start(std::string& error) {
 }
 
 void WebGame::boot() {
+    std::string error;
+    if (!checkNextScene(error)) {
+        failed_ = true;
+        showPageFailure("Brain Wheel cannot start: " + error);
+        return;
+    }
     booted_ = true;
     driver_->boot(); // builds the first scene and asks for its art; the next animation frame shows it
+}
+
+void WebGame::checkWhenIdle() {
+    runWhenIdle([this] {
+        std::string error;
+        if (failed_) return;
+        if (!checkNextScene(error)) {
+            failed_ = true;
+            showPageFailure("Brain Wheel cannot go on: " + error);
+        } else if (!unchecked_.empty()) {
+            checkWhenIdle();
+        }
+    });
 }
 
 bool WebGame::checkNextScene(std::string& error) {
@@ -91,10 +110,9 @@ void WebGame::animationFrame(double nowMs) {
         ++framesDrawn_;
         drawMs_ += canvas_.lastPresentTimes().drawMs;
     }
-    std::string error;
-    if (canvas_.framesShown() > 0 && !checkNextScene(error)) { // a scene an animation frame, once the first frame is up
-        failed_ = true;
-        showPageFailure("Brain Wheel cannot go on: " + error);
+    if (!checking_ && canvas_.framesShown() > 0) { // a scene at a time in idle time, once the first frame is up
+        checking_ = true;
+        checkWhenIdle();
     }
     busyMs_ += pageClockMs() - began;
 }

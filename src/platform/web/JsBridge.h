@@ -38,6 +38,8 @@ int bw_storage_set(const char* key, const char* value);
 void bw_storage_remove(const char* key);
 int bw_open_url(const char* url);
 void bw_keep_screen_on(void);
+/// Calls bw_idle_run when the page is next idle (within two seconds at the latest).
+void bw_when_idle(void);
 /// Puts a text in the page's live region, which screen readers say.
 void bw_announce(const char* text);
 char* bw_language(void);

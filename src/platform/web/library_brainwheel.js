@@ -358,6 +358,12 @@ var LibraryBrainWheel = {
     document.addEventListener('visibilitychange', ask); // the lock goes when the page hides
   },
 
+  bw_when_idle: function () {
+    var run = function () { Module['_bw_idle_run'](); };
+    if (window.requestIdleCallback) window.requestIdleCallback(run, {timeout: 2000});
+    else setTimeout(run, 50);
+  },
+
   // The page's live region (role="status"): a screen reader says what is put there. The same words
   // twice in a row (a name said again) are said again too.
   bw_announce: function (text) {
