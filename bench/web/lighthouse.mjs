@@ -17,16 +17,17 @@ mkdirSync(reports, {recursive: true});
 const kMinimum = 90;
 
 let failed = false;
-for (const site of sites) {
-  const name = basename(dirname(site)) + '-' + basename(site);
-  const server = await serveSite(site);
-  try {
-    for (let run = 1; run <= runs; ++run) {
+const servers = new Map();
+for (const site of sites) servers.set(site, await serveSite(site));
+try {
+  for (let run = 1; run <= runs; ++run) {
+    for (const site of sites) { // in turns: the sites share the machine's moments alike
+      const name = basename(dirname(site)) + '-' + basename(site);
       const browser = await launchBrowser(); // a fresh profile: nothing cached, no service worker
       try {
         const port = Number(new URL(browser.wsEndpoint()).port);
-        const result = await lighthouse(server.url, {port, output: ['html', 'json'], logLevel: 'error',
-                                                     onlyCategories: ['performance', 'accessibility', 'best-practices']});
+        const result = await lighthouse(servers.get(site).url, {port, output: ['html', 'json'], logLevel: 'error',
+                                                                onlyCategories: ['performance', 'accessibility', 'best-practices']});
         const [html, json] = result.report;
         writeFileSync(join(reports, `${name}-${run}.report.html`), html);
         writeFileSync(join(reports, `${name}-${run}.report.json`), json);
@@ -51,9 +52,9 @@ for (const site of sites) {
         await browser.close();
       }
     }
-  } finally {
-    server.stop();
   }
+} finally {
+  for (const server of servers.values()) server.stop();
 }
 console.log(`reports in ${reports}`);
 process.exit(failed ? 1 : 0);
