@@ -3,10 +3,9 @@
 // still scene with one sprite moving (with the software renderer's kept layers, then without), and a
 // still scene drawn whole. Also the start-up time (to the first frame shown) and the resident memory.
 //   bench_draw [--renderer gpu|software] [--window WxH] [--frames N] [--assets DIR] [--shot FILE]
-#include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/SpriteView.h"
-#include "engine/WorldText.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/drawing/WorldText.h"
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>

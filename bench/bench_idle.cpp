@@ -2,10 +2,9 @@
 // only on change, wait for the next frame) over a still scene of a backdrop, 300 sprites and 50 texts.
 // Prints the share of one core used, over the whole process (SDL's and Mesa's threads included).
 //   bench_idle [--renderer gpu|software] [--seconds S] [--sprites N] [--texts N] [--assets DIR]
-#include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/SpriteView.h"
-#include "engine/WorldText.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/drawing/WorldText.h"
 #include "platform/sdl/SdlWindow.h"
 
 #include <sys/resource.h>

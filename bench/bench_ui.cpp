@@ -2,13 +2,14 @@
 // 20 animation controllers running looping clips on its panels. Prints the update cost of a frame at
 // rest, of a frame with a press (hit testing every panel), and of collecting the draw list.
 // Target: under 100 microseconds per frame to update.
-#include "engine/AnimationController.h"
-#include "engine/Button.h"
-#include "engine/Canvas.h"
 #include "engine/Engine.h"
-#include "engine/Panel.h"
-#include "engine/TextLabel.h"
-#include "engine/UiImage.h"
+#include "engine/animation/AnimationController.h"
+#include "engine/core/Trace.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiImage.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 #include <chrono>

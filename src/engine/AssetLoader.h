@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/Audio.h"
-#include "engine/Image.h"
+#include "engine/drawing/Image.h"
 
 #include <map>
 #include <memory>

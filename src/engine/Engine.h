@@ -11,31 +11,42 @@
 //   7. objects marked for destruction are destroyed
 //   8. a requested scene load: every object not kept on loads goes, the new scene is built (awake); a kept
 //      object whose own scene loads again is not made twice: the new root of that name goes before its awake
-//   9. stored preferences are saved if anything was written; the frame's events are ready to drain
+//   9. the history and the stored preferences are saved if anything was written; the frame's events are
+//      ready to drain
 // Time: frame n lasts dt and its time is n * dt (kept in double). A wait of s seconds begun in frame f
-// ends in the first later frame n with time(n) >= time(f) + s (tolerance 1e-9 s).
+// ends in the first later frame n with time(n) >= time(f) + s (core/FrameTime.h).
+//
+// The engine is this one front; its parts live beside it: the scheduler (core/Scheduler), the preference
+// front (core/Preferences), cameras and picking (picking/Picking), the draw list (drawing/DrawCollector)
+// and the change hash (drawing/LookHashes.cpp); object lifetime (EngineObjects.cpp), scene loading
+// (EngineScenes.cpp) and the scene dump (EngineDump.cpp).
 #pragma once
 
 #include "engine/AssetLoader.h"
 #include "engine/Audio.h"
-#include "engine/Camera.h"
-#include "engine/DrawList.h"
-#include "engine/HitArea.h"
+#include "engine/DocumentStore.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/PreferenceStore.h"
-#include "engine/Random.h"
-#include "engine/Renderer.h"
-#include "engine/SceneList.h"
-#include "engine/SceneObject.h"
-#include "engine/Trace.h"
+#include "engine/core/DocumentSaver.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneList.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scheduler.h"
+#include "engine/drawing/DrawCollector.h"
+#include "engine/picking/Picking.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+struct TraceEvent;
 
 /// A recipe for an object (and its children) that code copies at run time, as a scene defines it.
 struct Template {
@@ -49,6 +60,8 @@ struct EngineServices {
     AudioOutput* audio = nullptr;
     PreferenceStore* preferences = nullptr;
     AssetLoader* assets = nullptr;
+    /// The history of finished rounds; none: one in memory, the engine's own.
+    DocumentStore* history = nullptr;
 };
 
 struct EngineConfig {
@@ -58,23 +71,6 @@ struct EngineConfig {
     std::string appIdentifier; ///< the app's own store identifier, from its settings
     /// Milliseconds of a clock that code seeds generators from; empty: the run's time offset by the seed.
     std::function<std::int64_t()> clock;
-};
-
-enum class FramePhase { Input, Animate };
-
-/// The preference store as the game uses it: every write is recorded in the trace.
-class Preferences {
-public:
-    explicit Preferences(Engine& engine) : engine_(engine) {}
-    bool hasKey(const std::string& key) const;
-    int getInt(const std::string& key, int fallback = 0) const;
-    float getFloat(const std::string& key, float fallback = 0.0f) const;
-    void setInt(const std::string& key, int value);
-    void setFloat(const std::string& key, float value);
-    void deleteKey(const std::string& key);
-
-private:
-    Engine& engine_;
 };
 
 class Engine {
@@ -123,27 +119,32 @@ public:
 
     // --- input and picking
     const InputFrame& input() const { return input_; }
-    Camera* mainCamera() const;
-    Vec3 screenToWorld(Vec3 screenPoint) const;
-    Vec3 worldToScreen(Vec3 worldPoint) const;
+    Camera* mainCamera() const { return picking_.mainCamera(); }
+    Vec3 screenToWorld(Vec3 screenPoint) const { return picking_.screenToWorld(screenPoint); }
+    Vec3 worldToScreen(Vec3 worldPoint) const { return picking_.worldToScreen(worldPoint); }
     /// The nearest enabled hit area of an active object on the ray, within `maxDistance`.
-    std::optional<PickHit> raycast(const Ray& ray, float maxDistance) const;
+    std::optional<PickHit> raycast(const Ray& ray, float maxDistance) const {
+        return picking_.raycast(ray, maxDistance);
+    }
     /// raycast from the main camera through a screen point.
-    std::optional<PickHit> pick(Vec2 screenPoint, float maxDistance) const;
+    std::optional<PickHit> pick(Vec2 screenPoint, float maxDistance) const {
+        return picking_.pick(screenPoint, maxDistance);
+    }
     /// While `object` is active, it alone takes the pointer: picks see only its own hit areas (its
     /// children's too) and only canvases inside it read presses, so a window over the scene keeps every
     /// press from what lies beneath, wherever it stands. nullptr (or the object gone) lets presses
     /// through again.
-    void setModal(SceneObject* object) { modal_ = object; }
-    SceneObject* modal() const { return modal_; }
+    void setModal(SceneObject* object) { picking_.setModal(object); }
+    SceneObject* modal() const { return picking_.modal(); }
     /// Whether a press may reach `object`: no modal object is up, or `object` is inside it.
-    bool pointerReaches(const SceneObject& object) const;
+    bool pointerReaches(const SceneObject& object) const { return picking_.pointerReaches(object); }
 
     // --- services
     Random& random() { return random_; }
     AssetLoader& assets() { return *services_.assets; }
     Preferences& prefs() { return prefs_; }
     PreferenceStore& preferenceStore() { return *services_.preferences; }
+    DocumentStore& historyStore() { return *services_.history; }
     Platform& platform() { return *services_.platform; }
     const EngineConfig& config() const { return config_; }
     /// Milliseconds of the clock that seeds generators (see EngineConfig::clock).
@@ -161,28 +162,34 @@ public:
     // --- events
     void record(nlohmann::ordered_json body);
     /// The events since the last drain, in order.
-    std::vector<TraceEvent> drainEvents() { return std::exchange(events_, {}); }
+    std::vector<TraceEvent> drainEvents();
     const std::vector<TraceEvent>& pendingEvents() const { return events_; }
 
     // --- drawing
-    void collectDrawList(DrawList& list) const;
+    void collectDrawList(DrawList& list) const { drawing_.collect(list, mainCamera()); }
     /// A hash of everything the draw list is made from (transforms, activation, what each component
     /// draws), found without making the list: while it stays the same, so does the list.
     std::uint64_t lookHash() const;
     /// Screen-space drawing (the UI canvas) registers here; called after the world renderers, by
     /// ascending `drawOrder` (none: 0), equal orders in registration order.
     void addScreenCollector(Component* owner, std::function<void(DrawList&)> collect,
-                            std::function<int()> drawOrder = {});
+                            std::function<int()> drawOrder = {}) {
+        drawing_.addScreenCollector(owner, std::move(collect), std::move(drawOrder));
+    }
 
     // --- hooks for engine systems (UI input, animation, particles); dropped with their owner
-    void addFrameHook(FramePhase phase, Component* owner, std::function<void()> hook);
+    void addFrameHook(FramePhase phase, Component* owner, std::function<void()> hook) {
+        scheduler_.addHook(phase, owner, std::move(hook));
+    }
 
     // --- dump
     nlohmann::ordered_json dump() const;
 
     // --- used by components and objects
-    void startRoutine(Component& owner, Routine routine);
-    void scheduleCall(Component& owner, std::function<void()> call, float delaySeconds);
+    void startRoutine(Component& owner, Routine routine) { scheduler_.startRoutine(owner, std::move(routine)); }
+    void scheduleCall(Component& owner, std::function<void()> call, float delaySeconds) {
+        scheduler_.scheduleCall(owner, std::move(call), delaySeconds);
+    }
     void registerComponent(Component& component);
     void markDestroyed(SceneObject& object);
     void activeChanged(SceneObject& object);
@@ -190,49 +197,26 @@ public:
     void guarded(const Component* component, const char* what, const std::function<void()>& step);
 
 private:
-    struct RoutineEntry {
-        Component* owner;
-        Routine::Handle handle;
-    };
-    struct DelayedCall {
-        Component* owner;
-        std::function<void()> call;
-        long long madeInFrame;
-        double due;
-    };
-    struct Hook {
-        FramePhase phase;
-        Component* owner;
-        std::function<void()> run;
-    };
-    struct ScreenCollector {
-        Component* owner;
-        std::function<void(DrawList&)> collect;
-        std::function<int()> drawOrder;
-    };
+    struct DefaultServices;
+    static EngineServices withDefaults(EngineServices services, DefaultServices* defaults);
 
-    void resume(RoutineEntry& entry);
     void runStarts();
     void runUpdates();
-    void runDelayedCalls();
-    void runRoutines();
-    void runHooks(FramePhase phase);
-    void runTriggerContacts();
     void destroyMarked();
     void performSceneLoad();
-    void saveTouchedPreferences();
     void buildScene(const SceneEntry& entry);
     void dropCopiesOfKeptObjects(int sceneIndex, std::size_t firstBuilt);
     void awakePending();
     void destroyNow(std::vector<SceneObject*> doomed);
     void forgetComponent(Component* component);
-    void collectObjectDraws(const SceneObject& object, DrawList& list) const;
-    void dumpObject(const SceneObject& object, nlohmann::ordered_json& objects) const;
 
     EngineConfig config_;
+    /// Services the caller left out (a bench, a scratch engine) are this engine's own.
+    std::unique_ptr<DefaultServices> defaults_;
     EngineServices services_;
     SceneList scenes_;
     Preferences prefs_;
+    DocumentSaver history_;
     Random random_;
     long long frame_ = 0;
     InputFrame input_;
@@ -241,22 +225,14 @@ private:
     std::vector<Component*> components_;                ///< creation order
     std::vector<Component*> awaitingAwake_;
     std::vector<Component*> awaitingStart_;
-    std::vector<HitArea*> hitAreas_;
-    std::vector<Camera*> cameras_;
-    std::vector<Renderer*> renderers_;
-    std::vector<RoutineEntry> routines_;
-    std::vector<DelayedCall> delayedCalls_;
-    std::vector<Hook> hooks_;
-    std::vector<ScreenCollector> screenCollectors_;
-    std::vector<std::pair<HitArea*, HitArea*>> contacts_;
+    Scheduler scheduler_;
+    Picking picking_;
+    DrawCollector drawing_;
     int buildDepth_ = 0;
     bool destroyPending_ = false;
     std::optional<int> requestedScene_;
     int sceneIndex_ = -1;
     std::string sceneName_;
     bool quitRequested_ = false;
-    SceneObject* modal_ = nullptr;
-    bool saveFailureReported_ = false;
-    double nextSaveAttempt_ = 0.0;
     std::vector<TraceEvent> events_;
 };

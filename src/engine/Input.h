@@ -2,7 +2,7 @@
 // bottom-left corner, y up (whatever the window's size).
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 struct InputFrame {
     bool pointerDown = false; ///< the primary pointer went down this frame

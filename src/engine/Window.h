@@ -5,9 +5,9 @@
 // Audio.h).
 #pragma once
 
-#include "engine/DrawList.h"
-#include "engine/Image.h"
 #include "engine/Input.h"
+#include "engine/drawing/DrawList.h"
+#include "engine/drawing/Image.h"
 
 #include <string>
 #include <vector>

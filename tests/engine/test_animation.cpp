@@ -1,13 +1,14 @@
 // Animation controllers: states and transitions on triggers, bools and exit times; keyframed tracks on
 // the object and its children; events at clip times.
-#include "engine/AnimationController.h"
-#include "engine/Canvas.h"
-#include "engine/Panel.h"
-#include "engine/SpriteView.h"
-#include "engine/UiImage.h"
+#include "engine/animation/AnimationController.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/UiImage.h"
 #include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 // Several canvases: the sort order decides which draws on top and which gets a press first, and a
 // canvas stands where its object's position puts it (an overlay that slides in over a scene's own UI).
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/UiImage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiImage.h"
 #include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>

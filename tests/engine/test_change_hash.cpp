@@ -1,13 +1,13 @@
 // The look hash: each kind of change a player would see moves it, and writes of the values already
 // there (a routine setting the same scale every frame) leave it, and the drawn list, as they were.
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/MeshView.h"
-#include "engine/ParticleEffect.h"
-#include "engine/SpriteView.h"
-#include "engine/TextLabel.h"
-#include "engine/UiImage.h"
-#include "engine/WorldText.h"
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/MeshView.h"
+#include "engine/drawing/ParticleEffect.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/drawing/WorldText.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiImage.h"
 #include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>

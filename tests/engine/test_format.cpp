@@ -1,6 +1,7 @@
 // The game's text of numbers, and the dump's shape.
-#include "engine/NumberFormat.h"
-#include "engine/SpriteView.h"
+#include "engine/core/JsonNumbers.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/drawing/SpriteView.h"
 #include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>

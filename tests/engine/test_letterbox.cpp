@@ -1,7 +1,7 @@
 // The window's letterbox: the design frame fitted whole and centred in windows of any shape, world
 // points drawn where the camera shows them, and pointer positions mapped back to the same screen points
 // that picking uses.
-#include "engine/Camera.h"
+#include "engine/drawing/Camera.h"
 #include "platform/sdl/Letterbox.h"
 #include "support/SceneFixture.h"
 

@@ -1,6 +1,6 @@
 // Particle effects: playing on activation, duration, particles gone by the end, motion, colour over life,
 // determinism.
-#include "engine/ParticleEffect.h"
+#include "engine/drawing/ParticleEffect.h"
 #include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>

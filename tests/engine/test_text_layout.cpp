@@ -1,5 +1,6 @@
 // Text layout in the window: lines break at '\n' and, with a wrap width, at spaces or between
 // ideographs; glyphs the main font lacks go to the fallback font in runs of their own.
+#include "engine/core/Utf8.h"
 #include "platform/sdl/TextLayout.h"
 
 #include <gtest/gtest.h>
@@ -65,16 +66,4 @@ TEST(TextLayout, SplitsRunsByFontAndPlacesThem) {
     EXPECT_EQ(line.runs[2].text, " ok");
     EXPECT_FLOAT_EQ(line.runs[2].x, 80.0f);
     EXPECT_FLOAT_EQ(line.width, 110.0f);
-}
-
-TEST(TextLayout, ReadsUtf8AndMarksBrokenBytes) {
-    EXPECT_EQ(decodeUtf8("aж记😀"), (std::u32string{U'a', U'ж', U'记', U'😀'}));
-    EXPECT_EQ(decodeUtf8("a\xff"
-                         "b"),
-              (std::u32string{U'a', 0xFFFD, U'b'}));
-    EXPECT_EQ(decodeUtf8("\xe8\xae"), (std::u32string{0xFFFD, 0xFFFD})); // cut short
-    std::string back;
-    for (char32_t c : std::u32string{U'a', U'ж', U'记', U'😀'})
-        appendUtf8(back, c);
-    EXPECT_EQ(back, "aж记😀");
 }

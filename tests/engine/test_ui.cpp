@@ -1,15 +1,16 @@
 // The screen UI: layout of panels on the canvas, which control a press goes to, buttons, sliders,
 // drawing and the dump's "ui" entries.
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/HitArea.h"
-#include "engine/Panel.h"
-#include "engine/Slider.h"
-#include "engine/TextLabel.h"
-#include "engine/UiImage.h"
+#include "engine/picking/HitArea.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiImage.h"
 #include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <string>

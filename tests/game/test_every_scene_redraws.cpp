@@ -1,7 +1,7 @@
 // Drawing only on change must never freeze the screen: over random play in every scene of the game
 // (new scenes are taken in as they join the list), whenever the frame's draw list differs from the last
 // one, the engine's change hash differs too.
-#include "engine/DrawList.h"
+#include "engine/drawing/DrawList.h"
 #include "game/common/GameSettings.h"
 #include "game/scenes/SceneTable.h"
 #include "support/SceneFixture.h"

@@ -18,7 +18,7 @@ TEST(SceneTitles, EachSceneIsAnnouncedAsItOpensAndVoiceLinesBySayingTheirWords) 
     const std::map<std::string, std::string> titles{
         {"Intro", "Brain Wheel"}, {"Main", "Brain Wheel"}, {"Para", "Pairs"},  {"memories", "Memories"},
         {"circle", "Circles"},    {"15", "Fifteen"},       {"Number", "Numbers"}, {"Picture", "Picture puzzle"},
-        {"ButtonMenu", "All games"}};
+        {"ButtonMenu", "All games"}, {"Progress", "My progress"}};
     auto& said = fixture.platform().announced;
     for (const auto& [scene, title] : titles) {
         said.clear();

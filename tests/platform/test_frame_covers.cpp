@@ -1,6 +1,6 @@
 // What covers the whole design frame runs on into the bands of a tall screen: which items count, and
 // that every scene of the game has its backdrop among them on an upright phone.
-#include "engine/DesignFrame.h"
+#include "engine/core/DesignFrame.h"
 #include "game/common/GameSettings.h"
 #include "game/scenes/SceneTable.h"
 #include "platform/common/FrameCovers.h"

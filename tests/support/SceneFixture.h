@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/core/Trace.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "game/common/BaseView.h"
 
-#include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/drawing/Camera.h"
 
 void BaseView::start() {
     engine().platform().releaseUnusedAssets();

@@ -4,7 +4,7 @@
 // Also keeps the screen awake and lets go of assets the last scene left behind.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class BaseView : public Component {
 public:

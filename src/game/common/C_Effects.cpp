@@ -1,6 +1,6 @@
 #include "game/common/C_Effects.h"
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 
 namespace {
 constexpr float kTurnSpeed = 5.0f; ///< scale units a second

@@ -4,8 +4,8 @@
 // the same panel ends at its next step, so two turns never pull one panel both ways at once.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 #include <map>
 

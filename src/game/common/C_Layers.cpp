@@ -1,7 +1,7 @@
 #include "game/common/C_Layers.h"
 
-#include "engine/MeshView.h"
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
+#include "engine/drawing/MeshView.h"
 
 void C_Layers::start() {
     auto* mesh = getComponent<MeshView>();

@@ -2,7 +2,7 @@
 // transparent white: the mesh stays unseen until something raises its alpha (a fade-in).
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 #include <string>
 

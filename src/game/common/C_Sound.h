@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/Audio.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 #include <map>
 #include <string>

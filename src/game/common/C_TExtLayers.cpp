@@ -1,7 +1,7 @@
 #include "game/common/C_TExtLayers.h"
 
-#include "engine/SceneObject.h"
-#include "engine/WorldText.h"
+#include "engine/core/SceneObject.h"
+#include "engine/drawing/WorldText.h"
 
 void C_TExtLayers::start() {
     auto* text = getComponent<WorldText>();

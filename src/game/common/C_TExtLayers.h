@@ -1,7 +1,7 @@
 // Sets the sorting layer and order of the world text on its object; its colour stays as it is.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "game/common/C_Zatemnenie.h"
 
 #include "engine/Engine.h"
-#include "engine/SpriteView.h"
+#include "engine/drawing/SpriteView.h"
 
 bool C_Zatemnenie::darkEnd = false;
 

@@ -4,8 +4,8 @@
 // Alpha moves by `alfa` per second and is never clamped, so a fade ends just past its bound.
 #pragma once
 
-#include "engine/AnimationEvents.h"
-#include "engine/Component.h"
+#include "engine/animation/AnimationEvents.h"
+#include "engine/core/Component.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "game/common/ParticleLifwTime.h"
 
-#include "engine/ParticleEffect.h"
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
+#include "engine/drawing/ParticleEffect.h"
 
 void ParticleLifwTime::start() {
     auto* effect = getComponent<ParticleEffect>();

@@ -2,7 +2,7 @@
 // first frame).
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class ParticleLifwTime final : public Component {
 public:

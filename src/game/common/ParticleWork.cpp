@@ -1,6 +1,6 @@
 #include "game/common/ParticleWork.h"
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 
 void ParticleWork::ParticleAction() {
     if (particle1) particle1->setActive(true);

@@ -1,8 +1,8 @@
 // Switches a particle effect's object on when asked (an effect plays when its object becomes active).
 #pragma once
 
-#include "engine/AnimationEvents.h"
-#include "engine/Component.h"
+#include "engine/animation/AnimationEvents.h"
+#include "engine/core/Component.h"
 
 class ParticleWork final : public Component, public AnimationEventReceiver {
 public:

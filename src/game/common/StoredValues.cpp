@@ -1,6 +1,6 @@
 #include "game/common/StoredValues.h"
 
-#include "engine/NumberFormat.h"
+#include "engine/core/NumberFormat.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "game/common/TextStyle.h"
 
-#include "engine/TextLabel.h"
-#include "engine/WorldText.h"
+#include "engine/drawing/WorldText.h"
+#include "engine/ui/TextLabel.h"
 
 #include <algorithm>
 

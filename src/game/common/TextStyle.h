@@ -2,7 +2,7 @@
 // high, as the menu's art draws its titles. Every label and world text of a screen goes through here.
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 class TextLabel;
 class WorldText;

@@ -1,6 +1,6 @@
 #include "game/common/buttonScale.h"
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 
 namespace {
 constexpr float kPressed = 0.93f;

@@ -2,8 +2,8 @@
 // 0.13 s when clicked (x and y at 0.93). Both end at exactly (1, 1, 1), whatever the scale was before.
 #pragma once
 
-#include "engine/AnimationEvents.h"
-#include "engine/Component.h"
+#include "engine/animation/AnimationEvents.h"
+#include "engine/core/Component.h"
 
 class buttonScale final : public Component, public AnimationEventReceiver {
 public:

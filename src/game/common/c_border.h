@@ -2,7 +2,7 @@
 // before the first frame. The off-screen sides keep the object's horizontal distance to `delta`.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class c_border final : public Component {
 public:

@@ -3,7 +3,7 @@
 // the win the black piece shows its part of the picture and touches and keys are read no more.
 #pragma once
 
-#include "engine/Image.h"
+#include "engine/drawing/Image.h"
 #include "game/fifteen/FifteenBoard.h"
 
 namespace Assets::scripts::Fifteen {
@@ -23,6 +23,7 @@ class C_Game final : public FifteenBoard {
     bool f_Win() override;
 
   protected:
+    double m_StartedAt = 0.0; ///< when the board was dealt, for the solve's time
     void f_Escape() override;
     void f_MoveEnded(bool won) override;
 };

@@ -1,7 +1,7 @@
 #include "game/fifteen/C_PuzzleElement.h"
 
 #include "engine/Engine.h"
-#include "engine/SpriteView.h"
+#include "engine/drawing/SpriteView.h"
 
 namespace {
 constexpr float kScaleSpeed = 10.0f; // scale units a second

@@ -4,7 +4,7 @@
 // tile's rest scale on either board.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class C_PuzzleElement final : public Component {
   public:

@@ -1,9 +1,9 @@
 #include "game/fifteen/C_Split.h"
 
 #include "engine/Engine.h"
-#include "engine/NumberFormat.h"
-#include "engine/Random.h"
-#include "engine/SpriteView.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/core/Random.h"
+#include "engine/drawing/SpriteView.h"
 #include "game/fifteen/FifteenNumber.h"
 #include "game/fifteen/SplitTexture.h"
 

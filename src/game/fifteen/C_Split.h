@@ -6,8 +6,8 @@
 // positions are world positions with z = 0.
 #pragma once
 
-#include "engine/Image.h"
-#include "engine/Math.h"
+#include "engine/core/Math.h"
+#include "engine/drawing/Image.h"
 
 #include <vector>
 

@@ -3,9 +3,9 @@
 // timer, what a win does).
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/HitArea.h"
-#include "engine/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/picking/HitArea.h"
 
 #include <optional>
 #include <vector>

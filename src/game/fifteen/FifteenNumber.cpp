@@ -1,11 +1,12 @@
 #include "game/fifteen/FifteenNumber.h"
 
 #include "engine/Engine.h"
-#include "engine/NumberFormat.h"
-#include "engine/SpriteView.h"
-#include "engine/TextLabel.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/ui/TextLabel.h"
 #include "game/common/C_Sound.h"
 #include "game/fifteen/C_Split.h"
+#include "game/progress/Progress.h"
 
 namespace Assets::scripts::Fifteen {
 
@@ -94,6 +95,7 @@ bool FifteenNumber::f_Win() {
     start_ = false;
     show(winText, true);
     f_SetLastTime();
+    progress::roundFinished(engine(), progress::Game::Fifteen, static_cast<int>(m_time1));
     show(time, false);
     if (C_Sound::Instance) C_Sound::Instance->f_PlayAudio(C_Sound::GameName::fifthEnd);
     MoveToCenter();

@@ -1,7 +1,7 @@
 #include "game/fifteen/PictureTileFrames.h"
 
 #include "engine/Engine.h"
-#include "engine/SpriteView.h"
+#include "engine/drawing/SpriteView.h"
 #include "game/fifteen/FifteenBoard.h"
 
 namespace Assets::scripts::Fifteen {

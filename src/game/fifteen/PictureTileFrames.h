@@ -6,8 +6,8 @@
 // Put it on the game's object after the game, so it starts after the board is built.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Image.h"
+#include "engine/core/Component.h"
+#include "engine/drawing/Image.h"
 
 #include <string>
 #include <vector>

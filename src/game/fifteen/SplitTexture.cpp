@@ -1,9 +1,9 @@
 #include "game/fifteen/SplitTexture.h"
 
-#include "engine/DesignFrame.h"
 #include "engine/Engine.h"
-#include "engine/NumberFormat.h"
-#include "engine/SpriteView.h"
+#include "engine/core/DesignFrame.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/drawing/SpriteView.h"
 #include "game/fifteen/C_PuzzleElement.h"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 // over a full-view copy of the picture itself.
 #pragma once
 
-#include "engine/Image.h"
-#include "engine/Math.h"
+#include "engine/core/Math.h"
+#include "engine/drawing/Image.h"
 
 #include <functional>
 #include <vector>

@@ -2,9 +2,9 @@
 // events) to play its two clips and, once it has played, to let the game begin.
 #pragma once
 
-#include "engine/AnimationEvents.h"
 #include "engine/Audio.h"
-#include "engine/Component.h"
+#include "engine/animation/AnimationEvents.h"
+#include "engine/core/Component.h"
 
 class C_CanStart final : public Component, public AnimationEventReceiver {
   public:

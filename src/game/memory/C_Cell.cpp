@@ -1,9 +1,9 @@
 #include "game/memory/C_Cell.h"
 
 #include "engine/Engine.h"
-#include "engine/HitArea.h"
-#include "engine/SpriteView.h"
-#include "engine/WorldText.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/drawing/WorldText.h"
+#include "engine/picking/HitArea.h"
 
 #include <algorithm>
 #include <charconv>

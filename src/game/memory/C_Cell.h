@@ -5,8 +5,8 @@
 // lands on it.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Image.h"
+#include "engine/core/Component.h"
+#include "engine/drawing/Image.h"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,11 @@
 #include "game/memory/C_Game3.h"
 
-#include "engine/Canvas.h"
-#include "engine/HitArea.h"
-#include "engine/SpriteView.h"
-#include "engine/TextLabel.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/picking/HitArea.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/TextLabel.h"
 #include "game/common/C_Sound.h"
+#include "game/progress/Progress.h"
 
 #include <algorithm>
 #include <string>
@@ -220,6 +221,7 @@ void C_Game3::f_GetItem() {
             m_Answering = false;
             setBlock(m_Block, true);
             ++m_Step;
+            progress::stepReached(engine(), progress::Game::Numbers, m_Step);
             m_curentStep = 0;
             f_StartGame();
             invoke(&C_Game3::f_DestroyAll, kSolvedDestroySeconds);
@@ -230,6 +232,7 @@ void C_Game3::f_GetItem() {
         C_Sound::playEffect(kEffectWrong);
         setBlock(m_Block, true);
         f_ShowAllCircle();
+        progress::roundFinished(engine(), progress::Game::Numbers, m_Step);
         m_Step = 0;
         f_StartGame();
         invoke(&C_Game3::f_DestroyAll, kWrongDestroySeconds);

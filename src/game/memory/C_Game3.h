@@ -4,8 +4,8 @@
 // From level 8 on, about half of the tasks swap two covered cells before the player may answer.
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/Engine.h"
+#include "engine/core/Component.h"
 #include "game/memory/CellHandle.h"
 
 #include <vector>

@@ -1,11 +1,12 @@
 #include "game/memory/C_Game4.h"
 
-#include "engine/AnimationController.h"
-#include "engine/Button.h"
 #include "engine/Engine.h"
-#include "engine/TextLabel.h"
+#include "engine/animation/AnimationController.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
 #include "game/common/C_Sound.h"
 #include "game/memory/C_CanStart.h"
+#include "game/progress/Progress.h"
 
 #include <algorithm>
 #include <string>
@@ -150,6 +151,7 @@ void C_Game4::f_Click() {
         C_Sound::playEffect(kEffectWrong, kSoft);
         cell->wrong = true;
         f_ShowAll();
+        progress::roundFinished(engine(), progress::Game::Circles, m_Step);
         m_Step = 0;
         f_SetText();
         setBlock(m_Block, true);
@@ -175,6 +177,7 @@ void C_Game4::f_LvlCompleted() {
     if (answerCount != lvlCountItems) return;
     setBlock(m_Block, true);
     ++m_Step;
+    progress::stepReached(engine(), progress::Game::Circles, m_Step);
     f_SetText();
     invoke(&C_Game4::f_Restore, kSolvedRestoreSeconds);
     invoke(&C_Game4::f_CreateTask, kSolvedNextSeconds);

@@ -4,7 +4,7 @@
 // The game begins once the scene's start animation has given the start permission (C_CanStart).
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "game/memory/CellHandle.h"
 
 #include <vector>

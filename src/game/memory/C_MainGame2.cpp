@@ -1,9 +1,10 @@
 #include "game/memory/C_MainGame2.h"
 
 #include "engine/Engine.h"
-#include "engine/SpriteView.h"
-#include "engine/TextLabel.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/ui/TextLabel.h"
 #include "game/common/C_Sound.h"
+#include "game/progress/Progress.h"
 
 #include <string>
 
@@ -109,6 +110,7 @@ void C_MainGame2::f_GetItem() {
         if (m_curentStep == m_Step) {
             if (m_Block) m_Block->setEnabled(true);
             ++m_Step;
+            progress::stepReached(engine(), progress::Game::Memories, m_Step);
             m_curentStep = 0;
             invoke(&C_MainGame2::f_StartGame, kNextTaskSeconds);
         }
@@ -116,6 +118,7 @@ void C_MainGame2::f_GetItem() {
         C_Sound::playEffect(kEffectWrong, kSoft);
         if (m_Block) m_Block->setEnabled(true);
         mc_Cell->f_SetActive(false);
+        progress::roundFinished(engine(), progress::Game::Memories, m_Step);
         m_Step = 1;
         m_curentStep = 0;
         invoke(&C_MainGame2::f_StartGame, kAfterWrongSeconds);

@@ -3,8 +3,8 @@
 // longer; a wrong touch starts again with one picture.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Image.h"
+#include "engine/core/Component.h"
+#include "engine/drawing/Image.h"
 #include "game/memory/CellHandle.h"
 
 #include <vector>

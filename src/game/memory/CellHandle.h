@@ -2,7 +2,7 @@
 // (marked this frame, or freed at the end of an earlier one), so no game keeps a dangling cell.
 #pragma once
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 #include "game/memory/C_Cell.h"
 
 #include <memory>

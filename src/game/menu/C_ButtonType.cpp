@@ -1,6 +1,6 @@
 #include "game/menu/C_ButtonType.h"
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 
 void C_ButtonType::awake() { m_trans = &object(); }
 

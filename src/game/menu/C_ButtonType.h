@@ -2,7 +2,7 @@
 // about 0.91 and a grow back to 1 counted in frames (0.01 a frame on x and y), not in seconds.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "game/menu/C_Enums.h"
 
 class C_ButtonType final : public Component {

@@ -1,8 +1,8 @@
 #include "game/menu/C_Circle.h"
 
 #include "engine/Engine.h"
-#include "engine/NumberFormat.h"
-#include "engine/SpriteView.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/drawing/SpriteView.h"
 #include "game/common/C_Sound.h"
 #include "game/menu/C_StartMain.h"
 

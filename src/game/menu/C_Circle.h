@@ -3,8 +3,8 @@
 // The front index lives in C_StartMain::m_ActiveGeme, so it outlasts the menu scene.
 #pragma once
 
-#include "engine/AnimationEvents.h"
-#include "engine/Component.h"
+#include "engine/animation/AnimationEvents.h"
+#include "engine/core/Component.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // enumeration, as the menu scene's objects refer to it.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class C_Enums final : public Component {
 public:

@@ -2,7 +2,7 @@
 // (the leader panel's bubble follows its first entry).
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class SpriteView;
 class WorldText;

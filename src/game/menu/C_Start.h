@@ -1,8 +1,8 @@
 // The intro's timer: shows the intro for three seconds, then loads the main menu (scene 1).
 #pragma once
 
-#include "engine/AnimationEvents.h"
-#include "engine/Component.h"
+#include "engine/animation/AnimationEvents.h"
+#include "engine/core/Component.h"
 
 class C_Start final : public Component, public AnimationEventReceiver {
 public:

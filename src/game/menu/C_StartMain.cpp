@@ -1,13 +1,13 @@
 #include "game/menu/C_StartMain.h"
 
 #include "engine/Engine.h"
-#include "engine/MeshView.h"
-#include "engine/SpriteView.h"
-#include "engine/WorldText.h"
+#include "engine/drawing/MeshView.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/drawing/WorldText.h"
 #include "game/common/C_Sound.h"
-#include "game/rating/CT_RateUs.h"
 #include "game/menu/C_ButtonType.h"
 #include "game/menu/C_Circle.h"
+#include "game/rating/CT_RateUs.h"
 
 #include <charconv>
 

@@ -3,11 +3,11 @@
 // offers the helpers that read and write the preference store (-1 for a missing key).
 #pragma once
 
-#include "engine/AnimationCurve.h"
-#include "engine/Camera.h"
-#include "engine/AnimationEvents.h"
-#include "engine/Component.h"
-#include "engine/HitArea.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/animation/AnimationEvents.h"
+#include "engine/core/Component.h"
+#include "engine/drawing/Camera.h"
+#include "engine/picking/HitArea.h"
 #include "game/menu/C_Enums.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 // name and loads its scene by name once the name has been said; the back key returns to the main menu.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 #include <string>
 

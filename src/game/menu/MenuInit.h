@@ -2,7 +2,7 @@
 // popup is due.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class MenuInit final : public Component {
 public:

@@ -1,7 +1,7 @@
 #include "game/pairs/C_BoardTray.h"
 
-#include "engine/SceneObject.h"
-#include "engine/SpriteView.h"
+#include "engine/core/SceneObject.h"
+#include "engine/drawing/SpriteView.h"
 #include "game/pairs/C_ButtonControll.h"
 
 void C_BoardTray::update() {

@@ -3,8 +3,8 @@
 // while the settings panel stands fully in front of it (the largest tray would show below its edge).
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Image.h"
+#include "engine/core/Component.h"
+#include "engine/drawing/Image.h"
 
 #include <vector>
 

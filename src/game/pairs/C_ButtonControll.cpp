@@ -1,9 +1,9 @@
 #include "game/pairs/C_ButtonControll.h"
 
 #include "engine/Engine.h"
-#include "engine/NumberFormat.h"
-#include "engine/TextLabel.h"
-#include "engine/UiImage.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiImage.h"
 #include "game/common/C_Effects.h"
 #include "game/common/C_Sound.h"
 #include "game/pairs/C_GameControl1.h"
@@ -64,7 +64,7 @@ void C_ButtonControll::f_SetSpeed(float speed) {
 void C_ButtonControll::f_StartGame() {
     if (!inSettings() || !C_InitGame::Instance) return;
     C_Sound::playEffect(kEffectButton);
-    C_UI::Instance->f_RoundStarted();
+    C_UI::Instance->f_RoundStarted(std::to_string(x) + "x" + std::to_string(y));
     C_InitGame::Instance->f_StartInit(x, y);
 }
 

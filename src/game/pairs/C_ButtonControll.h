@@ -3,7 +3,7 @@
 // settings are shown; the back control always works.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 #include <utility>
 #include <vector>

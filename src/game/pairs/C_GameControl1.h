@@ -5,7 +5,7 @@
 // factor, the reward of a win and the total points stored under "AllPoints".
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "game/pairs/C_Items.h"
 
 #include <map>

@@ -1,8 +1,8 @@
 #include "game/pairs/C_GameItem.h"
 
-#include "engine/AnimationController.h"
-#include "engine/HitArea.h"
-#include "engine/SpriteView.h"
+#include "engine/animation/AnimationController.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/picking/HitArea.h"
 
 #include <algorithm>
 #include <cctype>

@@ -6,11 +6,11 @@
 // after a found pair with a burst of sparkles.
 #pragma once
 
-#include "engine/AnimationEvents.h"
-#include "engine/Component.h"
 #include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/Math.h"
+#include "engine/animation/AnimationEvents.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/drawing/Image.h"
 
 #include <map>
 #include <memory>

@@ -4,9 +4,9 @@
 // the end of the countdown it turns every card face down; at the end of a round it removes them all.
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/Engine.h"
-#include "engine/Image.h"
+#include "engine/core/Component.h"
+#include "engine/drawing/Image.h"
 #include "game/pairs/CardHandle.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "game/pairs/CardHandle.h"
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 #include "game/pairs/C_GameItem.h"
 
 CardHandle::CardHandle(C_GameItem* card) : card_(card) {

@@ -8,9 +8,9 @@
 // its presses are picked on stand on the screen exactly where their pictures are drawn.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/HitArea.h"
-#include "engine/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/picking/HitArea.h"
 #include "game/rating/CT_RateUsLang.h"
 #include "game/rating/Enums.h"
 
@@ -39,8 +39,11 @@ public:
     static constexpr const char* k_RateButton = "RateButton";
     TextLabel* mt_Label0 = nullptr;
     TextLabel* mt_Label1 = nullptr;
-    /// The OK button: its image turns opaque and its hit area on once a star is chosen.
+    /// The OK button: dimmed with its hit area off until a star is chosen, then opaque and pickable.
     SceneObject* buttonRate = nullptr;
+    /// The OK button's alpha before a star is chosen: plainly there, plainly not yet to be pressed
+    /// (the unchosen stars' half alpha).
+    static constexpr float kOkDimmedAlpha = 0.5f;
 
     /// Where the window stands when shown (y), as the slide compares it.
     static constexpr float kShownY = 12.9f;

@@ -1,7 +1,7 @@
 // The rate-us window's enumerations: the languages its texts come in.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace TamskLibrary {
 

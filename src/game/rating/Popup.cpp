@@ -1,8 +1,8 @@
 #include "game/rating/Popup.h"
 
 #include "engine/Engine.h"
-#include "engine/Panel.h"
-#include "engine/TextLabel.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/TextLabel.h"
 #include "game/rating/PopupManager.h"
 
 void Popup::Init(float topY, Lang _lang) {

@@ -2,7 +2,7 @@
 // its text in the player's language and offers the rate action, which opens the app's store page.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "game/rating/PopupData.h"
 
 #include <string>

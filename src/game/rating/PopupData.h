@@ -1,7 +1,7 @@
 // A popup's settings and motion state, as its scene sets them.
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "game/rating/LangInfo.h"
 
 #include <vector>

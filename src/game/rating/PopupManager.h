@@ -3,7 +3,7 @@
 // slides in and the count starts again, until the player has gone to the rating page ("isRate" 42).
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "game/rating/LangInfo.h"
 
 #include <string>

@@ -1,12 +1,13 @@
 #include "game/scenes/ButtonMenuScene.h"
 
-#include "engine/Button.h"
-#include "engine/Canvas.h"
 #include "engine/Engine.h"
-#include "engine/SpriteView.h"
-#include "engine/TextLabel.h"
-#include "engine/UiImage.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiImage.h"
 #include "game/common/C_Sound.h"
+#include "game/common/TextStyle.h"
 #include "game/menu/MainMenu_new.h"
 #include "game/menu/MenuInit.h"
 #include "game/rating/Popup.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr int kMainMenu = 1;
 constexpr int kPopupSortOrder = 10; ///< over the menu's own buttons
 const Color kInk{0.169f, 0.176f, 0.259f, 1.0f}; // #2B2D42
+/// The back button's centre line, canvas y 90 (pixels above the canvas centre).
+constexpr float kTopLine = 550.0f;
 
 /// A panel centred at `centre`, pixels from the centre of its parent's rectangle, y up.
 Panel& place(SceneObject& object, Vec2 centre, Vec2 size) {
@@ -45,9 +48,14 @@ Button& addButton(Engine& engine, SceneObject& parent, const std::string& name, 
 }
 
 void buildButtons(Engine& engine, SceneObject& ui, MainMenu_new& menu) {
+    // The title on the back button's line, as on every game screen, in the two-word title's size.
     SceneObject& title = engine.createObject("Title", &ui);
-    place(title, {0.0f, 515.0f}, {560.0f, 120.0f});
-    title.addComponent<UiImage>().sprite = engine.assets().sprite("art/menu/list_title");
+    place(title, {0.0f, kTopLine}, {520.0f, 100.0f});
+    auto& heading = title.addComponent<TextLabel>();
+    heading.text = "ALL GAMES";
+    heading.fontSize = 62.0f;
+    heading.wrap = false;
+    TextStyle::apply(heading);
 
     struct Game {
         const char* art;
@@ -61,14 +69,14 @@ void buildButtons(Engine& engine, SceneObject& ui, MainMenu_new& menu) {
     MainMenu_new* owner = &menu;
     for (std::size_t i = 0; i < games.size(); ++i) {
         auto click = games[i].click;
-        addButton(engine, ui, "Button" + std::to_string(i + 1), {0.0f, 330.0f - 150.0f * static_cast<float>(i)},
+        addButton(engine, ui, "Button" + std::to_string(i + 1), {0.0f, 390.0f - 150.0f * static_cast<float>(i)},
                   {560.0f, 130.0f}, std::string("art/menu/list_") + games[i].art, [owner, click] { (owner->*click)(); });
     }
-    addButton(engine, ui, "OtherGames", {-148.0f, -455.0f}, {280.0f, 120.0f}, "art/menu/list_other_games",
+    addButton(engine, ui, "OtherGames", {-148.0f, -395.0f}, {280.0f, 120.0f}, "art/menu/list_other_games",
               [owner] { owner->OtherGames(); });
-    addButton(engine, ui, "Rate", {148.0f, -455.0f}, {280.0f, 120.0f}, "art/menu/list_rate",
+    addButton(engine, ui, "Rate", {148.0f, -395.0f}, {280.0f, 120.0f}, "art/menu/list_rate",
               [owner] { owner->Rate(); });
-    addButton(engine, ui, "Back", {-310.0f, 555.0f}, {110.0f, 110.0f}, "art/ui/button_back", [&engine] {
+    addButton(engine, ui, "Back", {-310.0f, kTopLine}, {120.0f, 120.0f}, "art/ui/button_back", [&engine] {
         C_Sound::playEffect(12);
         engine.loadScene(kMainMenu);
     });

@@ -1,10 +1,10 @@
 #include "game/scenes/CirclesScene.h"
 
-#include "engine/AnimationController.h"
-#include "engine/Button.h"
 #include "engine/Engine.h"
-#include "engine/SpriteView.h"
-#include "engine/TextLabel.h"
+#include "engine/animation/AnimationController.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
 #include "game/memory/C_CanStart.h"
 #include "game/memory/C_Cell.h"
 #include "game/memory/C_Game4.h"
@@ -109,8 +109,8 @@ void buildCirclesScene(Engine& engine) {
     game.step->object().setActive(false);
     game.m_StepText = game.step;
 
-    SceneObject& start = fifteen_scene::addButton(engine, ui, "Start", kStartCentre, {400.0f, 140.0f},
-                                                  "art/memory/start", [&game] { game.f_StartBut(); });
+    SceneObject& start = fifteen_scene::addButton(engine, ui, "Start", kStartCentre, {360.0f, 120.0f},
+                                                  "art/ui/button_start", [&game] { game.f_StartBut(); });
     game.start_ = start.getComponent<Button>();
     addBack(engine, ui, [&game] { game.Back(); });
 }

@@ -1,11 +1,11 @@
 #include "game/scenes/FifteenSceneParts.h"
 
-#include "engine/Button.h"
-#include "engine/Canvas.h"
 #include "engine/Engine.h"
-#include "engine/SpriteView.h"
-#include "engine/TextLabel.h"
-#include "engine/UiImage.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiImage.h"
 #include "game/common/TextStyle.h"
 #include "game/scenes/PressableButton.h"
 

@@ -2,7 +2,7 @@
 // by their centre in canvas pixels (from the top-left, y down).
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 #include <functional>
 #include <string>

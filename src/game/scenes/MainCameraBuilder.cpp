@@ -1,7 +1,7 @@
 #include "game/scenes/MainCameraBuilder.h"
 
-#include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/drawing/Camera.h"
 #include "game/common/BaseView.h"
 
 SceneObject& buildMainCamera(Engine& engine) {

@@ -1,9 +1,9 @@
 #include "game/scenes/MemorySceneParts.h"
 
-#include "engine/Canvas.h"
 #include "engine/Engine.h"
-#include "engine/SpriteView.h"
-#include "engine/TextLabel.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/TextLabel.h"
 #include "game/scenes/FifteenSceneParts.h"
 #include "game/scenes/MainCameraBuilder.h"
 

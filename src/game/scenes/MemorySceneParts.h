@@ -2,7 +2,7 @@
 // button, labels in the game's text look, the step chip under the title, trays and sprites in the world.
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 #include <functional>
 #include <string>

@@ -1,9 +1,9 @@
 #include "game/scenes/NumberFifteenScene.h"
 
-#include "engine/Button.h"
-#include "engine/Canvas.h"
 #include "engine/Engine.h"
-#include "engine/TextLabel.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/TextLabel.h"
 #include "game/fifteen/FifteenNumber.h"
 #include "game/scenes/FifteenSceneParts.h"
 #include "game/scenes/MainCameraBuilder.h"

@@ -1,8 +1,8 @@
 #include "game/scenes/PictureFifteenScene.h"
 
-#include "engine/Canvas.h"
 #include "engine/Engine.h"
-#include "engine/SpriteView.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/ui/Canvas.h"
 #include "game/common/C_Sound.h"
 #include "game/fifteen/C_Game.h"
 #include "game/fifteen/PictureTileFrames.h"

@@ -1,7 +1,7 @@
 #include "game/scenes/PressableButton.h"
 
-#include "engine/Button.h"
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "game/common/buttonScale.h"
 
 Button& addPressableButton(SceneObject& object) {

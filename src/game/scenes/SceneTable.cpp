@@ -15,6 +15,7 @@
 #include "game/scenes/NumbersScene.h"
 #include "game/scenes/PairsScene.h"
 #include "game/scenes/PictureFifteenScene.h"
+#include "game/scenes/ProgressScene.h"
 
 SceneList makeSceneList(const GameSettings& settings) {
     SceneList scenes;
@@ -27,6 +28,7 @@ SceneList makeSceneList(const GameSettings& settings) {
     scenes.add({6, {"Number"}, buildNumbersScene, "Numbers"});
     scenes.add({7, {"Picture"}, buildPictureFifteenScene, "Picture puzzle"});
     scenes.add({8, {"ButtonMenu"}, [settings](Engine& e) { buildButtonMenuScene(e, settings); }, "All games"});
+    scenes.add({9, {"Progress"}, buildProgressScene, "My progress"});
     return scenes;
 }
 

@@ -3,7 +3,7 @@
 // ("Picture"), 8 button menu ("ButtonMenu"). Scenes not built yet are absent.
 #pragma once
 
-#include "engine/SceneList.h"
+#include "engine/core/SceneList.h"
 #include "game/common/GameSettings.h"
 
 /// The scene list, with builders that read their store ids from `settings`.

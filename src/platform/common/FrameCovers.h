@@ -3,7 +3,7 @@
 // runs on into them, while everything else stays inside the frame where the game placed it.
 #pragma once
 
-#include "engine/DrawList.h"
+#include "engine/drawing/DrawList.h"
 #include "platform/sdl/Letterbox.h"
 
 #include <vector>

@@ -4,7 +4,7 @@
 // them would cost more than copying it, and only what lies above them is drawn again.
 #pragma once
 
-#include "engine/DrawList.h"
+#include "engine/drawing/DrawList.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/SdlTextures.h"
 

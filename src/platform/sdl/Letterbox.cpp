@@ -1,6 +1,6 @@
 #include "platform/sdl/Letterbox.h"
 
-#include "engine/DesignFrame.h"
+#include "engine/core/DesignFrame.h"
 
 #include <algorithm>
 

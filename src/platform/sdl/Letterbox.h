@@ -3,7 +3,7 @@
 // and pointer positions between the design frame and the window's pixels.
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 struct Letterbox {
     float x = 0.0f;     ///< left edge of the frame in window pixels

@@ -8,7 +8,7 @@
 // size, and no page of mostly empty space is kept.
 #pragma once
 
-#include "engine/Image.h"
+#include "engine/drawing/Image.h"
 
 #include <SDL_rect.h>
 

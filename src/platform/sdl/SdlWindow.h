@@ -4,10 +4,10 @@
 #pragma once
 
 #include "engine/Audio.h"
-#include "engine/DrawList.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/Window.h"
+#include "engine/drawing/DrawList.h"
 #include "platform/sdl/WindowOptions.h"
 
 #include <memory>

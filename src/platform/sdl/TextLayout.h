@@ -30,7 +30,3 @@ class TextMeasurer {
 /// Lines of `utf8`, wrapped at `wrapWidth` pixels (0: only at '\n'). A word wider than the wrap width
 /// keeps a line of its own.
 std::vector<TextLine> layoutText(const std::string& utf8, float wrapWidth, const TextMeasurer& measurer);
-
-/// Codepoints of UTF-8 text; a malformed byte reads as U+FFFD.
-std::u32string decodeUtf8(const std::string& utf8);
-void appendUtf8(std::string& out, char32_t codepoint);

@@ -1,6 +1,6 @@
 #include "platform/web/WebCanvas.h"
 
-#include "engine/DesignFrame.h"
+#include "engine/core/DesignFrame.h"
 #include "platform/web/JsBridge.h"
 
 #include <emscripten/html5.h>

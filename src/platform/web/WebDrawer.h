@@ -5,7 +5,7 @@
 // neighbouring quads on one texture go to the GPU as one draw call.
 #pragma once
 
-#include "engine/DrawList.h"
+#include "engine/drawing/DrawList.h"
 #include "platform/sdl/Letterbox.h"
 
 #include <cstdint>

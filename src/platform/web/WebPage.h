@@ -2,7 +2,7 @@
 // (window.brainwheel), its trace, its clock, and the message it shows when the game cannot go on.
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 #include <functional>
 #include <string>

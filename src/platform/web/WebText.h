@@ -6,7 +6,7 @@
 // second texture, its glyphs stroked as wide as the rim, drawn in the rim's colour under the fill.
 #pragma once
 
-#include "engine/DrawList.h"
+#include "engine/drawing/DrawList.h"
 
 #include <string>
 #include <unordered_map>

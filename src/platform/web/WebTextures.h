@@ -5,8 +5,8 @@
 // it draws is there. The art of the scenes before is freed.
 #pragma once
 
-#include "engine/DrawList.h"
-#include "engine/Image.h"
+#include "engine/drawing/DrawList.h"
+#include "engine/drawing/Image.h"
 
 #include <functional>
 #include <string>

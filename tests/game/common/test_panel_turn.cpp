@@ -1,6 +1,6 @@
 // The panel turn: panels of the screen UI turned in to (1, 1, 1) and away to (1, 0, 1) at 5 scale units a
 // second; the newest request for a panel wins.
-#include "engine/Canvas.h"
+#include "engine/ui/Canvas.h"
 #include "game/common/C_Effects.h"
 #include "support/SceneFixture.h"
 

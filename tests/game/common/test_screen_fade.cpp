@@ -1,4 +1,4 @@
-#include "engine/SpriteView.h"
+#include "engine/drawing/SpriteView.h"
 #include "game/common/C_Zatemnenie.h"
 #include "game/scenes/MainCameraBuilder.h"
 #include "support/SceneFixture.h"

@@ -2,8 +2,8 @@
 // solvability test, a small solver, and a component that runs a step inside a frame.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 #include <functional>
 #include <string>

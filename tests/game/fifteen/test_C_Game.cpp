@@ -1,7 +1,7 @@
 // The picture fifteen game: the board dealt over the picture as the scene starts, the black gap, the
 // log line of every move, the win, and tiles that keep their cell's size on a scaled board.
 #include "FifteenBoardHelpers.h"
-#include "engine/SpriteView.h"
+#include "engine/drawing/SpriteView.h"
 #include "game/fifteen/C_Game.h"
 #include "game/scenes/SceneTable.h"
 #include "support/SceneFixture.h"

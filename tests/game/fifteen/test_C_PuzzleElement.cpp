@@ -1,6 +1,6 @@
 // The tile's selection effect: shrinking and growing routines, draw order, log lines.
 #include "FifteenBoardHelpers.h"
-#include "engine/SpriteView.h"
+#include "engine/drawing/SpriteView.h"
 #include "game/fifteen/C_PuzzleElement.h"
 #include "support/SceneFixture.h"
 

@@ -1,6 +1,6 @@
 // Laying out both boards: cut sizes, tile centres, names and order, the log lines, the settings.
 #include "FifteenBoardHelpers.h"
-#include "engine/SpriteView.h"
+#include "engine/drawing/SpriteView.h"
 #include "game/fifteen/C_Split.h"
 #include "game/fifteen/FifteenNumber.h"
 #include "support/SceneFixture.h"

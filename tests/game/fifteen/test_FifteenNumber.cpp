@@ -1,8 +1,8 @@
 // The number fifteen game through its own scene: start, slides by touches, the timer, the win with its
 // texts, stored time and voice, the keys and buttons that leave.
 #include "FifteenBoardHelpers.h"
-#include "engine/SpriteView.h"
-#include "engine/TextLabel.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/ui/TextLabel.h"
 #include "game/fifteen/C_PuzzleElement.h"
 #include "game/fifteen/FifteenNumber.h"
 #include "game/scenes/SceneTable.h"

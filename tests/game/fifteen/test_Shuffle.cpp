@@ -1,7 +1,7 @@
 // The deal of both boards: a single cycle (no tile at home), always solvable, seeded from the clock,
 // with the "RANDOM" lines of every attempt in the log.
 #include "FifteenBoardHelpers.h"
-#include "engine/SpriteView.h"
+#include "engine/drawing/SpriteView.h"
 #include "game/fifteen/C_Split.h"
 #include "support/SceneFixture.h"
 

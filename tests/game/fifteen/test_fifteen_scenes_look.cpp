@@ -2,9 +2,9 @@
 // between the picture it is cut from and the tiles), every picture tile with its edge, the number
 // board on its tray, and every label in the game's rimmed white type.
 #include "FifteenBoardHelpers.h"
-#include "engine/DrawList.h"
-#include "engine/SpriteView.h"
-#include "engine/TextLabel.h"
+#include "engine/drawing/DrawList.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/ui/TextLabel.h"
 #include "game/fifteen/C_Game.h"
 #include "game/fifteen/FifteenNumber.h"
 #include "game/scenes/SceneTable.h"

@@ -1,8 +1,8 @@
 // The memory cell on its own: its sprites and the one-second flash, hiding its sprite, its id from its
 // name, the overlap jump (only for "GameItem" contacts, only in scene 6, never once swapped), and the
 // handles the games hold cells by.
-#include "engine/SpriteView.h"
-#include "engine/WorldText.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/drawing/WorldText.h"
 #include "game/memory/CellHandle.h"
 #include "game/scenes/MainCameraBuilder.h"
 #include "support/SceneFixture.h"

@@ -1,8 +1,8 @@
 // The numbers game through its scene (index 6): the first touch, the cells of a task and their covers,
 // opening in ascending order, the pauses, the swap from level 8 on with its guards, and the overlap jumps.
 #include "MemoryFixture.h"
-#include "engine/Panel.h"
-#include "engine/WorldText.h"
+#include "engine/drawing/WorldText.h"
+#include "engine/ui/Panel.h"
 #include "game/memory/C_Game3.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // animation, the counts per level, right and wrong touches with the answer shown, the step label, one
 // count per circle, and a field smaller than the task.
 #include "MemoryFixture.h"
-#include "engine/AnimationController.h"
+#include "engine/animation/AnimationController.h"
 #include "game/memory/C_CanStart.h"
 #include "game/memory/C_Game4.h"
 

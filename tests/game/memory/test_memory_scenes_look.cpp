@@ -3,7 +3,7 @@
 // stands on its chip; every label is in the game's rimmed type.
 #include "MemoryFixture.h"
 
-#include "engine/UiImage.h"
+#include "engine/ui/UiImage.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the panels by wheel position, presses on them, and whole wheel turns.
 #pragma once
 
-#include "engine/SpriteView.h"
+#include "engine/drawing/SpriteView.h"
 #include "game/common/GameSettings.h"
 #include "game/menu/C_StartMain.h"
 #include "game/scenes/SceneTable.h"

@@ -1,7 +1,7 @@
 // The back key over what is open on a menu: it closes the topmost of the rate-us window, the records
 // bubble (main menu) and the rating popup (button menu) first, the way their own controls close them,
 // and leaves only from the bare menu. Where there is nowhere to leave to, it does nothing.
-#include "engine/WorldText.h"
+#include "engine/drawing/WorldText.h"
 #include "game/rating/Popup.h"
 #include "game/rating/PopupManager.h"
 #include "game/rating/RatingFixture.h"

@@ -2,7 +2,7 @@
 // said; a second press takes over; the store buttons; the back key.
 #include "game/menu/MainMenu_new.h"
 
-#include "engine/Panel.h"
+#include "engine/ui/Panel.h"
 #include "game/rating/RatingFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "PairsFixture.h"
 
-#include "engine/SceneObject.h"
-#include "engine/Slider.h"
-#include "engine/UiControl.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiControl.h"
 #include "game/pairs/C_ButtonControll.h"
 #include "game/pairs/C_GameControl1.h"
 #include "game/pairs/C_GameItem.h"

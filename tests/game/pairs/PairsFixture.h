@@ -3,7 +3,7 @@
 // and tap cards by board index.
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "support/SceneFixture.h"
 
 #include <functional>

@@ -1,10 +1,10 @@
 // The pairs card, made from the scene's own card template: its start and growth, its turns with the hit
 // area switched by the animations, going back, leaving the board with its sparkles.
 #include "PairsFixture.h"
-#include "engine/AnimationController.h"
-#include "engine/HitArea.h"
-#include "engine/ParticleEffect.h"
-#include "engine/SpriteView.h"
+#include "engine/animation/AnimationController.h"
+#include "engine/drawing/ParticleEffect.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/picking/HitArea.h"
 #include "game/pairs/C_GameItem.h"
 #include "game/pairs/C_InitGame.h"
 

@@ -1,9 +1,9 @@
 // The pairs board setup: the five layouts, the deal, the start a second later, the turn back and the
 // clearing of the board.
 #include "PairsFixture.h"
-#include "engine/Random.h"
-#include "engine/SpriteView.h"
-#include "engine/TextLabel.h"
+#include "engine/core/Random.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/ui/TextLabel.h"
 #include "game/pairs/C_GameItem.h"
 #include "game/pairs/C_InitGame.h"
 #include "game/pairs/C_UI.h"

@@ -2,7 +2,7 @@
 // stand-ins named like the game scenes not built yet, so that the button menu's loads can be seen.
 #pragma once
 
-#include "engine/UiImage.h"
+#include "engine/ui/UiImage.h"
 #include "game/common/GameSettings.h"
 #include "game/rating/CT_RateUs.h"
 #include "game/scenes/SceneTable.h"

@@ -1,8 +1,8 @@
 // The popup manager: which button-menu starts show the rating popup, its languages, and its motion.
 #include "game/rating/PopupManager.h"
 
-#include "engine/Canvas.h"
-#include "engine/TextLabel.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/TextLabel.h"
 #include "game/menu/MenuInit.h"
 #include "game/rating/Popup.h"
 #include "game/rating/RatingFixture.h"

@@ -1,7 +1,7 @@
 // The rate-us window over the main menu, as the game offers it: it takes every press from the first
 // frame of its slide (the wheel, whose hit sphere stands out towards the camera past the window, and
 // the game entries beneath never see one), and it offers itself once a start of the game.
-#include "engine/WorldText.h"
+#include "engine/drawing/WorldText.h"
 #include "game/rating/RatingFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,16 @@
+// UTF-8 as the game reads it: texts shown or dumped must be valid UTF-8 (the dump's JSON writer refuses
+// anything else), and the text layout works on codepoints. One reading everywhere: a byte that does not
+// begin a well-formed character (a stray continuation byte, a character cut short, an overlong form, a
+// surrogate, a value past U+10FFFF) stands for U+FFFD, so a bad string shows a mark instead of stopping
+// a run.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+bool isValidUtf8(std::string_view text);
+/// `text` unchanged when valid; otherwise each malformed byte becomes U+FFFD.
+std::string validUtf8(std::string_view text);
+/// Codepoints of UTF-8 text; each malformed byte reads as U+FFFD.
+std::u32string decodeUtf8(std::string_view text);
+void appendUtf8(std::string& out, char32_t codepoint);
