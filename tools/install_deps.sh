@@ -20,9 +20,7 @@ packages=(build-essential cmake ninja-build pkg-config
           # tests: a plain X server, with the session-bus launcher that the game must not leave running;
           # clang with its sanitizer and fuzzer runtimes for the sanitizer and fuzz builds; the checkers of
           # the installed desktop entry and AppStream metadata
-          xvfb dbus-x11 clang-14 libclang-rt-14-dev desktop-file-utils appstream
-          # the sound clips' encoder (tools/make_sounds.sh makes them Ogg Opus)
-          opus-tools "${web[@]}" "$@")
+          xvfb dbus-x11 clang-14 libclang-rt-14-dev desktop-file-utils appstream "${web[@]}" "$@")
 
 missing=()
 for package in "${packages[@]}"; do
