@@ -115,6 +115,8 @@ void Engine::logError(const std::string& line) {
 void Engine::playAtCamera(const SoundClip& clip, float volume) {
     record({{"type", "sound"}, {"clip", clip.id}, {"volume", jsonNumber(volume)}});
     if (clip.valid()) services_.audio->play(clip, volume);
+    // A voice line's words reach those who read the screen rather than hear it.
+    if (!clip.caption.empty()) platform().announce(clip.caption);
 }
 
 void Engine::openUrl(const std::string& url) {

@@ -16,6 +16,8 @@ public:
     virtual bool canQuit() const { return true; }
     /// Keeps the screen from sleeping while the game runs.
     virtual void keepScreenOn() {}
+    /// Says a text to players who use a screen reader (a voice line's words), where the platform has one.
+    virtual void announce(const std::string& /*text*/) {}
     /// Lets go of loaded art and sounds that nothing holds any more.
     virtual void releaseUnusedAssets() {}
     /// The platform log: diagnostics nobody reads in play.

@@ -46,10 +46,18 @@ async function turnWheel(page) {
   throw new Error('the wheel did not turn');
 }
 
-function assertFramed(figures, what) {
+/** The frame shows art; a window wider than the frame has black bars at its sides, and on a taller one
+ * (a phone upright) the scene runs on into the bands above and below it: no row there is black. */
+function assertFramed(figures, what, bars = 'top-bottom') {
   assert.ok(figures.middle > 30, `${what}: the frame is not blank (${figures.middle})`);
   assert.ok(figures.colours > 20, `${what}: the frame shows art, not a flat fill (${figures.colours} colours)`);
-  assert.ok(figures.barA < 2 && figures.barB < 2, `${what}: black letterbox bars (${figures.barA}, ${figures.barB})`);
+  if (bars === 'sides') {
+    assert.ok(figures.barA < 2 && figures.barB < 2, `${what}: black letterbox bars (${figures.barA}, ${figures.barB})`);
+  } else {
+    assert.ok(figures.darkestRow > 40 && figures.blackPixels === 0,
+              `${what}: the top and bottom 50 px show the scene (darkest row ${figures.darkestRow}, ` +
+              `${figures.blackPixels} black pixels)`);
+  }
 }
 
 test('from the intro to the menu, the wheel turned by taps, into the number fifteen game, a tile moved', async () => {
@@ -62,8 +70,15 @@ test('from the intro to the menu, the wheel turned by taps, into the number fift
   await waitForEvent(page, isScene('Main'), 20000);
   await waitForEvent(page, (e) => e.type === 'sound' && e.clip === 'clip/Name', 20000); // the menu has opened
   await sleep(1500);
-  // On a tall phone the frame fills the width: the bars are above and below it.
+  // On a tall phone the frame fills the width, and its backdrop runs on above and below it.
   assertFramed(await screenFigures(page, await shot(page, 'menu.png'), 'top-bottom'), 'menu');
+  // The drawing buffer has two pixels a CSS pixel on this phone of three.
+  assert.deepEqual((await page.evaluate(() => window.brainwheel.stats(false))).canvas, [780, 1688]);
+
+  // The clips (Ogg Opus) decode in the browser, and the voice lines' words go to the live region.
+  assert.ok(await page.evaluate(() => window.brainwheel.clipsDecoded) > 0, 'clips decoded');
+  assert.equal(await page.$eval('#announce', (r) => r.getAttribute('role')), 'status');
+  assert.ok((await page.evaluate(() => window.brainwheel.announced)).includes('Brain Wheel!'), 'the menu said its name');
 
   // Each tap turns the wheel a sixth: four turns bring the number fifteen game to the front.
   for (let turn = 1; turn <= 4; ++turn) {
@@ -96,6 +111,9 @@ test('from the intro to the menu, the wheel turned by taps, into the number fift
     throw new Error(`${error.message}; tapped ${start}; ${JSON.stringify(ui)} ${JSON.stringify((await trace(page)).slice(-5))}`);
   });
   await sleep(1500);
+  const said = await page.evaluate(() => window.brainwheel.announced);
+  assert.ok(said.includes('Fifteen!') && said.includes('Fifteen! Put the numbers in order.'),
+            `the wheel's front game and the game's task were said (${said})`);
   const tiles = () => dump(page).then((d) => d.objects.filter((o) => o.tag === 'Image_Puzzle' || o.tag === 'Empty'));
   const before = await tiles();
   const empty = before.find((o) => o.tag === 'Empty');
@@ -344,7 +362,8 @@ test('a landscape window shows the frame with bars at its sides', async () => {
   await openGame(page, server.url);
   await waitForEvent(page, isScene('Main'), 20000);
   await sleep(3000);
-  assertFramed(await screenFigures(page, await shot(page, 'landscape.png'), 'sides'), 'landscape');
+  assertFramed(await screenFigures(page, await shot(page, 'landscape.png'), 'sides'), 'landscape', 'sides');
+  assert.equal(await page.$eval('#turn', (hint) => getComputedStyle(hint).display), 'none', 'no hint on a desktop');
   // The mouse is the pointer there: a click on the wheel turns it.
   const wheel = (await dump(page)).objects.find((o) => o.name === 'Wheel' && o.active);
   const [x, y] = await worldToPage(page, [wheel.position[0] + 1.5, wheel.position[1]]);
@@ -368,6 +387,21 @@ test('a landscape window shows the frame with bars at its sides', async () => {
   const settings = JSON.parse(readFileSync(join(projectRoot, 'assets/settings.json'), 'utf8'));
   assert.deepEqual(await page.evaluate(() => window.brainwheel.opened),
                    [`${settings.storeWebHost}/store/apps/details?id=${settings.appStoreId}`]);
+  await page.close();
+});
+
+test('a phone held sideways asks to be turned upright; turned, it shows the game', async () => {
+  const sideways = {...phone, width: phone.height, height: phone.width};
+  const page = await phonePage(browser, sideways);
+  await openGame(page, server.url);
+  await waitForEvent(page, isScene('Main'), 20000);
+  const hint = () => page.$eval('#turn', (element) => ({shown: getComputedStyle(element).display !== 'none',
+                                                         text: element.innerText.trim()}));
+  assert.deepEqual(await hint(), {shown: true, text: 'Turn your phone upright to play'});
+  await page.setViewport(phone);
+  await sleep(1500);
+  assert.equal((await hint()).shown, false);
+  assertFramed(await screenFigures(page, await shot(page, 'turned.png')), 'turned upright');
   await page.close();
 });
 

@@ -243,7 +243,9 @@ void C_Game3::f_GetItem() {
 }
 
 void C_Game3::f_StartGame() {
-    if (m_Count) m_Count->text = "Curent Step :" + std::to_string(m_Step);
+    if (!m_Count) return;
+    m_Count->text = "Curent Step :" + std::to_string(m_Step);
+    engine().platform().announce(m_Count->text); // where the last round left the player
 }
 
 void C_Game3::f_ShowAllCircle() {

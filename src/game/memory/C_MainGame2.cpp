@@ -62,7 +62,10 @@ void C_MainGame2::f_StartControl() {
 
 void C_MainGame2::f_StartGame() {
     C_Sound::playEffect(kEffectTask, kSoft);
-    if (m_TextStart) m_TextStart->text = "Curent Step :" + std::to_string(m_Step);
+    if (m_TextStart) {
+        m_TextStart->text = "Curent Step :" + std::to_string(m_Step);
+        engine().platform().announce(m_TextStart->text); // where the last round left the player
+    }
     f_GenerateTaskID();
     startRoutine(c_StartShowTask());
 }

@@ -126,8 +126,9 @@ void C_UI::f_CalculateReward() {
 }
 
 void C_UI::f_ShowReward() {
-    if (Points && C_GameControl1::Instanse)
-        Points->text = "You Points : " + formatFloat(C_GameControl1::Instanse->allPoints);
+    if (!Points || !C_GameControl1::Instanse) return;
+    Points->text = "You Points : " + formatFloat(C_GameControl1::Instanse->allPoints);
+    engine().platform().announce(Points->text); // the round's result
 }
 
 void C_UI::f_RoundStarted(std::string size) {

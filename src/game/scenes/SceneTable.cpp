@@ -19,16 +19,16 @@
 
 SceneList makeSceneList(const GameSettings& settings) {
     SceneList scenes;
-    scenes.add({0, {"Intro"}, [settings](Engine& e) { buildIntroScene(e, settings); }});
-    scenes.add({1, {"Main", "main"}, [settings](Engine& e) { buildMainMenuScene(e, settings); }});
-    scenes.add({2, {"Para"}, buildPairsScene});
-    scenes.add({3, {"memories"}, buildMemoriesScene});
-    scenes.add({4, {"circle"}, buildCirclesScene});
-    scenes.add({5, {"15"}, buildNumberFifteenScene});
-    scenes.add({6, {"Number"}, buildNumbersScene});
-    scenes.add({7, {"Picture"}, buildPictureFifteenScene});
-    scenes.add({8, {"ButtonMenu"}, [settings](Engine& e) { buildButtonMenuScene(e, settings); }});
-    scenes.add({9, {"Progress"}, buildProgressScene});
+    scenes.add({0, {"Intro"}, [settings](Engine& e) { buildIntroScene(e, settings); }, "Brain Wheel"});
+    scenes.add({1, {"Main", "main"}, [settings](Engine& e) { buildMainMenuScene(e, settings); }, "Brain Wheel"});
+    scenes.add({2, {"Para"}, buildPairsScene, "Pairs"});
+    scenes.add({3, {"memories"}, buildMemoriesScene, "Memories"});
+    scenes.add({4, {"circle"}, buildCirclesScene, "Circles"});
+    scenes.add({5, {"15"}, buildNumberFifteenScene, "Fifteen"});
+    scenes.add({6, {"Number"}, buildNumbersScene, "Numbers"});
+    scenes.add({7, {"Picture"}, buildPictureFifteenScene, "Picture puzzle"});
+    scenes.add({8, {"ButtonMenu"}, [settings](Engine& e) { buildButtonMenuScene(e, settings); }, "All games"});
+    scenes.add({9, {"Progress"}, buildProgressScene, "My progress"});
     return scenes;
 }
 

@@ -17,12 +17,18 @@ public:
     bool canQuit() const override { return canLeave; }
     void keepScreenOn() override { screenKeptOn = true; }
     void releaseUnusedAssets() override { ++assetReleases; }
+    void announce(const std::string& text) override {
+        announced.push_back(text);
+        if (announced.size() > kUrlsKept) announced.pop_front();
+    }
     void writeLog(const std::string& line) override;
     std::string localDate() const override { return today.empty() ? Platform::localDate() : today; }
 
     static constexpr std::size_t kUrlsKept = 8;
     long long urlsOpened = 0;
     std::deque<std::string> lastUrls; ///< the last kUrlsKept links opened, the newest at the back
+    /// The last kUrlsKept texts a screen reader would have said, the newest at the back.
+    std::deque<std::string> announced;
     /// False plays a browser tab opened on the game, with no page to go back to.
     bool canLeave = true;
     bool screenKeptOn = false;

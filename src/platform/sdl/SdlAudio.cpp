@@ -71,8 +71,8 @@ void SdlAudio::start() {
                 failure = "the dummy audio driver"; // plays into nothing: no need to mix at all
                 chosenSilence = true;
             } else {
-                Mix_Init(MIX_INIT_OGG);
-                if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+                Mix_Init(MIX_INIT_OPUS); // the clips are Ogg Opus
+                if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
                     failure = Mix_GetError();
                     Mix_Quit();
                 }

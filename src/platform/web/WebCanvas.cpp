@@ -11,6 +11,10 @@
 namespace {
 
 constexpr const char* kCanvas = "#game";
+// The drawing buffer has at most two pixels a CSS pixel: on a phone of three that is already more pixels
+// than the 800 x 1280 frame has design pixels, so texts and outlines stay crisp, and it is less than
+// half the pixels to fill each frame.
+constexpr double kMostPixelsPerCssPixel = 2.0;
 
 EM_BOOL onResize(int, const EmscriptenUiEvent*, void* canvas) {
     static_cast<WebCanvas*>(canvas)->canvasResized();
@@ -45,7 +49,7 @@ bool WebCanvas::open(std::string& error) {
 void WebCanvas::fitCanvas() {
     double cssWidth = 0.0, cssHeight = 0.0;
     emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
-    double ratio = emscripten_get_device_pixel_ratio();
+    double ratio = std::min(emscripten_get_device_pixel_ratio(), kMostPixelsPerCssPixel);
     int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
     int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
     if (width != pixelWidth_ || height != pixelHeight_) {
@@ -67,12 +71,15 @@ bool WebCanvas::readInput(InputFrame& input) {
 }
 
 void WebCanvas::prepareScene(const std::vector<const Image*>& images, const std::vector<std::string>& clipFiles,
-                             const DrawList&) {
+                             const DrawList& shown) {
     // The art of the scenes before goes (every scene's art at a phone's density would take more than a
     // hundred megabytes). What the scene's first frame draws is made at once (present waits for it);
     // the rest of what its build asked for right after that frame is up.
     sceneImages_ = images;
     textures_.keepOnly(sceneImages_);
+    // The art of what the scene shows first is asked for now, not when its first frame is drawn.
+    refresh();
+    textures_.readyFor(shown);
     audio_.prepare(clipFiles);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/web/WebDrawer.h"
 
 #include "platform/common/DrawPlacement.h"
+#include "platform/common/FrameCovers.h"
 #include "platform/web/JsBridge.h"
 #include "platform/web/WebText.h"
 #include "platform/web/WebTextures.h"
@@ -25,41 +26,62 @@ void WebDrawer::draw(const DrawList& list, int width, int height) {
     texts_.beginFrame();
     vertices_.clear();
     runs_.clear();
+    // A screen taller than the frame (a phone upright): what covers the frame runs on into the bands
+    // above and below it. Wider screens keep their bars at the sides (a desktop window, say).
+    if (box.y >= 1.0f) drawBands(frameCovers(list, frame.world, frame.canvas, box), height);
+    clip_ = kFrame;
     for (const DrawItem& item : list.world)
         item.kind == DrawItem::Kind::Text ? drawText(item, frame.world) : drawQuad(item, frame.world);
     for (const DrawItem& item : list.screen)
         item.kind == DrawItem::Kind::Text ? drawText(item, frame.canvas) : drawQuad(item, frame.canvas);
     bw_draw(width, height, vertices_.data(), static_cast<int>(vertices_.size() * sizeof(Vertex)),
-            runs_.data(), static_cast<int>(runs_.size() / 3), static_cast<int>(std::lround(box.x)),
+            runs_.data(), static_cast<int>(runs_.size() / 4), static_cast<int>(std::lround(box.x)),
             static_cast<int>(std::lround(box.y)), static_cast<int>(std::lround(box.width)),
             static_cast<int>(std::lround(box.height)));
     texts_.endFrame();
 }
 
 void WebDrawer::addQuad(int texture, const Quad& p, const TextureArea& area, std::uint32_t rgba) {
+    const Vertex corners[4] = {{p[0].x, p[0].y, area.u0, area.vBottom, rgba},
+                               {p[1].x, p[1].y, area.u1, area.vBottom, rgba},
+                               {p[2].x, p[2].y, area.u1, area.vTop, rgba},
+                               {p[3].x, p[3].y, area.u0, area.vTop, rgba}};
+    addVertices(texture, corners);
+}
+
+void WebDrawer::addVertices(int texture, const Vertex (&corners)[4]) {
     int quad = static_cast<int>(vertices_.size() / 4);
-    vertices_.push_back({p[0].x, p[0].y, area.u0, area.vBottom, rgba});
-    vertices_.push_back({p[1].x, p[1].y, area.u1, area.vBottom, rgba});
-    vertices_.push_back({p[2].x, p[2].y, area.u1, area.vTop, rgba});
-    vertices_.push_back({p[3].x, p[3].y, area.u0, area.vTop, rgba});
+    vertices_.insert(vertices_.end(), std::begin(corners), std::end(corners));
     std::size_t count = runs_.size();
-    if (count >= 3 && runs_[count - 3] == texture) {
-        ++runs_[count - 1];
+    if (count >= 4 && runs_[count - 4] == texture && runs_[count - 1] == clip_) {
+        ++runs_[count - 2];
     } else {
-        runs_.insert(runs_.end(), {texture, quad, 1});
+        runs_.insert(runs_.end(), {texture, quad, 1, clip_});
     }
 }
 
-void WebDrawer::drawQuad(const DrawItem& item, const PixelMapping& map) {
-    if (!(item.color.a > 0.0f)) return; // fully transparent (or NaN): nothing shows
+int WebDrawer::quadVertices(const DrawItem& item, const Quad& p, Vertex (&corners)[4]) {
+    if (!(item.color.a > 0.0f)) return -1; // fully transparent (or NaN): nothing shows
     int texture = kWhite;
     TextureArea area;
     if (item.image) {
         texture = textures_.texture(*item.image);
-        if (texture < 0) return;
+        if (texture < 0) return -1;
         area = spriteTextureArea(*item.image, item.source, {0.0f, 0.0f, 1.0f, 1.0f}, 1.0f, 1.0f);
     }
-    addQuad(texture, quadCorners(item, map), area, packColour(item.color));
+    const std::uint32_t rgba = packColour(item.color);
+    corners[0] = {p[0].x, p[0].y, area.u0, area.vBottom, rgba};
+    corners[1] = {p[1].x, p[1].y, area.u1, area.vBottom, rgba};
+    corners[2] = {p[2].x, p[2].y, area.u1, area.vTop, rgba};
+    corners[3] = {p[3].x, p[3].y, area.u0, area.vTop, rgba};
+    return texture;
+}
+
+void WebDrawer::drawQuad(const DrawItem& item, const PixelMapping& map) {
+    Vertex corners[4];
+    const int texture = quadVertices(item, quadCorners(item, map), corners);
+    if (texture >= 0) addVertices(texture, corners);
+}
 }
 
 void WebDrawer::drawText(const DrawItem& item, const PixelMapping& map) {

@@ -19,6 +19,10 @@ void WebPlatform::keepScreenOn() {
     bw_keep_screen_on();
 }
 
+void WebPlatform::announce(const std::string& text) {
+    bw_announce(text.c_str());
+}
+
 void WebPlatform::releaseUnusedAssets() {
     if (release_) release_();
 }

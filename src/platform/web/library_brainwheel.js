@@ -16,7 +16,8 @@ var LibraryBrainWheel = {
     textures: [null], // id -> {texture, state}; 0 is the white texture of plain quads
     textCanvas: null,
     fontsGeneration: 0,
-    audio: null,
+    audio: null,   // the context that plays, from the player's first gesture on
+    decoder: null, // the offline context that decodes the clips
     clips: [null], // id -> {buffer, pending: [volumes]}
     backPresses: 0,
     leaving: false,
@@ -98,30 +99,39 @@ var LibraryBrainWheel = {
     }
   },
 
+  // Clips are decoded at once, off the page's thread, by an offline context (which costs nothing to
+  // make); the context that plays them opens at the player's first touch, click or key, as browsers
+  // start sound only then, and opening one takes long enough to hold up the page's start.
   bw_audio_load: function (path) {
     var entry = {buffer: null, pending: []};
     var id = BW.slot(BW.clips, entry);
-    if (!BW.audio) {
-      var Context = window.AudioContext || window.webkitAudioContext;
-      if (!Context) return id;
-      BW.audio = new Context();
-      // Browsers start sound only after a gesture of the player.
-      var resume = function () {
-        if (BW.audio.state !== 'running') BW.audio.resume();
+    var Offline = window.OfflineAudioContext || window.webkitOfflineAudioContext;
+    if (!Offline) return id;
+    if (!BW.decoder) {
+      BW.decoder = new Offline(1, 1, 48000); // Opus's own rate
+      var open = function () {
+        var Context = window.AudioContext || window.webkitAudioContext;
+        if (!BW.audio && Context) BW.audio = new Context();
+        if (BW.audio && BW.audio.state !== 'running') BW.audio.resume();
       };
       ['touchend', 'pointerup', 'mouseup', 'keydown'].forEach(function (name) {
-        window.addEventListener(name, resume, true);
+        window.addEventListener(name, open, true);
       });
     }
     try {
-      var bytes = FS.readFile(UTF8ToString(path));
-      BW.audio.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength),
+      var file = UTF8ToString(path);
+      var bytes = FS.readFile(file);
+      BW.decoder.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength),
         function (buffer) {
           entry.buffer = buffer;
-          entry.pending.forEach(function (volume) { BW.playBuffer(buffer, volume); });
+          if (BW.audio) entry.pending.forEach(function (volume) { BW.playBuffer(buffer, volume); });
           entry.pending = [];
+          BW.page().clipsDecoded = (BW.page().clipsDecoded || 0) + 1;
         },
-        function () { entry.pending = []; });
+        function (error) {
+          entry.pending = [];
+          console.error('cannot decode ' + file + ': ' + error);
+        });
     } catch (error) {
       // A clip that cannot be read stays silent; the C++ side has said so.
     }
@@ -130,7 +140,7 @@ var LibraryBrainWheel = {
 
   bw_audio_play: function (id, volume) {
     var entry = BW.clips[id];
-    if (!entry || !BW.audio) return;
+    if (!entry || !BW.audio) return; // nothing sounds before the player's first gesture
     if (entry.buffer) BW.playBuffer(entry.buffer, volume);
     else entry.pending.push(volume); // decoding: it sounds as soon as it can
   },
@@ -166,6 +176,24 @@ var LibraryBrainWheel = {
     };
     ask();
     document.addEventListener('visibilitychange', ask); // the lock goes when the page hides
+  },
+
+  bw_when_idle: function () {
+    var run = function () { Module['_bw_idle_run'](); };
+    if (window.requestIdleCallback) window.requestIdleCallback(run, {timeout: 2000});
+    else setTimeout(run, 50);
+  },
+
+  // The page's live region (role="status"): a screen reader says what is put there. The same words
+  // twice in a row (a name said again) are said again too.
+  bw_announce: function (text) {
+    var region = document.getElementById('announce');
+    if (!region) return;
+    var value = UTF8ToString(text);
+    region.textContent = region.textContent === value ? value + '\u00a0' : value;
+    var said = BW.page().announced = BW.page().announced || [];
+    said.push(value);
+    if (said.length > 200) said.splice(0, said.length - 200);
   },
 
   bw_storage_remove: function (key) {

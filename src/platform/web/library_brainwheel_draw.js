@@ -62,9 +62,13 @@ var LibraryBrainWheelDraw = {
     gl.disable(gl.SCISSOR_TEST);
     gl.clearColor(0, 0, 0, 1);
     gl.clear(gl.COLOR_BUFFER_BIT);
-    // Nothing spills into the bars: the world may reach past the design frame (y counts from the bottom).
+    // Each run is clipped: to the frame (nothing else spills into the bars, though the world may reach
+    // past it), or to the band above or below it, where what covers the frame runs on. GL's y counts
+    // from the bottom.
     gl.enable(gl.SCISSOR_TEST);
-    gl.scissor(clipX, height - clipY - clipH, clipW, clipH);
+    var clips = [[clipX, height - clipY - clipH, clipW, clipH], [0, height - clipY, width, clipY],
+                 [0, 0, width, height - clipY - clipH]];
+    var clip = -1;
     var quads = vertexBytes / 80;
     if (quads > BW.indexQuads) {
       var count = Math.max(quads, BW.indexQuads * 2, 256);
@@ -76,12 +80,18 @@ var LibraryBrainWheelDraw = {
       BW.indexQuads = count;
     }
     gl.bufferData(gl.ARRAY_BUFFER, HEAPU8.subarray(vertices, vertices + vertexBytes), gl.STREAM_DRAW);
-    // Runs of quads on one texture: (texture id, first quad, quad count).
+    // Runs of quads on one texture and clip: (texture id, first quad, quad count, clip).
     var type = BW.wideIndices ? gl.UNSIGNED_INT : gl.UNSIGNED_SHORT, size = BW.wideIndices ? 24 : 12;
     for (var r = 0; r < runCount; ++r) {
-      var entry = BW.textures[HEAP32[(runs >> 2) + r * 3]] || BW.textures[0];
-      var first = HEAP32[(runs >> 2) + r * 3 + 1], n = HEAP32[(runs >> 2) + r * 3 + 2];
+      var at = (runs >> 2) + r * 4;
+      var entry = BW.textures[HEAP32[at]] || BW.textures[0];
+      var first = HEAP32[at + 1], n = HEAP32[at + 2];
       if (!BW.wideIndices && first + n > 16383) break; // past what 16-bit indices reach
+      if (HEAP32[at + 3] !== clip) {
+        clip = HEAP32[at + 3];
+        var rect = clips[clip] || clips[0];
+        gl.scissor(rect[0], rect[1], Math.max(0, rect[2]), Math.max(0, rect[3]));
+      }
       gl.bindTexture(gl.TEXTURE_2D, entry.texture);
       gl.drawElements(gl.TRIANGLES, n * 6, type, first * size);
     }
