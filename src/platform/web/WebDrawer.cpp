@@ -82,6 +82,28 @@ void WebDrawer::drawQuad(const DrawItem& item, const PixelMapping& map) {
     const int texture = quadVertices(item, quadCorners(item, map), corners);
     if (texture >= 0) addVertices(texture, corners);
 }
+
+void WebDrawer::drawBands(const std::vector<FrameCover>& covers, int height) {
+    for (const FrameCover& cover : covers) {
+        Vertex v[4];
+        const int texture = quadVertices(*cover.item, cover.corners, v);
+        if (texture < 0) continue; // its art is not there yet
+        for (int band : {kTopBand, kBottomBand}) {
+            clip_ = band;
+            addVertices(texture, v); // the part of it already past the frame's edge
+            // Then its edge row nearest the band, stretched to the canvas's edge: corners 0-1 and 3-2 are
+            // its two horizontal edges (which of them is up depends on how the item is mapped).
+            const bool upper = band == kTopBand;
+            const bool firstPairNearer = upper ? v[0].y < v[3].y : v[0].y > v[3].y;
+            const Vertex a = firstPairNearer ? v[0] : v[3], b = firstPairNearer ? v[1] : v[2];
+            const float edge = upper ? 0.0f : static_cast<float>(height);
+            if (upper ? a.y <= edge : a.y >= edge) continue; // it reaches the canvas's edge already
+            Vertex farA = a, farB = b;
+            farA.y = farB.y = edge;
+            const Vertex strip[4] = {a, b, farB, farA};
+            addVertices(texture, strip);
+        }
+    }
 }
 
 void WebDrawer::drawText(const DrawItem& item, const PixelMapping& map) {
