@@ -6,12 +6,13 @@
 #include "engine/ui/TextLabel.h"
 #include "game/memory/C_Cell.h"
 #include "game/memory/C_MainGame2.h"
-#include "game/scenes/FifteenSceneParts.h"
 #include "game/scenes/MemorySceneParts.h"
+#include "game/scenes/ScreenUi.h"
 
 #include <string>
 
 using namespace memory_scene;
+using namespace screen_ui;
 
 namespace {
 constexpr int kPictures = 9;
@@ -78,12 +79,10 @@ void buildMemoriesScene(Engine& engine) {
     game.m_TextStart = &addStepChip(engine, ui, "Curent Step :1");
     // The hint and START stand on the window's light glass, inside its rim and clear of its studs. White
     // would vanish on the glass: the hint is Ocean over the Ink rim, as text on the game's white cards.
-    TextLabel& hint =
-        fifteen_scene::addLabel(engine, ui, "Info", kHintCentre, {250.0f, 150.0f}, "",
-                                "Watch the pictures, then touch them in the same order!", 32.0f, true);
+    TextLabel& hint = addLabel(engine, ui, "Info", kHintCentre, {250.0f, 150.0f}, "",
+                               "Watch the pictures, then touch them in the same order!", 32.0f);
     hint.color = kOcean;
-    SceneObject& start =
-        fifteen_scene::addButton(engine, ui, "Start", kStartCentre, {210.0f, 74.0f}, "art/memory/start", {});
+    SceneObject& start = addButton(engine, ui, "Start", kStartCentre, {210.0f, 74.0f}, "art/memory/start", {});
     game.m_StartControl = &start;
     start.getComponent<Button>()->onClick.bind([&game, &hint] {
         hint.object().setActive(false);

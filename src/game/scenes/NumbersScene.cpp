@@ -10,10 +10,12 @@
 #include "game/memory/C_Cell.h"
 #include "game/memory/C_Game3.h"
 #include "game/scenes/MemorySceneParts.h"
+#include "game/scenes/ScreenUi.h"
 
 #include <algorithm>
 
 using namespace memory_scene;
+using namespace screen_ui;
 
 namespace {
 const Color kInk{0.169f, 0.176f, 0.259f, 1.0f}; // #2B2D42
@@ -76,7 +78,7 @@ void buildNumbersScene(Engine& engine) {
     game.m_Ui = ui.getComponent<Canvas>();
     game.m_Block = addBlock(engine, kFieldCentre, kFieldSize, true).getComponent<BoxHitArea>();
 
-    game.m_TextStart = &addLabel(engine, ui, "Info", kHintCentre, {740.0f, 160.0f},
+    game.m_TextStart = &addLabel(engine, ui, "Info", kHintCentre, {740.0f, 160.0f}, "",
                                  "Touch the screen to begin!\nOpen the numbers, smallest first.", 42.0f);
     game.m_Count = &addStepChip(engine, ui, "Curent Step :0");
     game.m_Count->object().setActive(false);

@@ -11,22 +11,23 @@
 #include "engine/ui/UiImage.h"
 #include "game/common/C_Effects.h"
 #include "game/common/ParticleLifwTime.h"
-#include "game/common/TextStyle.h"
 #include "game/pairs/C_BoardTray.h"
 #include "game/pairs/C_ButtonControll.h"
 #include "game/pairs/C_GameControl1.h"
 #include "game/pairs/C_GameItem.h"
 #include "game/pairs/C_InitGame.h"
 #include "game/pairs/C_UI.h"
-#include "game/scenes/FifteenSceneParts.h"
 #include "game/scenes/MainCameraBuilder.h"
 #include "game/scenes/PressableButton.h"
+#include "game/scenes/ScreenUi.h"
 
 #include <array>
 #include <memory>
 #include <string>
 
 namespace {
+
+using namespace screen_ui;
 
 constexpr int kPictures = 12;
 const Vec3 kBoardCentre{0.0f, -1.3f, 0.0f}; ///< under the countdown, whatever the size
@@ -43,42 +44,6 @@ Color hex(unsigned rgb) {
 // The tint of each picture id: the palette's colours and tones, each pair its own.
 const std::array<unsigned, kPictures> kTints{0xF0506E, 0xFF8A3D, 0xFFC93C, 0x5CCB5F, 0x4FC3F7, 0x2F80ED,
                                              0x8E6CEF, 0xB54661, 0x4D9C56, 0xBF6E3E, 0xF8A8B6, 0x97C0F6};
-
-// --- screen UI helpers; positions are centres in the parent's pixels from its top-left, y down
-
-Panel& place(SceneObject& object, Vec2 centre, Vec2 size) {
-    auto& panel = object.addComponent<Panel>();
-    panel.setAnchor({0.0f, 1.0f});
-    panel.anchoredPosition = {centre.x, -centre.y};
-    panel.size = size;
-    return panel;
-}
-
-SceneObject& uiObject(Engine& engine, SceneObject& parent, const std::string& name, Vec2 centre, Vec2 size,
-                      const std::string& art = "") {
-    SceneObject& object = engine.createObject(name, &parent);
-    place(object, centre, size);
-    if (!art.empty()) {
-        auto& image = object.addComponent<UiImage>();
-        image.sprite = engine.assets().sprite(art);
-        image.catchesPresses = false;
-    }
-    return object;
-}
-
-/// The game's text look: bold white with an Ink rim.
-TextLabel& addText(SceneObject& object, const std::string& text, float fontSize) {
-    auto& label = object.addComponent<TextLabel>();
-    label.text = text;
-    label.fontSize = fontSize;
-    TextStyle::apply(label);
-    return label;
-}
-
-TextLabel& addLabel(Engine& engine, SceneObject& parent, const std::string& name, Vec2 centre, Vec2 size,
-                    const std::string& art, const std::string& text, float fontSize) {
-    return addText(uiObject(engine, parent, name, centre, size, art), text, fontSize);
-}
 
 // --- the card template
 
@@ -238,8 +203,8 @@ SceneObject& buildSettingsPanel(Engine& engine, SceneObject& canvas, C_UI& ui, C
     ui.Points = &addLabel(engine, panel, "Points", {340.0f, 680.0f}, {560.0f, 70.0f}, "art/pairs/points_chip",
                           "You Points : 0", 38.0f);
 
-    SceneObject& start = fifteen_scene::addButton(engine, panel, "Start", {340.0f, 786.0f}, {360.0f, 120.0f},
-                                                  "art/ui/button_start", {});
+    SceneObject& start =
+        addButton(engine, panel, "Start", {340.0f, 786.0f}, {360.0f, 120.0f}, "art/ui/button_start", {});
     ui.ml_SettingsControls = {&slider, slow.getComponent<Button>(), normal.getComponent<Button>(),
                               fast.getComponent<Button>(), start.getComponent<Button>()};
     return panel;
@@ -270,7 +235,7 @@ SceneObject& buildGamePanel(Engine& engine, SceneObject& canvas, C_UI& ui) {
 
 void buildPairsScene(Engine& engine) {
     buildMainCamera(engine);
-    fifteen_scene::buildBackdrop(engine, "art/pairs/background");
+    buildBackdrop(engine, "art/pairs/background");
 
     SceneObject& board = engine.createObject("Board");
     board.setLocalPosition(kBoardCentre);
@@ -308,6 +273,6 @@ void buildPairsScene(Engine& engine) {
     settings.findChild("Start")->getComponent<Button>()->onClick.bind(
         [&menu, &settings, &game] { menu.f_StartRound(&settings, &game); });
     // Outside both panels, so that it always works.
-    fifteen_scene::addButton(engine, canvas, "Back", {90.0f, 90.0f}, {120.0f, 120.0f}, "art/ui/button_back",
-                             [&menu] { menu.f_BackToMenu(); });
+    addButton(engine, canvas, "Back", {90.0f, 90.0f}, {120.0f, 120.0f}, "art/ui/button_back",
+              [&menu] { menu.f_BackToMenu(); });
 }
