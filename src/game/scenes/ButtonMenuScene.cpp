@@ -7,6 +7,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
 #include "game/common/C_Sound.h"
+#include "game/common/Palette.h"
 #include "game/menu/MainMenu_new.h"
 #include "game/menu/MenuInit.h"
 #include "game/rating/Popup.h"
@@ -26,7 +27,6 @@ using screen_ui::placeCentred;
 
 constexpr int kMainMenu = 1;
 constexpr int kPopupSortOrder = 10; ///< over the menu's own buttons
-const Color kInk{0.169f, 0.176f, 0.259f, 1.0f}; // #2B2D42
 
 void buildButtons(Engine& engine, SceneObject& ui, MainMenu_new& menu) {
     SceneObject& title = engine.createObject("Title", &ui);
@@ -81,7 +81,7 @@ Popup& buildPopup(Engine& engine) {
     label.fontSize = 46.0f;
     label.bold = true;
     label.rimPixels = 5.0f;
-    label.rimColor = kInk;
+    label.rimColor = palette::kInk;
     popup.RateText = &label;
 
     Popup* owner = &popup;

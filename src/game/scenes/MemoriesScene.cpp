@@ -4,6 +4,7 @@
 #include "engine/drawing/SpriteView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
+#include "game/common/Palette.h"
 #include "game/memory/C_Cell.h"
 #include "game/memory/C_MainGame2.h"
 #include "game/scenes/MemorySceneParts.h"
@@ -28,7 +29,6 @@ const Vec2 kGridBlock{5.1f, 5.1f};     // the tray
 // Canvas pixels (y down): the hint and START on the window's glass.
 const Vec2 kHintCentre{400.0f, 351.0f};
 const Vec2 kStartCentre{400.0f, 481.0f};
-const Color kOcean{0x2F / 255.0f, 0x80 / 255.0f, 0xED / 255.0f, 1.0f};
 } // namespace
 
 void buildMemoriesScene(Engine& engine) {
@@ -81,7 +81,7 @@ void buildMemoriesScene(Engine& engine) {
     // would vanish on the glass: the hint is Ocean over the Ink rim, as text on the game's white cards.
     TextLabel& hint = addLabel(engine, ui, "Info", kHintCentre, {250.0f, 150.0f}, "",
                                "Watch the pictures, then touch them in the same order!", 32.0f);
-    hint.color = kOcean;
+    hint.color = palette::kOcean;
     SceneObject& start = addButton(engine, ui, "Start", kStartCentre, {210.0f, 74.0f}, "art/memory/start", {});
     game.m_StartControl = &start;
     start.getComponent<Button>()->onClick.bind([&game, &hint] {

@@ -10,6 +10,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
 #include "game/common/C_Effects.h"
+#include "game/common/Palette.h"
 #include "game/common/ParticleLifwTime.h"
 #include "game/pairs/C_BoardTray.h"
 #include "game/pairs/C_ButtonControll.h"
@@ -34,16 +35,11 @@ const Vec3 kBoardCentre{0.0f, -1.3f, 0.0f}; ///< under the countdown, whatever t
 const Vec3 kCardSize{2.56f, 2.16f, 0.2f};   ///< the card art at full size, world units
 constexpr float kHalfTurn = 0.12f;          ///< seconds: the card is edge-on halfway through a turn
 
-const Color kWhite{1.0f};
-
-Color hex(unsigned rgb) {
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
-}
-
 // The tint of each picture id: the palette's colours and tones, each pair its own.
-const std::array<unsigned, kPictures> kTints{0xF0506E, 0xFF8A3D, 0xFFC93C, 0x5CCB5F, 0x4FC3F7, 0x2F80ED,
-                                             0x8E6CEF, 0xB54661, 0x4D9C56, 0xBF6E3E, 0xF8A8B6, 0x97C0F6};
+const std::array<Color, kPictures> kTints{
+    palette::kBerry,    palette::kTangerine,     palette::kSun,        palette::kLeaf,
+    palette::kSky,      palette::kOcean,         palette::kGrape,      palette::kBerryDark,
+    palette::kLeafDark, palette::kTangerineDark, palette::kBerryLight, palette::kOceanLight};
 
 // --- the card template
 
@@ -82,7 +78,7 @@ Template sparklesTemplate(SpritePtr sparkle) {
         effect.size = {0.3f, 0.55f};
         effect.radius = 0.45f;
         effect.gravity = {0.0f, -2.0f, 0.0f};
-        effect.startColor = hex(0xFFC93C);
+        effect.startColor = palette::kSun;
         effect.endColor = {1.0f, 1.0f, 1.0f, 0.0f};
         effect.endSize = 0.4f;
         object.addComponent<ParticleLifwTime>();
@@ -97,9 +93,7 @@ Template cardTemplate(Engine& engine) {
     SpritePtr back = engine.assets().sprite("art/pairs/card_back");
     SpritePtr face = engine.assets().sprite("art/pairs/card_face");
     Template sparkles = sparklesTemplate(engine.assets().sprite("art/pairs/sparkle"));
-    std::vector<Color> tints;
-    for (unsigned rgb : kTints)
-        tints.push_back(hex(rgb));
+    std::vector<Color> tints(kTints.begin(), kTints.end());
 
     return Template{[=](Engine& e) -> SceneObject& {
         SceneObject& card = e.createObject("Card");
@@ -152,7 +146,7 @@ SceneObject& speedButton(Engine& engine, SceneObject& panel, C_ButtonControll& m
     SceneObject& mark =
         uiObject(engine, button, "Mark", {85.0f, 52.0f}, {190.0f, 124.0f}, "art/pairs/speed_mark");
     UiImage* markImage = mark.getComponent<UiImage>();
-    markImage->color = chosen ? kWhite : Color(1.0f, 1.0f, 1.0f, 0.0f);
+    markImage->color = chosen ? palette::kCloud : Color(1.0f, 1.0f, 1.0f, 0.0f);
     SceneObject& pill =
         uiObject(engine, button, "Pill", {85.0f, 52.0f}, {170.0f, 104.0f}, "art/pairs/speed_button");
     addText(uiObject(engine, pill, "Text", {85.0f, 46.0f}, {170.0f, 80.0f}), caption, 44.0f);
