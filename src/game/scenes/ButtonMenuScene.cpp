@@ -8,6 +8,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/common/C_Sound.h"
 #include "game/common/Palette.h"
+#include "game/common/SceneIndex.h"
 #include "game/menu/MainMenu_new.h"
 #include "game/menu/MenuInit.h"
 #include "game/rating/Popup.h"
@@ -25,7 +26,6 @@ namespace {
 using screen_ui::addCentredButton;
 using screen_ui::placeCentred;
 
-constexpr int kMainMenu = 1;
 constexpr int kPopupSortOrder = 10; ///< over the menu's own buttons
 
 void buildButtons(Engine& engine, SceneObject& ui, MainMenu_new& menu) {
@@ -55,8 +55,8 @@ void buildButtons(Engine& engine, SceneObject& ui, MainMenu_new& menu) {
                      [owner] { owner->Rate(); });
     addCentredButton(engine, ui, "Back", {-310.0f, 555.0f}, {110.0f, 110.0f}, "art/ui/button_back",
                      [&engine] {
-                         C_Sound::playEffect(12);
-                         engine.loadScene(kMainMenu);
+                         C_Sound::playEffect(C_Sound::Effect::tap);
+                         engine.loadScene(scene::MainMenu);
                      });
 }
 

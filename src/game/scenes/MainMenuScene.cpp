@@ -7,6 +7,7 @@
 #include "engine/drawing/WorldText.h"
 #include "game/common/C_Layers.h"
 #include "game/common/C_TExtLayers.h"
+#include "game/common/SceneIndex.h"
 #include "game/common/TextStyle.h"
 #include "game/menu/C_ButtonType.h"
 #include "game/menu/C_Circle.h"
@@ -23,8 +24,8 @@ namespace {
 
 // The scene each wheel position opens: 0 pairs, 1 memories, 2 numbers, 3 circles, 4 number fifteen,
 // 5 picture fifteen (the order of the spoken names).
-constexpr std::array<int, 6> kWheelScenes{2, 3, 6, 4, 5, 7};
-constexpr int kButtonMenuScene = 8;
+constexpr std::array<int, 6> kWheelScenes{scene::Pairs,   scene::Memories,      scene::Numbers,
+                                           scene::Circles, scene::NumberFifteen, scene::PictureFifteen};
 constexpr int kPromoEntry = 42;
 
 // The wheel: centred on the screen's left edge and shown at 0.7, so that the front panel, slid out to
@@ -264,7 +265,7 @@ void buildMainMenuScene(Engine& engine, const GameSettings& settings) {
     SceneObject& hint = placed(engine, "Hint", {1.75f, -0.95f, 0.0f}); // clear of the leader panel
     addSprite(engine, hint, "art/menu/hint", 8).color = kHidden;
 
-    buildEntry(engine, kButtonMenuScene, "art/menu/entry_all_games", {-2.95f, -3.65f, 0.0f});
+    buildEntry(engine, scene::ButtonMenu, "art/menu/entry_all_games", {-2.95f, -3.65f, 0.0f});
     buildEntry(engine, kPromoEntry, "art/menu/entry_more_games", {-2.95f, -5.3f, 0.0f});
 
     buildLeaderPanel(engine, menu);

@@ -4,6 +4,7 @@
 #include "engine/drawing/SpriteView.h"
 #include "engine/ui/Canvas.h"
 #include "game/common/C_Sound.h"
+#include "game/common/SceneIndex.h"
 #include "game/fifteen/C_Game.h"
 #include "game/fifteen/PictureTileFrames.h"
 #include "game/scenes/MainCameraBuilder.h"
@@ -15,8 +16,6 @@ using Assets::scripts::Fifteen::PictureTileFrames;
 namespace {
 const Vec2 kBackCentre{90.0f, 90.0f}; // canvas pixels, y down
 const Vec2 kTitleCentre{415.0f, 90.0f};
-constexpr int kMenuScene = 1;
-constexpr int kEffectBackButton = 12;
 
 // The slicer lays the whole picture at depth 1 behind the tiles (depth 0). The scene's own backdrop and
 // the board's tray go between the two, so the board stands framed on a calm sky rather than on the very
@@ -61,7 +60,7 @@ void buildPictureFifteenScene(Engine& engine) {
                             true);
     screen_ui::addButton(engine, ui, "Back", kBackCentre, {120.0f, 120.0f}, "art/ui/button_back",
                              [&engine] {
-                                 C_Sound::playEffect(kEffectBackButton);
-                                 engine.loadScene(kMenuScene);
+                                 C_Sound::playEffect(C_Sound::Effect::tap);
+                                 engine.loadScene(scene::MainMenu);
                              });
 }

@@ -1,6 +1,7 @@
 #include "game/scenes/SceneTable.h"
 
 #include "game/common/C_Zatemnenie.h"
+#include "game/common/SceneIndex.h"
 #include "game/fifteen/C_Game.h"
 #include "game/fifteen/C_Split.h"
 #include "game/fifteen/FifteenNumber.h"
@@ -18,15 +19,17 @@
 
 SceneList makeSceneList(const GameSettings& settings) {
     SceneList scenes;
-    scenes.add({0, {"Intro"}, [settings](Engine& e) { buildIntroScene(e, settings); }});
-    scenes.add({1, {"Main", "main"}, [settings](Engine& e) { buildMainMenuScene(e, settings); }});
-    scenes.add({2, {"Para"}, buildPairsScene});
-    scenes.add({3, {"memories"}, buildMemoriesScene});
-    scenes.add({4, {"circle"}, buildCirclesScene});
-    scenes.add({5, {"15"}, buildNumberFifteenScene});
-    scenes.add({6, {"Number"}, buildNumbersScene});
-    scenes.add({7, {"Picture"}, buildPictureFifteenScene});
-    scenes.add({8, {"ButtonMenu"}, [settings](Engine& e) { buildButtonMenuScene(e, settings); }});
+    scenes.add({scene::Intro, {"Intro"}, [settings](Engine& e) { buildIntroScene(e, settings); }});
+    scenes.add(
+        {scene::MainMenu, {"Main", "main"}, [settings](Engine& e) { buildMainMenuScene(e, settings); }});
+    scenes.add({scene::Pairs, {"Para"}, buildPairsScene});
+    scenes.add({scene::Memories, {"memories"}, buildMemoriesScene});
+    scenes.add({scene::Circles, {"circle"}, buildCirclesScene});
+    scenes.add({scene::NumberFifteen, {"15"}, buildNumberFifteenScene});
+    scenes.add({scene::Numbers, {"Number"}, buildNumbersScene});
+    scenes.add({scene::PictureFifteen, {"Picture"}, buildPictureFifteenScene});
+    scenes.add(
+        {scene::ButtonMenu, {"ButtonMenu"}, [settings](Engine& e) { buildButtonMenuScene(e, settings); }});
     return scenes;
 }
 
