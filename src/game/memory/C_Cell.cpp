@@ -17,10 +17,6 @@ constexpr float kJumpMinX = -3.0f, kJumpMaxX = 3.0f;
 constexpr float kJumpMinY = -3.3f; // the top is the cell's m_JumpTop
 } // namespace
 
-C_Cell::~C_Cell() {
-    *m_Self = nullptr;
-}
-
 void C_Cell::start() {
     msr_Renderer = getComponent<SpriteView>();
     m_StartColor = msr_Renderer ? msr_Renderer->sprite : nullptr;
