@@ -158,20 +158,18 @@ std::string recordText(const std::string& game, float value, const std::string& 
     return game + ": " + (value > 0.0f ? formatFloat(value) + unit : std::string("no game yet"));
 }
 
-/// The leader panel: the mascot's speech bubble with the records of the games that can be played in
-/// this build (the picture game keeps none), hidden until the leader button is released.
+/// The leader panel: the mascot's speech bubble with the games' records (the picture game keeps none),
+/// hidden until the leader button is released.
 void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
     SceneObject& bubble = placed(engine, "LeaderPanel", {0.1f, -2.5f, 0.0f});
     auto& back = addSprite(engine, bubble, "art/menu/leader_panel", 12, "Foreground");
     back.color = kHidden;
 
-    std::vector<std::string> records;
-    auto playable = [&engine](const char* scene) { return engine.scenes().byName(scene) != nullptr; };
-    if (playable("15"))
-        records.push_back(recordText("Fifteen", static_cast<float>(C_StartMain::f_GetKey(engine, "time")), " s"));
-    if (playable("Picture")) records.push_back("Picture puzzle: untimed");
-    if (playable("Para"))
-        records.push_back(recordText("Pairs", C_StartMain::f_GetKeyF(engine, kPairsPointsKey), " points"));
+    const std::vector<std::string> records{
+        recordText("Fifteen", static_cast<float>(C_StartMain::f_GetKey(engine, "time")), " s"),
+        "Picture puzzle: untimed",
+        recordText("Pairs", C_StartMain::f_GetKeyF(engine, kPairsPointsKey), " points"),
+    };
 
     // The title at the card's top, the records in even steps below it, the block centred in the card's
     // inner rim (whose middle stands 0.17 above the bubble's, over the tail).
