@@ -1,7 +1,6 @@
 #include "game/scenes/ButtonMenuScene.h"
 
 #include "engine/Engine.h"
-#include "engine/drawing/SpriteView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
@@ -97,10 +96,7 @@ Popup& buildPopup(Engine& engine) {
 void buildButtonMenuScene(Engine& engine, const GameSettings& settings) {
     buildMainCamera(engine);
 
-    SceneObject& background = engine.createObject("Background");
-    auto& backdrop = background.addComponent<SpriteView>();
-    backdrop.sprite = engine.assets().sprite("art/menu/background");
-    backdrop.sortingLayer = "Background";
+    screen_ui::buildBackdrop(engine, "art/menu/background");
 
     SceneObject& ui = engine.createObject("UI");
     Canvas& canvas = ui.addComponent<Canvas>();

@@ -15,12 +15,15 @@
 #include "game/menu/C_FadeFollow.h"
 #include "game/menu/C_StartMain.h"
 #include "game/scenes/MainCameraBuilder.h"
+#include "game/scenes/ScreenUi.h"
 
 #include <array>
 #include <cmath>
 #include <string>
 
 namespace {
+
+using screen_ui::addSprite;
 
 // The scene each wheel position opens: 0 pairs, 1 memories, 2 numbers, 3 circles, 4 number fifteen,
 // 5 picture fifteen (the order of the spoken names).
@@ -49,15 +52,6 @@ const Color kLeaderHidden{0.0f, 0.91f, 1.0f, 0.0f};
 
 /// The pairs game's stored total points.
 const std::string kPairsPointsKey = "AllPoints";
-
-SpriteView& addSprite(Engine& engine, SceneObject& object, const std::string& art, int order,
-                      const std::string& layer = "Default") {
-    auto& view = object.addComponent<SpriteView>();
-    view.sprite = engine.assets().sprite(art);
-    view.sortingLayer = layer;
-    view.sortingOrder = order;
-    return view;
-}
 
 /// The same picture with another pivot (the point that sits at the object's origin).
 SpritePtr pivoted(SpritePtr sprite, Vec2 pivot) {

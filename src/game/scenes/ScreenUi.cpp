@@ -30,9 +30,11 @@ SceneObject& addWorldArt(Engine& engine, const std::string& name, const std::str
     return object;
 }
 
-SpriteView& addSprite(Engine& engine, SceneObject& object, const std::string& art, int order) {
+SpriteView& addSprite(Engine& engine, SceneObject& object, const std::string& art, int order,
+                      const std::string& layer) {
     auto& view = object.addComponent<SpriteView>();
     view.sprite = engine.assets().sprite(art);
+    view.sortingLayer = layer;
     view.sortingOrder = order;
     return view;
 }

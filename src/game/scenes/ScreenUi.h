@@ -25,8 +25,9 @@ SceneObject& buildBackdrop(Engine& engine, const std::string& art);
 SceneObject& addWorldArt(Engine& engine, const std::string& name, const std::string& art, Vec3 position,
                          const std::string& layer, int order);
 
-/// A sprite of `art` on `object`, drawn at `order` on the default layer.
-SpriteView& addSprite(Engine& engine, SceneObject& object, const std::string& art, int order);
+/// A sprite of `art` on `object`, drawn at `order` on `layer`.
+SpriteView& addSprite(Engine& engine, SceneObject& object, const std::string& art, int order,
+                      const std::string& layer = "Default");
 
 /// A panel on `object` whose centre stands at `centre` (pixels from the parent's top-left, y down).
 Panel& place(SceneObject& object, Vec2 centre, Vec2 size);
