@@ -59,6 +59,12 @@ for entry in "${SCENES[@]}"; do
       echo "$line"
     fi
   done <"$script" >"$script.run"
+  for kept in prefs history; do
+    [[ -f $ROOT/tools/contact_sheet/$name.$kept.json ]] || continue
+    target=$WORK/prefs.json
+    [[ $kept == history ]] && target=$WORK/prefs.history.json
+    cp "$ROOT/tools/contact_sheet/$name.$kept.json" "$target"
+  done
   echo "contact_sheet: scene $index ($name)"
   # a machine without a sound device warns about it on every run: keep that out of the way unless it fails
   xvfb-run -a -s "-screen 0 1280x1400x24" "$GAME" --window "$WINDOW" --scene "$index" --script "$script.run" \

@@ -4,7 +4,7 @@
     tools/make_memory_art.py
 
 Every shape follows the game's style: flat palette fills, Ink outlines, a flat
-offset shadow, one soft highlight band. The START label is stored as glyph
+offset shadow, one soft highlight band. The number cover's question mark is stored as glyph
 outlines from tools/text_outline.py. The same bytes come out on every run.
 """
 import os
@@ -219,24 +219,6 @@ def number_cover():
                  f'<path d="{mark}" fill="{CLOUD}"/>'])
 
 
-def start_control():
-    font = Font(DEFAULT_FONT)
-    label, _ = text_path(font, "START", 52, 228, 88, anchor="middle")
-    body = [
-        f'<rect x="8" y="18" width="384" height="120" rx="60" fill="{INK}" fill-opacity="0.25"/>',
-        f'<rect x="8" y="8" width="384" height="120" rx="60" fill="{LEAF}" stroke="{INK}" stroke-width="6"/>',
-        f'<path d="M 60 22 L 340 22 Q 370 22 374 46 Q 200 34 26 50 Q 30 22 60 22 Z" fill="{CLOUD}" '
-        f'fill-opacity="0.25"/>',
-        f'<circle cx="68" cy="68" r="38" fill="{CLOUD}" stroke="{INK}" stroke-width="5"/>',
-        f'<path d="M 58 48 L 88 68 L 58 88 Z" fill="{LEAF}" stroke="{INK}" stroke-width="4" '
-        f'stroke-linejoin="round"/>',
-        "<!-- \"START\" in DejaVu Sans Bold, as outlines: an ink rim under a white fill -->",
-        f'<path d="{label}" fill="none" stroke="{INK}" stroke-width="11" stroke-linejoin="round"/>',
-        f'<path d="{label}" fill="{CLOUD}"/>',
-    ]
-    return svg(400, 140, "the start control of the memory games: a Leaf pill with a play disc and START", body)
-
-
 def background():
     """The game screens' sky (as the fifteen and pairs backdrops) with faint bubbles, over a Leaf hill."""
     body = [
@@ -350,7 +332,6 @@ def main():
                                    "well with a slot under each circle", round_slots=True))
     write("step_chip.svg", chip(440, 80, GRAPE, "the memory games' step: a Grape pill; the game writes the step "
                                 "on it"))
-    write("start.svg", start_control())
     write("background.svg", background())
     write("shine.svg", shine())
 

@@ -6,7 +6,7 @@ menu's shapes and game colours (make_menu_art.py).
 Rate-us window: the window, the row of five star sockets, the star, OK and exit.
 Rating popup: its panel, the rate and later controls (pictures only: the popup's
 text is the one thing it says, in the player's language).
-Button menu: the title, one button per game (its badge icon and name), the
+Button menu: one button per game (its badge icon and name), the
 other-games and rate buttons.
 Texts are DejaVu Sans Bold outlines (see text_outline.py).
 Usage: tools/make_rating_art.py [assets-dir]
@@ -57,8 +57,6 @@ def window():
     body += (f'  <rect x="26" y="254" width="{w - 52}" height="156" rx="40" fill="{INK}" fill-opacity="0.25"/>\n'
              f'  <rect x="26" y="246" width="{w - 52}" height="156" rx="40" fill="{SKY_LIGHT}" stroke="{INK}" '
              f'stroke-width="5"/>\n')
-    # the socket where OK shows once a star is chosen (OK's pill: 248 x 88 centred at 340, 471)
-    body += f'  <rect x="216" y="427" width="248" height="88" rx="44" fill="{INK}" fill-opacity="0.2"/>\n'
     for x, y, r, fill in ((58, 470, 12, SUN_LIGHT), (622, 474, 10, CLOUD), (96, 548, 8, CLOUD), (588, 552, 12, SUN_LIGHT)):
         body += sparkle(x, y, r, fill)
     return svg(w, h, body, "rate-us window: an Ocean panel with a light header for its two lines and a tray for "
@@ -139,13 +137,6 @@ def popup_later():
 
 # ---------------------------------------------------------------- the button menu
 
-def list_title():
-    w, h = 560, 120
-    size = fitted_size("All games", w - 40, 76)
-    body = text("All games", size, w / 2, h / 2 + size * 0.36, fill=SUN, rim=14)
-    return svg(w, h, body, "the button menu's title \"All games\"")
-
-
 def list_button(k):
     name, colour, lines = GAMES[k]
     w, h = 560, 130
@@ -193,7 +184,7 @@ def main():
         "art/rating/window": window(), "art/rating/star_row": star_row(), "art/rating/star": star_picture(),
         "art/rating/button_ok": ok_button(), "art/rating/button_exit": exit_button(),
         "art/rating/popup": popup(), "art/rating/popup_rate": popup_rate(), "art/rating/popup_later": popup_later(),
-        "art/menu/list_title": list_title(), "art/menu/list_other_games": other_games_button(),
+        "art/menu/list_other_games": other_games_button(),
         "art/menu/list_rate": rate_button(),
     }
     for k, (name, _, _) in enumerate(GAMES):

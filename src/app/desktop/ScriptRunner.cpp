@@ -1,6 +1,7 @@
 #include "app/desktop/ScriptRunner.h"
 
 #include "app/desktop/SceneRequest.h"
+#include "app/desktop/TerminalText.h"
 #include "engine/core/DesignFrame.h"
 #include "engine/ui/ScreenControl.h"
 
@@ -19,9 +20,13 @@ class ScriptPlayer {
 public:
     explicit ScriptPlayer(FrameDriver& driver) : driver_(driver), engine_(driver.engine()) {}
 
-    /// Runs one frame; false once the game asked to quit.
+    /// Runs one frame; false once the game asked to quit, or the window was closed or told to end.
     bool frame(bool down = false, bool up = false, bool back = false) {
         InputFrame input;
+        // The script plays the pointer; the window's own events are still read, so that closing it, or
+        // SIGTERM or SIGINT (which come as a close), ends the run at once, as a quit would.
+        if (Window& window = driver_.window(); window.draws() && !window.readInput(input)) return false;
+        input = InputFrame{};
         input.pointerDown = down;
         input.pointerUp = up;
         input.pointerHeld = held_;
@@ -130,7 +135,7 @@ int runScript(FrameDriver& driver, const std::vector<ScriptCommand>& commands) {
         try {
             if (!player.run(command)) return 0; // the game quit
         } catch (const ScriptFailure& failure) {
-            std::cerr << "script:" << command.line << ": " << failure.message << '\n';
+            std::cerr << "script:" << command.line << ": " << printable(failure.message) << '\n';
             return 2;
         }
     }

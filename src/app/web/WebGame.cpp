@@ -2,6 +2,7 @@
 
 #include "game/common/StoredValues.h"
 #include "game/scenes/SceneTable.h"
+#include "platform/web/WebDocumentStore.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebPreferenceStore.h"
 
@@ -20,7 +21,7 @@ std::int64_t wallClockMilliseconds() {
 } // namespace
 
 EngineServices WebGame::services() {
-    return EngineServices{&canvas_.platform(), &canvas_.audio(), store_.get(), assets_.get()};
+    return EngineServices{&canvas_.platform(), &canvas_.audio(), store_.get(), assets_.get(), history_.get()};
 }
 
 bool WebGame::start(std::string& error) {
@@ -36,6 +37,10 @@ bool WebGame::start(std::string& error) {
         settings_.appStoreId + ".prefs", [&platform](const std::string& line) { platform.writeError(line); });
     stored_values::dropOddValues(*store_, settings_.rateKey,
                                  [&platform](const std::string& line) { platform.writeError(line); });
+    // The history of rounds: an item of its own, so a damaged one never takes the preferences with it.
+    history_ = std::make_unique<WebDocumentStore>(
+        settings_.appStoreId + ".history", "history",
+        [&platform](const std::string& line) { platform.writeError(line); });
     assets_ = std::make_unique<AssetLoader>(kAssets);
     SceneList scenes = makeSceneList(settings_);
     if (scenes.empty()) {
@@ -52,7 +57,10 @@ bool WebGame::start(std::string& error) {
     config_.clock = wallClockMilliseconds;
     driver_ = std::make_unique<FrameDriver>(
         canvas_, [this, scenes] { return std::make_unique<Engine>(config_, services(), scenes); },
-        writePageTrace);
+        [](const std::string& line) {
+            writePageTrace(line);
+            return true; // the page keeps every line it is given
+        });
     // A page cannot close itself: it goes back where the player came from, and a new run begins for
     // whoever stays (as a new start of the app would).
     driver_->restartOnQuit(resetRunState, [this] { canvas_.leavePage(); });

@@ -35,6 +35,7 @@ class WebGame {
     GameSettings settings_;
     WebCanvas canvas_;
     std::unique_ptr<PreferenceStore> store_;
+    std::unique_ptr<DocumentStore> history_;
     std::unique_ptr<AssetLoader> assets_;
     EngineConfig config_;
     std::unique_ptr<FrameDriver> driver_;

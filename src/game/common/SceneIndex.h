@@ -13,6 +13,7 @@ enum Index : int {
     Numbers = 6,       ///< "Number"
     PictureFifteen = 7,
     ButtonMenu = 8,
+    Progress = 9,
 };
 
 } // namespace scene

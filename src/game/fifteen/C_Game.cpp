@@ -3,6 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/drawing/SpriteView.h"
 #include "game/fifteen/C_Split.h"
+#include "game/progress/Progress.h"
+
+#include <cmath>
 
 namespace Assets::scripts::Fifteen {
 
@@ -24,6 +27,7 @@ void C_Game::start() {
     C_Split::slice(engine(), sp, n, m, a_sr, m_toWin, m_toStart, true);
     Emty();
     m_empty->color = Color(0.0f, 0.0f, 0.0f, 255.0f);
+    m_StartedAt = engine().time();
 }
 
 void C_Game::update() {
@@ -43,6 +47,9 @@ bool C_Game::f_Win() {
     m_empty->color = Color(255.0f);
     _go = false;
     MoveToCenter();
+    // Timed for the records only: the game itself shows no clock.
+    const int seconds = static_cast<int>(std::floor(engine().time() - m_StartedAt + 1e-9));
+    progress::roundFinished(engine(), progress::Game::Picture, seconds);
     return true;
 }
 

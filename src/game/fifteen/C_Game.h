@@ -23,6 +23,7 @@ class C_Game final : public FifteenBoard {
     bool f_Win() override;
 
   protected:
+    double m_StartedAt = 0.0; ///< when the board was dealt, for the solve's time
     void f_Escape() override;
     void f_MoveEnded(bool won) override;
 };

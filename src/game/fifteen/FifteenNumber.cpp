@@ -7,6 +7,7 @@
 #include "game/common/C_Sound.h"
 #include "game/common/SceneIndex.h"
 #include "game/fifteen/C_Split.h"
+#include "game/progress/Progress.h"
 
 namespace Assets::scripts::Fifteen {
 
@@ -92,6 +93,7 @@ bool FifteenNumber::f_Win() {
     start_ = false;
     show(winText, true);
     f_SetLastTime();
+    progress::roundFinished(engine(), progress::Game::Fifteen, static_cast<int>(m_time1));
     show(time, false);
     if (C_Sound::Instance) C_Sound::Instance->f_PlayAudio(C_Sound::GameName::fifthEnd);
     MoveToCenter();

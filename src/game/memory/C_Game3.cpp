@@ -6,6 +6,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/common/C_Sound.h"
 #include "game/common/SceneIndex.h"
+#include "game/progress/Progress.h"
 
 #include <algorithm>
 #include <string>
@@ -214,6 +215,7 @@ void C_Game3::f_GetItem() {
             m_Answering = false;
             setBlock(m_Block, true);
             ++m_Step;
+            progress::stepReached(engine(), progress::Game::Numbers, m_Step);
             m_curentStep = 0;
             f_StartGame();
             invoke(&C_Game3::f_DestroyAll, kSolvedDestroySeconds);
@@ -224,6 +226,7 @@ void C_Game3::f_GetItem() {
         C_Sound::playEffect(C_Sound::Effect::wrong);
         setBlock(m_Block, true);
         f_ShowAllCircle();
+        progress::roundFinished(engine(), progress::Game::Numbers, m_Step);
         m_Step = 0;
         f_StartGame();
         invoke(&C_Game3::f_DestroyAll, kWrongDestroySeconds);

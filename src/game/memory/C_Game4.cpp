@@ -7,6 +7,7 @@
 #include "game/common/C_Sound.h"
 #include "game/common/SceneIndex.h"
 #include "game/memory/C_CanStart.h"
+#include "game/progress/Progress.h"
 
 #include <algorithm>
 #include <string>
@@ -144,6 +145,7 @@ void C_Game4::f_Click() {
         C_Sound::playEffect(C_Sound::Effect::wrong, kSoft);
         cell->wrong = true;
         f_ShowAll();
+        progress::roundFinished(engine(), progress::Game::Circles, m_Step);
         m_Step = 0;
         f_SetText();
         setBlock(m_Block, true);
@@ -169,6 +171,7 @@ void C_Game4::f_LvlCompleted() {
     if (answerCount != lvlCountItems) return;
     setBlock(m_Block, true);
     ++m_Step;
+    progress::stepReached(engine(), progress::Game::Circles, m_Step);
     f_SetText();
     invoke(&C_Game4::f_Restore, kSolvedRestoreSeconds);
     invoke(&C_Game4::f_CreateTask, kSolvedNextSeconds);

@@ -5,6 +5,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/common/C_Sound.h"
 #include "game/common/SceneIndex.h"
+#include "game/progress/Progress.h"
 
 #include <string>
 
@@ -104,6 +105,7 @@ void C_MainGame2::f_GetItem() {
         if (m_curentStep == m_Step) {
             if (m_Block) m_Block->setEnabled(true);
             ++m_Step;
+            progress::stepReached(engine(), progress::Game::Memories, m_Step);
             m_curentStep = 0;
             invoke(&C_MainGame2::f_StartGame, kNextTaskSeconds);
         }
@@ -111,6 +113,7 @@ void C_MainGame2::f_GetItem() {
         C_Sound::playEffect(C_Sound::Effect::wrong, kSoft);
         if (m_Block) m_Block->setEnabled(true);
         mc_Cell->f_SetActive(false);
+        progress::roundFinished(engine(), progress::Game::Memories, m_Step);
         m_Step = 1;
         m_curentStep = 0;
         invoke(&C_MainGame2::f_StartGame, kAfterWrongSeconds);

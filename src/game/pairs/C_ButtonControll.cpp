@@ -63,7 +63,7 @@ void C_ButtonControll::f_SetSpeed(float speed) {
 void C_ButtonControll::f_StartGame() {
     if (!inSettings() || !C_InitGame::Instance) return;
     C_Sound::playEffect(C_Sound::Effect::tap);
-    C_UI::Instance->f_RoundStarted();
+    C_UI::Instance->f_RoundStarted(std::to_string(x) + "x" + std::to_string(y));
     C_InitGame::Instance->f_StartInit(x, y);
 }
 

@@ -9,6 +9,7 @@
 #include "game/common/C_Sound.h"
 #include "game/pairs/C_GameControl1.h"
 #include "game/pairs/C_InitGame.h"
+#include "game/progress/Progress.h"
 
 #include <cmath>
 
@@ -71,6 +72,7 @@ void C_UI::f_TTL() {
     if (!empty) return;
     m_isTTLStart = false;
     engine().log("lose");
+    f_KeepRound(false);
     playPhrase(kPhraseLose);
     if (C_GameControl1::Instanse) C_GameControl1::Instanse->f_LoseRound();
     startRoutine(c_Lose(m_Lose));
@@ -80,6 +82,7 @@ void C_UI::f_StartWin() {
     // Only a cleared board is won (the time bar stopped at its last pair).
     if (m_State != RoundState::Cleared) return;
     playPhrase(kPhraseWin);
+    f_KeepRound(true);
     if (C_GameControl1* game = C_GameControl1::Instanse) {
         game->allPoints += game->m_reward;
         game->f_SavePoints();
@@ -127,8 +130,17 @@ void C_UI::f_ShowReward() {
         Points->text = "You Points : " + formatFloat(C_GameControl1::Instanse->allPoints);
 }
 
-void C_UI::f_RoundStarted() {
+void C_UI::f_RoundStarted(std::string size) {
+    m_RoundSize = std::move(size);
     setState(RoundState::Starting);
+}
+
+void C_UI::f_KeepRound(bool won) {
+    const float speed = C_GameControl1::Instanse ? C_GameControl1::Instanse->m_speed : 1.0f;
+    // The bar drains at the speed's pace, so what it used up is the time played.
+    const double played = speed > 0.0f ? m_Drained / (static_cast<double>(speed) * kDrainPerSecond) : 0.0;
+    const int seconds = static_cast<int>(std::lround(std::min(played, 1e6)));
+    progress::roundFinished(engine(), {progress::Game::Pairs, seconds, m_RoundSize, speed, won});
 }
 
 void C_UI::f_BoardCleared() {

@@ -39,8 +39,11 @@ public:
     static constexpr const char* k_RateButton = "RateButton";
     TextLabel* mt_Label0 = nullptr;
     TextLabel* mt_Label1 = nullptr;
-    /// The OK button: its image turns opaque and its hit area on once a star is chosen.
+    /// The OK button: dimmed with its hit area off until a star is chosen, then opaque and pickable.
     SceneObject* buttonRate = nullptr;
+    /// The OK button's alpha before a star is chosen: plainly there, plainly not yet to be pressed
+    /// (the unchosen stars' half alpha).
+    static constexpr float kOkDimmedAlpha = 0.5f;
 
     /// Where the window stands when shown (y), as the slide compares it.
     static constexpr float kShownY = 12.9f;

@@ -8,6 +8,7 @@
 #include "game/common/C_Sound.h"
 #include "game/common/Palette.h"
 #include "game/common/SceneIndex.h"
+#include "game/common/TextStyle.h"
 #include "game/menu/MainMenu_new.h"
 #include "game/menu/MenuInit.h"
 #include "game/rating/Popup.h"
@@ -26,11 +27,18 @@ using screen_ui::addCentredButton;
 using screen_ui::placeCentred;
 
 constexpr int kPopupSortOrder = 10; ///< over the menu's own buttons
+/// The back button's centre line, canvas y 90 (pixels above the canvas centre).
+constexpr float kTopLine = 550.0f;
 
 void buildButtons(Engine& engine, SceneObject& ui, MainMenu_new& menu) {
+    // The title on the back button's line, as on every game screen, in the two-word title's size.
     SceneObject& title = engine.createObject("Title", &ui);
-    placeCentred(title, {0.0f, 515.0f}, {560.0f, 120.0f});
-    title.addComponent<UiImage>().sprite = engine.assets().sprite("art/menu/list_title");
+    placeCentred(title, {0.0f, kTopLine}, {520.0f, 100.0f});
+    auto& heading = title.addComponent<TextLabel>();
+    heading.text = "ALL GAMES";
+    heading.fontSize = 62.0f;
+    heading.wrap = false;
+    TextStyle::apply(heading);
 
     struct Game {
         const char* art;
@@ -45,14 +53,14 @@ void buildButtons(Engine& engine, SceneObject& ui, MainMenu_new& menu) {
     for (std::size_t i = 0; i < games.size(); ++i) {
         auto click = games[i].click;
         addCentredButton(engine, ui, "Button" + std::to_string(i + 1),
-                         {0.0f, 330.0f - 150.0f * static_cast<float>(i)}, {560.0f, 130.0f},
+                         {0.0f, 390.0f - 150.0f * static_cast<float>(i)}, {560.0f, 130.0f},
                          std::string("art/menu/list_") + games[i].art, [owner, click] { (owner->*click)(); });
     }
-    addCentredButton(engine, ui, "OtherGames", {-148.0f, -455.0f}, {280.0f, 120.0f},
+    addCentredButton(engine, ui, "OtherGames", {-148.0f, -395.0f}, {280.0f, 120.0f},
                      "art/menu/list_other_games", [owner] { owner->OtherGames(); });
-    addCentredButton(engine, ui, "Rate", {148.0f, -455.0f}, {280.0f, 120.0f}, "art/menu/list_rate",
+    addCentredButton(engine, ui, "Rate", {148.0f, -395.0f}, {280.0f, 120.0f}, "art/menu/list_rate",
                      [owner] { owner->Rate(); });
-    addCentredButton(engine, ui, "Back", {-310.0f, 555.0f}, {110.0f, 110.0f}, "art/ui/button_back",
+    addCentredButton(engine, ui, "Back", {-310.0f, kTopLine}, {120.0f, 120.0f}, "art/ui/button_back",
                      [&engine] {
                          C_Sound::playEffect(C_Sound::Effect::tap);
                          engine.loadScene(scene::MainMenu);

@@ -110,7 +110,7 @@ void buildCirclesScene(Engine& engine) {
     game.step->object().setActive(false);
     game.m_StepText = game.step;
 
-    SceneObject& start = addButton(engine, ui, "Start", kStartCentre, {400.0f, 140.0f}, "art/memory/start",
+    SceneObject& start = addButton(engine, ui, "Start", kStartCentre, {360.0f, 120.0f}, "art/ui/button_start",
                                    [&game] { game.f_StartBut(); });
     game.start_ = start.getComponent<Button>();
     addBack(engine, ui, [&game] { game.Back(); });

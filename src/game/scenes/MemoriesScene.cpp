@@ -26,9 +26,13 @@ constexpr float kStep = 1.55f;         // between tiles: tiles_tray.svg's slots
 constexpr float kTileScale = 0.7f;     // the 220 px tile (its 200 px face on a 140 px slot)
 constexpr float kPictureScale = 0.82f; // a picture on its tile
 const Vec2 kGridBlock{5.1f, 5.1f};     // the tray
-// Canvas pixels (y down): the hint and START on the window's glass.
-const Vec2 kHintCentre{400.0f, 351.0f};
-const Vec2 kStartCentre{400.0f, 481.0f};
+// Canvas pixels (y down): the hint and START on the window's glass (279 px square at this scale),
+// START the game's own pill at three quarters of its size.
+const Vec2 kHintCentre{400.0f, 343.0f};
+const Vec2 kHintBlock{270.0f, 90.0f};
+constexpr float kHintPixels = 40.0f; // the instructions' size, two lines
+const Vec2 kStartCentre{400.0f, 448.0f};
+const Vec2 kStartSize{264.0f, 88.0f};
 } // namespace
 
 void buildMemoriesScene(Engine& engine) {
@@ -79,10 +83,10 @@ void buildMemoriesScene(Engine& engine) {
     game.m_TextStart = &addStepChip(engine, ui, "Curent Step :1");
     // The hint and START stand on the window's light glass, inside its rim and clear of its studs. White
     // would vanish on the glass: the hint is Ocean over the Ink rim, as text on the game's white cards.
-    TextLabel& hint = addLabel(engine, ui, "Info", kHintCentre, {250.0f, 150.0f}, "",
-                               "Watch the pictures, then touch them in the same order!", 32.0f);
+    TextLabel& hint =
+        addLabel(engine, ui, "Info", kHintCentre, kHintBlock, "", "Watch, then\nrepeat them!", kHintPixels);
     hint.color = palette::kOcean;
-    SceneObject& start = addButton(engine, ui, "Start", kStartCentre, {210.0f, 74.0f}, "art/memory/start", {});
+    SceneObject& start = addButton(engine, ui, "Start", kStartCentre, kStartSize, "art/ui/button_start", {});
     game.m_StartControl = &start;
     start.getComponent<Button>()->onClick.bind([&game, &hint] {
         hint.object().setActive(false);

@@ -93,7 +93,7 @@ SceneObject& buildRateUs(Engine& engine, const GameSettings& settings) {
     const Vec2 ok{260.0f, 104.0f};
     SceneObject& okButton = addPart(engine, window, "Ok", {0.0f, -1.05f}, ok, kButtonZ);
     okButton.tag = "Rate_Ok";
-    addImage(engine, okButton, "art/rating/button_ok").color = Color(1.0f, 1.0f, 1.0f, 0.0f);
+    addImage(engine, okButton, "art/rating/button_ok").color = Color(1.0f, 1.0f, 1.0f, CT_RateUs::kOkDimmedAlpha);
     BoxHitArea& okBox = addBox(okButton, ok);
     okBox.setEnabled(false);
     rate.buttonRate = &okButton;

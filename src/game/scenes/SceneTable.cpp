@@ -16,6 +16,7 @@
 #include "game/scenes/NumbersScene.h"
 #include "game/scenes/PairsScene.h"
 #include "game/scenes/PictureFifteenScene.h"
+#include "game/scenes/ProgressScene.h"
 
 SceneList makeSceneList(const GameSettings& settings) {
     SceneList scenes;
@@ -30,6 +31,7 @@ SceneList makeSceneList(const GameSettings& settings) {
     scenes.add({scene::PictureFifteen, {"Picture"}, buildPictureFifteenScene});
     scenes.add(
         {scene::ButtonMenu, {"ButtonMenu"}, [settings](Engine& e) { buildButtonMenuScene(e, settings); }});
+    scenes.add({scene::Progress, {"Progress"}, buildProgressScene});
     return scenes;
 }
 

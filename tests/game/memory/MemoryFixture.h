@@ -25,13 +25,14 @@ constexpr int kMemories = 3;
 constexpr int kCircles = 4;
 constexpr int kNumbers = 6;
 
-/// Scene 0: the sound player and nothing else; 1: an empty "Main"; 3, 4 and 6: the game's own scenes.
+/// Scene 0: the sound player and nothing else; 1: an empty "Main"; 3, 4 and 6: the game's own scenes;
+/// 9: the progress screen, where a run's rounds show.
 inline SceneList memoryScenes() {
     SceneList game = makeSceneList(GameSettings{});
     SceneList scenes;
     scenes.add({0, {"Boot"}, [](Engine& engine) { buildSoundPlayer(engine); }});
     scenes.add({1, {"Main"}, [](Engine& engine) { engine.createObject("MenuStandIn"); }});
-    for (int index : {kMemories, kCircles, kNumbers})
+    for (int index : {kMemories, kCircles, kNumbers, 9})
         scenes.add(*game.byIndex(index));
     return scenes;
 }

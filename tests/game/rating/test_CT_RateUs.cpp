@@ -72,8 +72,14 @@ TEST(RateUs, IsOfferedWhenTheMenusOpeningEndsAndSlidesOntoItsLine) {
 TEST(RateUs, ALowStarResetsTheCountAndOkClosesWithoutALink) {
     RatingFixture fixture(ratingSettings(1), {{"RateUs", 4}});
     fixture.showWindow();
-    EXPECT_EQ(fixture.alphaOf("RateUs/Ok"), 0.0f);
+    // Before a star is chosen OK is there but dimmed, and a press on it does nothing.
+    EXPECT_GT(fixture.alphaOf("RateUs/Ok"), 0.3f) << "seen, not an empty place in the window";
+    EXPECT_LT(fixture.alphaOf("RateUs/Ok"), 0.7f) << "plainly not yet to be pressed";
     EXPECT_FALSE(fixture.engine().find("RateUs/Ok")->getComponent<BoxHitArea>()->enabled());
+    fixture.clearEvents();
+    fixture.press("RateUs/Ok");
+    EXPECT_TRUE(fixture.logLines().empty());
+    EXPECT_TRUE(fixture.windowObject().activeSelf());
     fixture.press("RateUs/4");
     fixture.press("RateUs/2"); // the second choice decides
     EXPECT_EQ(starAlphas(fixture), (std::vector<float>{1, 1, 1, 0.5f, 0.5f}));
@@ -127,7 +133,7 @@ TEST(RateUs, ShowsAgainInTheSameRunAfterAClose) {
     fixture.window().f_ShowAtempt();
     ASSERT_TRUE(fixture.windowObject().activeSelf());
     EXPECT_EQ(starAlphas(fixture), std::vector<float>(5, 0.5f)) << "each show starts with no star chosen";
-    EXPECT_EQ(fixture.alphaOf("RateUs/Ok"), 0.0f);
+    EXPECT_EQ(fixture.alphaOf("RateUs/Ok"), CT_RateUs::kOkDimmedAlpha) << "dimmed again";
     fixture.runUntil([&] { return fixture.windowObject().position().y == CT_RateUs::kShownY; }, 5.0);
     fixture.frames(1);
     fixture.press("RateUs/3");
