@@ -24,9 +24,15 @@ done
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
-# scenes.add({INDEX, {"NAME", ...}, ...}): index and first name, in the list's order
-mapfile -t SCENES < <(grep -oE 'scenes\.add\(\{ *[0-9]+ *, *\{ *"[^"]+"' "$ROOT/src/game/scenes/SceneTable.cpp" |
-  sed -E 's/.*\{ *([0-9]+) *, *\{ *"([^"]+)"/\1 \2/')
+# scenes.add({scene::KEY, {"NAME", ...}, ...}): the key's index (game/common/SceneIndex.h) and the first
+# name, in the list's order
+mapfile -t SCENES < <(tr '\n' ' ' <"$ROOT/src/game/scenes/SceneTable.cpp" |
+  grep -oE 'scenes\.add\( *\{ *scene::[A-Za-z]+ *, *\{ *"[^"]+"' |
+  sed -E 's/.*scene::([A-Za-z]+) *, *\{ *"([^"]+)"/\1 \2/' |
+  while read -r key name; do
+    index=$(grep -oE "\b$key = [0-9]+" "$ROOT/src/game/common/SceneIndex.h" | grep -oE '[0-9]+$')
+    echo "$index $name"
+  done)
 [[ ${#SCENES[@]} -gt 0 ]] || { echo "contact_sheet: no scenes found in SceneTable.cpp" >&2; exit 1; }
 
 shots=()

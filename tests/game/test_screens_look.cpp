@@ -8,7 +8,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/drawing/WorldText.h"
 #include "game/common/GameSettings.h"
-#include "game/common/TextStyle.h"
+#include "game/common/Palette.h"
 #include "game/rating/CT_RateUs.h"
 #include "game/scenes/SceneTable.h"
 #include "support/SceneFixture.h"
@@ -182,8 +182,8 @@ TEST(ScreensLook, TitlesAreWhiteCapitalsOnTheBackButtonsLine) {
         ASSERT_NE(label, nullptr) << screen.what << ": the title is a text in the game's type";
         for (char c : label->text)
             EXPECT_FALSE(std::islower(static_cast<unsigned char>(c))) << screen.what << ": " << label->text;
-        EXPECT_EQ(label->color, TextStyle::kCloud) << screen.what;
-        EXPECT_EQ(label->rimColor, TextStyle::kInk) << screen.what;
+        EXPECT_EQ(label->color, palette::kCloud) << screen.what;
+        EXPECT_EQ(label->rimColor, palette::kInk) << screen.what;
         const Vec2 back = fixture.centreOf("Back");
         EXPECT_NEAR(back.y, 90.0f, 1e-3f) << screen.what;
         EXPECT_NEAR(fixture.centreOf("Title").y, back.y, 10.0f) << screen.what << ": beside the back button";

@@ -5,6 +5,7 @@
 #include "engine/drawing/SpriteView.h"
 #include "engine/ui/TextLabel.h"
 #include "game/common/C_Sound.h"
+#include "game/common/SceneIndex.h"
 #include "game/fifteen/C_Split.h"
 #include "game/progress/Progress.h"
 
@@ -12,9 +13,6 @@ namespace Assets::scripts::Fifteen {
 
 namespace {
 constexpr const char* kTimeKey = "time";
-constexpr int kEffectBack = 2;
-constexpr int kEffectSlide = 6;
-constexpr int kEffectBackButton = 12;
 
 void show(TextLabel* label, bool shown) {
     if (label) label->object().setActive(shown);
@@ -79,12 +77,12 @@ void FifteenNumber::f_Time() {
 }
 
 void FifteenNumber::f_Escape() {
-    C_Sound::playEffect(kEffectBack);
+    C_Sound::playEffect(C_Sound::Effect::backBlip);
     engine().loadScene("Main");
 }
 
 void FifteenNumber::f_MoveAccepted() {
-    C_Sound::playEffect(kEffectSlide);
+    C_Sound::playEffect(C_Sound::Effect::tock);
 }
 
 bool FifteenNumber::f_Win() {
@@ -121,8 +119,8 @@ int FifteenNumber::f_GetKey(const Preferences& prefs, const std::string& _key) {
 }
 
 void FifteenNumber::Back() {
-    C_Sound::playEffect(kEffectBackButton);
-    engine().loadScene(1);
+    C_Sound::playEffect(C_Sound::Effect::tap);
+    engine().loadScene(scene::MainMenu);
 }
 
 } // namespace Assets::scripts::Fifteen

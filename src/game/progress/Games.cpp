@@ -1,28 +1,23 @@
 #include "game/progress/Games.h"
 
-namespace progress {
+#include "game/common/Palette.h"
 
-namespace {
-Color hex(unsigned rgb) {
-    return {static_cast<float>(rgb >> 16 & 0xFF) / 255.0f, static_cast<float>(rgb >> 8 & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
-}
-} // namespace
+namespace progress {
 
 const std::array<GameInfo, 6>& games() {
     static const std::array<GameInfo, 6> table{{
         {Game::Fifteen, "15", "Fifteen", Measure::Seconds, "FifteenBest", "Solve a board to see your times", 4,
-         hex(0x2F80ED)},
+         palette::kOcean},
         {Game::Picture, "Picture", "Picture puzzle", Measure::Seconds, "PictureBest",
-         "Solve the picture to see times", 5, hex(0x8E6CEF)},
+         "Solve the picture to see times", 5, palette::kGrape},
         {Game::Pairs, "Para", "Pairs", Measure::Seconds, "PairsBest", "Clear a board to see your times", 0,
-         hex(0xF0506E)},
+         palette::kBerry},
         {Game::Memories, "memories", "Memories", Measure::Step, "MemoriesBest",
-         "Play a run to see your steps", 1, hex(0xFF8A3D)},
+         "Play a run to see your steps", 1, palette::kTangerine},
         {Game::Numbers, "Number", "Numbers", Measure::Step, "NumbersBest",
-         "Play a run to see your steps", 2, hex(0xFFC93C)},
+         "Play a run to see your steps", 2, palette::kSun},
         {Game::Circles, "circle", "Circles", Measure::Step, "CirclesBest",
-         "Play a run to see your steps", 3, hex(0x5CCB5F)},
+         "Play a run to see your steps", 3, palette::kLeaf},
     }};
     return table;
 }

@@ -7,8 +7,6 @@
 
 class ProgressEntry final : public Component {
   public:
-    static constexpr int kScene = 9;
-
     void update() override;
 
   private:

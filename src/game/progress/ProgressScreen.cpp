@@ -2,20 +2,15 @@
 
 #include "engine/Engine.h"
 #include "game/common/C_Sound.h"
-
-namespace {
-constexpr int kEffectBackKey = 2;
-constexpr int kEffectBackButton = 12;
-constexpr int kMenuScene = 1;
-} // namespace
+#include "game/common/SceneIndex.h"
 
 void ProgressScreen::update() {
     if (!engine().input().backDown) return;
-    C_Sound::playEffect(kEffectBackKey);
-    engine().loadScene(kMenuScene);
+    C_Sound::playEffect(C_Sound::Effect::backBlip);
+    engine().loadScene(scene::MainMenu);
 }
 
 void ProgressScreen::Back() {
-    C_Sound::playEffect(kEffectBackButton);
-    engine().loadScene(kMenuScene);
+    C_Sound::playEffect(C_Sound::Effect::tap);
+    engine().loadScene(scene::MainMenu);
 }

@@ -6,6 +6,8 @@
 #include "engine/drawing/WorldText.h"
 #include "game/common/C_Layers.h"
 #include "game/common/C_TExtLayers.h"
+#include "game/common/Palette.h"
+#include "game/common/SceneIndex.h"
 #include "game/common/TextStyle.h"
 #include "game/menu/C_ButtonType.h"
 #include "game/menu/C_Circle.h"
@@ -16,6 +18,7 @@
 #include "game/progress/ProgressEntry.h"
 #include "game/progress/Records.h"
 #include "game/scenes/MainCameraBuilder.h"
+#include "game/scenes/ScreenUi.h"
 
 #include <array>
 #include <cmath>
@@ -23,10 +26,12 @@
 
 namespace {
 
+using screen_ui::addSprite;
+
 // The scene each wheel position opens: 0 pairs, 1 memories, 2 numbers, 3 circles, 4 number fifteen,
 // 5 picture fifteen (the order of the spoken names).
-constexpr std::array<int, 6> kWheelScenes{2, 3, 6, 4, 5, 7};
-constexpr int kButtonMenuScene = 8;
+constexpr std::array<int, 6> kWheelScenes{scene::Pairs,   scene::Memories,      scene::Numbers,
+                                           scene::Circles, scene::NumberFifteen, scene::PictureFifteen};
 constexpr int kPromoEntry = 42;
 
 // The wheel: centred on the screen's left edge and shown at 0.7, so that the front panel, slid out to
@@ -48,14 +53,6 @@ const Vec3 kOrnamentRightStart{3.0f, 7.5f, 0.0f};
 const Color kHidden{1.0f, 1.0f, 1.0f, 0.0f};
 const Color kLeaderHidden{0.0f, 0.91f, 1.0f, 0.0f};
 
-SpriteView& addSprite(Engine& engine, SceneObject& object, const std::string& art, int order,
-                      const std::string& layer = "Default") {
-    auto& view = object.addComponent<SpriteView>();
-    view.sprite = engine.assets().sprite(art);
-    view.sortingLayer = layer;
-    view.sortingOrder = order;
-    return view;
-}
 
 /// The same picture with another pivot (the point that sits at the object's origin).
 SpritePtr pivoted(SpritePtr sprite, Vec2 pivot) {
@@ -159,7 +156,7 @@ void buildEntry(Engine& engine, int index, const std::string& art, const std::st
     text.text = caption;
     text.fontPixels = kCaptionPixels / kEntryScale;
     TextStyle::apply(text);
-    text.color = TextStyle::kCloud;
+    text.color = palette::kCloud;
     text.sortingOrder = 9;
 }
 
@@ -283,7 +280,7 @@ void buildMainMenuScene(Engine& engine, const GameSettings& settings) {
     addSprite(engine, hint, "art/menu/hint", 8).color = kHidden;
 
     // Far enough from the left edge for the wider caption to keep the screen's margin.
-    buildEntry(engine, kButtonMenuScene, "art/menu/entry_all_games", "All games", {-2.6f, -3.65f, 0.0f});
+    buildEntry(engine, scene::ButtonMenu, "art/menu/entry_all_games", "All games", {-2.6f, -3.65f, 0.0f});
     buildEntry(engine, kPromoEntry, "art/menu/entry_more_games", "More games", {-2.6f, -5.3f, 0.0f});
 
     buildLeaderPanel(engine, menu);

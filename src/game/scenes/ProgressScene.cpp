@@ -1,22 +1,23 @@
 #include "game/scenes/ProgressScene.h"
 
-#include "engine/ui/Canvas.h"
 #include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
+#include "game/common/Palette.h"
 #include "game/common/TextStyle.h"
 #include "game/progress/Chart.h"
 #include "game/progress/Days.h"
 #include "game/progress/Progress.h"
 #include "game/progress/ProgressScreen.h"
 #include "game/progress/Records.h"
-#include "game/scenes/FifteenSceneParts.h"
 #include "game/scenes/MainCameraBuilder.h"
+#include "game/scenes/ScreenUi.h"
 
 #include <cctype>
 
-using namespace fifteen_scene;
+using namespace screen_ui;
 
 namespace {
 
@@ -45,18 +46,7 @@ constexpr float kBarsLeft = 12.0f, kBarsRight = 12.0f, kBarsTop = 14.0f, kBarsBo
 constexpr float kBarOutline = 2.0f;
 
 const Color kRecordColour{0.0f, 0.91f, 1.0f, 1.0f}; // the records' cyan, as on the records panel
-const Color kStubColour{0.91f, 0.93f, 0.95f, 1.0f}; // Mist: a round without a time
-
-/// A UI object whose rectangle of `size` has its centre at `centre`, in its parent's pixels from the
-/// parent's top-left (y down).
-SceneObject& uiObject(Engine& engine, SceneObject& parent, const std::string& name, Vec2 centre, Vec2 size) {
-    SceneObject& object = engine.createObject(name, &parent);
-    auto& panel = object.addComponent<Panel>();
-    panel.setAnchor({0.0f, 1.0f});
-    panel.anchoredPosition = {centre.x, -centre.y};
-    panel.size = size;
-    return object;
-}
+const Color kStubColour = palette::kMist; // a round without a time
 
 UiImage& addImage(Engine& engine, SceneObject& parent, const std::string& name, Vec2 centre, Vec2 size,
                   const std::string& art) {
@@ -105,7 +95,7 @@ void buildChart(Engine& engine, SceneObject& well, const progress::Chart& chart,
         const Vec2 centre{firstLeft + pitch * static_cast<float>(i) + pitch * 0.5f,
                           kWellSize.y - kBarsBottom - barHeight * 0.5f};
         UiImage& rim = addImage(engine, well, "Bar" + std::to_string(i), centre, {barWidth, barHeight}, "");
-        rim.color = TextStyle::kInk;
+        rim.color = palette::kInk;
         UiImage& fill = addImage(engine, rim.object(), "Fill", {barWidth * 0.5f, barHeight * 0.5f},
                                  {barWidth - 2.0f * kBarOutline, barHeight - 2.0f * kBarOutline}, "");
         fill.color = bar.lost ? kStubColour : colour;
@@ -138,13 +128,13 @@ void buildCard(Engine& engine, SceneObject& canvas, const progress::GameInfo& ga
     left(addText(engine, card, "Record", {textCentre, 74.0f}, {kTextWidth, 36.0f},
                  record.empty() ? "No record yet" : capitalised(record), kRecordPixels, kRecordColour, true));
     left(addText(engine, card, "Caption", {textCentre, 106.0f}, {kTextWidth, 32.0f}, progress::chartCaption(game),
-                 kSmallPixels, TextStyle::kInk, false));
+                 kSmallPixels, palette::kInk, false));
 
     UiImage& well = addImage(engine, card, "Chart", kWellCentre, kWellSize, "art/progress/well");
     if (chart.bars.empty()) {
         TextLabel& hint = addText(engine, well.object(), "Hint", {kWellSize.x * 0.5f, kWellSize.y * 0.5f},
                                   {kWellSize.x - 24.0f, kWellSize.y - 12.0f}, game.firstHint, kSmallPixels,
-                                  TextStyle::kInk, false);
+                                  palette::kInk, false);
         hint.wrap = true;
     } else {
         buildChart(engine, well.object(), chart, game.colour);

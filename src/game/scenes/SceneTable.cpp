@@ -1,6 +1,7 @@
 #include "game/scenes/SceneTable.h"
 
 #include "game/common/C_Zatemnenie.h"
+#include "game/common/SceneIndex.h"
 #include "game/fifteen/C_Game.h"
 #include "game/fifteen/C_Split.h"
 #include "game/fifteen/FifteenNumber.h"
@@ -19,16 +20,18 @@
 
 SceneList makeSceneList(const GameSettings& settings) {
     SceneList scenes;
-    scenes.add({0, {"Intro"}, [settings](Engine& e) { buildIntroScene(e, settings); }, "Brain Wheel"});
-    scenes.add({1, {"Main", "main"}, [settings](Engine& e) { buildMainMenuScene(e, settings); }, "Brain Wheel"});
-    scenes.add({2, {"Para"}, buildPairsScene, "Pairs"});
-    scenes.add({3, {"memories"}, buildMemoriesScene, "Memories"});
-    scenes.add({4, {"circle"}, buildCirclesScene, "Circles"});
-    scenes.add({5, {"15"}, buildNumberFifteenScene, "Fifteen"});
-    scenes.add({6, {"Number"}, buildNumbersScene, "Numbers"});
-    scenes.add({7, {"Picture"}, buildPictureFifteenScene, "Picture puzzle"});
-    scenes.add({8, {"ButtonMenu"}, [settings](Engine& e) { buildButtonMenuScene(e, settings); }, "All games"});
-    scenes.add({9, {"Progress"}, buildProgressScene, "My progress"});
+    scenes.add({scene::Intro, {"Intro"}, [settings](Engine& e) { buildIntroScene(e, settings); }, "Brain Wheel"});
+    scenes.add({scene::MainMenu, {"Main", "main"}, [settings](Engine& e) { buildMainMenuScene(e, settings); },
+                "Brain Wheel"});
+    scenes.add({scene::Pairs, {"Para"}, buildPairsScene, "Pairs"});
+    scenes.add({scene::Memories, {"memories"}, buildMemoriesScene, "Memories"});
+    scenes.add({scene::Circles, {"circle"}, buildCirclesScene, "Circles"});
+    scenes.add({scene::NumberFifteen, {"15"}, buildNumberFifteenScene, "Fifteen"});
+    scenes.add({scene::Numbers, {"Number"}, buildNumbersScene, "Numbers"});
+    scenes.add({scene::PictureFifteen, {"Picture"}, buildPictureFifteenScene, "Picture puzzle"});
+    scenes.add({scene::ButtonMenu, {"ButtonMenu"}, [settings](Engine& e) { buildButtonMenuScene(e, settings); },
+                "All games"});
+    scenes.add({scene::Progress, {"Progress"}, buildProgressScene, "My progress"});
     return scenes;
 }
 

@@ -1,6 +1,7 @@
-// The game's fixed scene list: 0 intro, 1 main menu ("Main", "main"), 2 pairs ("Para"), 3 memories
-// ("memories"), 4 circles ("circle"), 5 number fifteen ("15"), 6 numbers ("Number"), 7 picture fifteen
-// ("Picture"), 8 button menu ("ButtonMenu"). Scenes not built yet are absent.
+// The game's fixed scene list, in the order of game/common/SceneIndex.h: 0 intro, 1 main menu ("Main",
+// "main"), 2 pairs ("Para"), 3 memories ("memories"), 4 circles ("circle"), 5 number fifteen ("15"),
+// 6 numbers ("Number"), 7 picture fifteen ("Picture"), 8 button menu ("ButtonMenu"),
+// 9 progress ("Progress").
 #pragma once
 
 #include "engine/core/SceneList.h"

@@ -116,7 +116,7 @@ TEST(MainMenu, TheCrossPromotionEntryOpensItsPageAndLoadsNothing) {
 }
 
 TEST(MainMenu, AnEntryWhoseSceneIsMissingLoadsNothingAndSaysSoOnce) {
-    MenuFixture fixture(0, false);
+    MenuFixture fixture(0);
     fixture.openMenu();
     fixture.engine().find("8")->name = "10"; // no scene 10 in the list
     fixture.press("10");
