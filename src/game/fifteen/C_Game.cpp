@@ -13,12 +13,6 @@ int C_Game::n = 4;
 int C_Game::m = 4;
 int C_Game::nm = 0;
 
-void C_Game::resetRunState() {
-    n = 4;
-    m = 4;
-    nm = 0;
-}
-
 void C_Game::start() {
     nm = n * m;
     a_sr.assign(nm, nullptr);
