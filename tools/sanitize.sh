@@ -16,7 +16,7 @@ build)
   # -O2 with line tables only: fast enough for a long monkey, small to link; assertions stay on.
   cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only" "${launcher[@]}" \
-    -DBRAINWHEEL_SANITIZE=ON -DBRAINWHEEL_FUZZ=ON -DBRAINWHEEL_BENCH=OFF >/dev/null
+    -DBRAINWHEEL_SANITIZE=ON -DBRAINWHEEL_FUZZ=ON -DBRAINWHEEL_BENCH=OFF -DBRAINWHEEL_WERROR="${BRAINWHEEL_WERROR:-OFF}" >/dev/null
   cmake --build "$build" # the game, its tests and the fuzz targets; no benchmarks
   ;;
 test)

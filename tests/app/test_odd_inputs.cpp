@@ -1,6 +1,8 @@
 // The real binary given odd paths, odd stored values and odd settings: each case gives its message and
 // exit code, and a listing of its folder before and after the run shows nothing renamed or replaced but
 // the game's own files (the preference file, its last good copy, a damaged file kept aside).
+#include "support/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -89,7 +91,8 @@ fs::path settingsWith(const fs::path& folder, const std::string& field, const js
 } // namespace
 
 TEST(OddInputs, EachGivesItsMessageAndTouchesOnlyTheGamesFiles) {
-    const fs::path work = fs::temp_directory_path() / ("brainwheel_odd_" + std::to_string(::getpid()));
+    ScratchFolder scratch("odd-inputs");
+    const fs::path work = scratch.path();
     const std::string run = "--headless --script ../two.script --seed 3 ";
     const std::vector<std::string> prefsFiles = {"prefs.json", "prefs.json.bak"};
     const std::vector<Case> cases = {
@@ -237,7 +240,7 @@ TEST(OddInputs, EachGivesItsMessageAndTouchesOnlyTheGamesFiles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(work);
+        scratch.empty();
         const fs::path folder = work / "run";
         fs::create_directories(folder);
         writeFile(work / "two.script", "frames 2\n");
@@ -261,7 +264,6 @@ TEST(OddInputs, EachGivesItsMessageAndTouchesOnlyTheGamesFiles) {
         EXPECT_EQ(outcome.error.find_first_of("\x07\x1b"), std::string::npos) << "raw control characters";
         if (c.check) c.check(folder);
     }
-    fs::remove_all(work);
 }
 
 // A run killed at any moment keeps every trace line written up to then, each line whole.

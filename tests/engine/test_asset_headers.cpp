@@ -1,6 +1,7 @@
 // Asset headers: sizes and lengths come from the files' headers, and a damaged, truncated or strange file
 // stops the start with a message naming it; it never reads past what the file holds or loops.
 #include "engine/AssetLoader.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +38,6 @@ std::string png(std::uint32_t width, std::uint32_t height) {
 
 class AssetHeaders : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/asset-headers-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
 
     std::string put(const std::string& name, const std::string& bytes) {
         std::string path = folder_ + "/" + name;
@@ -59,7 +54,8 @@ protected:
         return "";
     }
 
-    std::string folder_;
+    ScratchFolder scratch_{"asset-headers"};
+    std::string folder_ = scratch_.path();
 };
 
 TEST_F(AssetHeaders, ReadsLengthsAndSizesOfSoundFiles) {

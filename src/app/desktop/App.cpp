@@ -195,22 +195,6 @@ int run(int argc, char** argv, const SceneSource& source) {
         config.clock = wallClockMilliseconds;
     }
 
-    auto makeEngine = [&] { return std::make_unique<Engine>(config, services, scenes); };
-    if (options.monkeyEvents) {
-        std::optional<int> heldScene;
-        if (!options.scene.empty()) {
-            const SceneEntry* entry = sceneNamed(scenes, options.scene);
-            if (!entry) return fail("no scene \"" + options.scene + "\" in the scene list", 2);
-            heldScene = entry->index;
-        }
-        MonkeyReport report =
-            runMonkey(*options.monkeyEvents, config.seed, makeEngine, source.resetRunState, heldScene);
-        std::cout << "monkey: " << report.events << " events, " << report.frames << " frames, " << report.sceneLoads
-                  << " scene loads, " << report.restarts << " restarts, seed " << config.seed << '\n'
-                  << "monkey: frames by scene: " << sceneShares(report) << '\n';
-        return 0;
-    }
-
     std::ofstream traceFile;
     FrameDriver::TraceWriter trace;
     std::string traceFailure;
@@ -226,6 +210,23 @@ int run(int argc, char** argv, const SceneSource& source) {
             traceFailure = errno ? std::strerror(errno) : "a write failed";
             return false;
         };
+    }
+
+    auto makeEngine = [&] { return std::make_unique<Engine>(config, services, scenes); };
+    if (options.monkeyEvents) {
+        std::optional<int> heldScene;
+        if (!options.scene.empty()) {
+            const SceneEntry* entry = sceneNamed(scenes, options.scene);
+            if (!entry) return fail("no scene \"" + options.scene + "\" in the scene list", 2);
+            heldScene = entry->index;
+        }
+        MonkeyReport report =
+            runMonkey(*options.monkeyEvents, config.seed, makeEngine, source.resetRunState, heldScene, trace);
+        if (!traceFailure.empty()) return fail("cannot write the trace " + options.trace + ": " + traceFailure);
+        std::cout << "monkey: " << report.events << " events, " << report.frames << " frames, " << report.sceneLoads
+                  << " scene loads, " << report.restarts << " restarts, seed " << config.seed << '\n'
+                  << "monkey: frames by scene: " << sceneShares(report) << '\n';
+        return 0;
     }
     FrameDriver driver(window, makeEngine, trace);
     if (frameStatsFile.is_open()) driver.setFrameStats(&frameStatsFile);

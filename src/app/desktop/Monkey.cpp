@@ -16,11 +16,12 @@ constexpr long long kFramesAwaySpread = 120;
 } // namespace
 
 MonkeyReport runMonkey(long long events, std::uint64_t seed, FrameDriver::EngineMaker makeEngine,
-                       std::function<void()> resetRunState, std::optional<int> heldScene) {
+                       std::function<void()> resetRunState, std::optional<int> heldScene,
+                       FrameDriver::TraceWriter trace) {
     MonkeyReport report;
     Random dice(seed ^ 0x6d6f6e6b6579ull); // the monkey's own draws, apart from the game's
     HeadlessWindow window;
-    FrameDriver driver(window, std::move(makeEngine));
+    FrameDriver driver(window, std::move(makeEngine), std::move(trace));
     bool held = false;
     // A quit starts over as a new run of the app would; the preference file stays.
     driver.restartOnQuit(std::move(resetRunState), [&held] { held = false; });

@@ -25,9 +25,10 @@ struct MonkeyReport {
 };
 
 /// `makeEngine` builds a fresh engine for each run (with the same services); `heldScene`, when given,
-/// is the index of the scene to hold the monkey on.
+/// is the index of the scene to hold the monkey on; `trace` takes the trace lines of every run, if given.
 MonkeyReport runMonkey(long long events, std::uint64_t seed, FrameDriver::EngineMaker makeEngine,
-                       std::function<void()> resetRunState, std::optional<int> heldScene = std::nullopt);
+                       std::function<void()> resetRunState, std::optional<int> heldScene = std::nullopt,
+                       FrameDriver::TraceWriter trace = {});
 
 /// "0 9.8 %, 1 12.0 %, ...": each scene's share of the frames, by index.
 std::string sceneShares(const MonkeyReport& report);

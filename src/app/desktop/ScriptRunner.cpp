@@ -1,8 +1,8 @@
 #include "app/desktop/ScriptRunner.h"
 
+#include "app/PressPoint.h"
 #include "app/desktop/SceneRequest.h"
 #include "app/desktop/TerminalText.h"
-#include "engine/core/DesignFrame.h"
 #include "engine/ui/ScreenControl.h"
 
 #include <cmath>
@@ -53,10 +53,15 @@ public:
         case Kind::Move: aimAtWorld(c.x, c.y); return frame();
         case Kind::Click: aimAtWorld(c.x, c.y); held_ = false; return frame(true, true);
         case Kind::Tap: aimAtWorld(c.x, c.y); return tap();
-        case Kind::Press: aimAtObject(c.text); return tap();
+        case Kind::Press: {
+            std::optional<Vec2> point = pressPoint(engine_, c.text);
+            if (!point) throw ScriptFailure{"no active object named \"" + c.text + "\""};
+            pointer_ = *point;
+            return tap();
+        }
         case Kind::Slide: {
             SceneObject* object = engine_.find(c.text);
-            ScreenControl* control = object ? controlOf(*object) : nullptr;
+            ScreenControl* control = object ? screenControlOf(*object) : nullptr;
             if (!control || !control->slideTo(c.value))
                 throw ScriptFailure{"no active slider named \"" + c.text + "\""};
             return frame();
@@ -87,12 +92,6 @@ public:
     }
 
 private:
-    static ScreenControl* controlOf(SceneObject& object) {
-        for (const auto& component : object.components())
-            if (auto* control = dynamic_cast<ScreenControl*>(component.get())) return control;
-        return nullptr;
-    }
-
     bool tap() {
         held_ = true;
         if (!frame(true, false)) return false;
@@ -103,21 +102,6 @@ private:
     void aimAtWorld(float x, float y) {
         Vec3 screen = engine_.worldToScreen({x, y, 0.0f});
         pointer_ = {screen.x, screen.y};
-    }
-
-    void aimAtObject(const std::string& name) {
-        SceneObject* object = engine_.find(name);
-        if (!object) throw ScriptFailure{"no active object named \"" + name + "\""};
-        if (auto* area = object->getComponent<HitArea>()) {
-            Vec3 centre = area->worldCenter();
-            aimAtWorld(centre.x, centre.y);
-        } else if (ScreenControl* control = controlOf(*object)) {
-            Vec2 canvas = control->canvasCentre();
-            pointer_ = {canvas.x, design::kHeight - canvas.y};
-        } else {
-            Vec3 position = object->position();
-            aimAtWorld(position.x, position.y);
-        }
     }
 
     FrameDriver& driver_;

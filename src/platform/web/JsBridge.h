@@ -1,5 +1,6 @@
-// The functions of the web backend's JavaScript library (library_brainwheel.js). Strings are UTF-8;
-// those returned were allocated with malloc and are the caller's to free. Sizes are canvas pixels.
+// The functions of the web backend's JavaScript library (library_brainwheel.js, and
+// library_brainwheel_draw.js for drawing). Strings are UTF-8; those returned were allocated with malloc
+// and are the caller's to free. Sizes are canvas pixels.
 #pragma once
 
 extern "C" {

@@ -1,6 +1,5 @@
 #include "platform/web/WebCanvas.h"
 
-#include "engine/core/DesignFrame.h"
 #include "platform/web/JsBridge.h"
 
 #include <emscripten/html5.h>
@@ -53,7 +52,7 @@ void WebCanvas::fitCanvas() {
         emscripten_set_canvas_element_size(kCanvas, width, height);
         pixelWidth_ = width;
         pixelHeight_ = height;
-        canvasChanged_ = true;
+        frame_.outdate();
     }
     pixelsPerPoint_ = cssWidth > 0.0 ? static_cast<float>(width / cssWidth) : 1.0f;
     box_ = fitDesignFrame(width, height);
@@ -78,12 +77,12 @@ void WebCanvas::prepareScene(const std::vector<const Image*>& images, const std:
 }
 
 bool WebCanvas::mustDraw() const {
-    return !shown_ || canvasChanged_ || artChanged_ || texts_.fontsChanged();
+    return frame_.mustDraw() || texts_.fontsChanged();
 }
 
 bool WebCanvas::needsRedraw() {
     refresh();
-    if (textures_.poll()) artChanged_ = true; // sharper art after a change of density, say
+    if (textures_.poll()) frame_.outdate(); // sharper art after a change of density, say
     return mustDraw();
 }
 
@@ -95,16 +94,14 @@ Window::Presented WebCanvas::present(const DrawList& list) {
     if (!textures_.readyFor(list)) return Presented::NotYet;
     if (!sceneImages_.empty()) textures_.prepare(std::exchange(sceneImages_, {}));
     std::uint64_t hash = hashDrawList(list);
-    if (!mustDraw() && hash == shownHash_) return Presented::Unchanged; // made from other values, shows the same
+    // Made from other values, it shows the same.
+    if (!texts_.fontsChanged() && frame_.showsSame(hash)) return Presented::Unchanged;
     double began = bw_now();
     drawer_.draw(list, pixelWidth_, pixelHeight_);
     double spent = bw_now() - began;
     lastTimes_.drawMs = spent;
     ++framesShown_;
-    shown_ = true;
-    shownHash_ = hash;
-    canvasChanged_ = false;
-    artChanged_ = false;
+    frame_.drawn(hash);
     bw_frame_drawn(spent);
     return Presented::Drawn;
 }
@@ -116,8 +113,7 @@ bool WebCanvas::saveScreenshot(const std::string&, std::string& error) {
 
 Vec2 WebCanvas::pagePoint(Vec2 screen) const {
     if (pixelsPerPoint_ <= 0.0f) return {0.0f, 0.0f};
-    Vec2 canvas{box_.x + screen.x * box_.scale, box_.y + (design::kHeight - screen.y) * box_.scale};
-    return canvas / pixelsPerPoint_;
+    return box_.toWindowPixel(screen) / pixelsPerPoint_;
 }
 
 void WebCanvas::leavePage() {

@@ -1,5 +1,6 @@
 #include "platform/web/WebDrawer.h"
 
+#include "platform/common/DrawPlacement.h"
 #include "platform/web/JsBridge.h"
 #include "platform/web/WebText.h"
 #include "platform/web/WebTextures.h"
@@ -12,27 +13,22 @@ namespace {
 constexpr int kWhite = 0; // the library's 1 x 1 white texture, for plain colour quads
 
 std::uint32_t packColour(const Color& c) {
-    auto channel = [](float v) {
-        return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-    };
-    return channel(c.r) | channel(c.g) << 8 | channel(c.b) << 16 | channel(c.a) << 24;
+    return packRgba8(toRgba8(c));
 }
 
 } // namespace
 
 void WebDrawer::draw(const DrawList& list, int width, int height) {
-    Letterbox box = fitDesignFrame(width, height);
-    CameraView view{list.cameraCentre, {list.cameraHalfWidth, list.cameraHalfHeight}};
-    PixelMapping world = PixelMapping::world(view, box);
-    PixelMapping canvas = PixelMapping::canvas(box);
+    const FramePlacement frame = placeFrame(list, width, height);
+    const Letterbox& box = frame.box;
     textures_.markUsedFrame();
     texts_.beginFrame();
     vertices_.clear();
     runs_.clear();
     for (const DrawItem& item : list.world)
-        item.kind == DrawItem::Kind::Text ? drawText(item, world) : drawQuad(item, world);
+        item.kind == DrawItem::Kind::Text ? drawText(item, frame.world) : drawQuad(item, frame.world);
     for (const DrawItem& item : list.screen)
-        item.kind == DrawItem::Kind::Text ? drawText(item, canvas) : drawQuad(item, canvas);
+        item.kind == DrawItem::Kind::Text ? drawText(item, frame.canvas) : drawQuad(item, frame.canvas);
     bw_draw(width, height, vertices_.data(), static_cast<int>(vertices_.size() * sizeof(Vertex)),
             runs_.data(), static_cast<int>(runs_.size() / 3), static_cast<int>(std::lround(box.x)),
             static_cast<int>(std::lround(box.y)), static_cast<int>(std::lround(box.width)),
@@ -40,13 +36,12 @@ void WebDrawer::draw(const DrawList& list, int width, int height) {
     texts_.endFrame();
 }
 
-void WebDrawer::addQuad(int texture, const Vec2 (&p)[4], float u0, float u1, float vTop, float vBottom,
-                        std::uint32_t rgba) {
+void WebDrawer::addQuad(int texture, const Quad& p, const TextureArea& area, std::uint32_t rgba) {
     int quad = static_cast<int>(vertices_.size() / 4);
-    vertices_.push_back({p[0].x, p[0].y, u0, vBottom, rgba});
-    vertices_.push_back({p[1].x, p[1].y, u1, vBottom, rgba});
-    vertices_.push_back({p[2].x, p[2].y, u1, vTop, rgba});
-    vertices_.push_back({p[3].x, p[3].y, u0, vTop, rgba});
+    vertices_.push_back({p[0].x, p[0].y, area.u0, area.vBottom, rgba});
+    vertices_.push_back({p[1].x, p[1].y, area.u1, area.vBottom, rgba});
+    vertices_.push_back({p[2].x, p[2].y, area.u1, area.vTop, rgba});
+    vertices_.push_back({p[3].x, p[3].y, area.u0, area.vTop, rgba});
     std::size_t count = runs_.size();
     if (count >= 3 && runs_[count - 3] == texture) {
         ++runs_[count - 1];
@@ -58,41 +53,21 @@ void WebDrawer::addQuad(int texture, const Vec2 (&p)[4], float u0, float u1, flo
 void WebDrawer::drawQuad(const DrawItem& item, const PixelMapping& map) {
     if (!(item.color.a > 0.0f)) return; // fully transparent (or NaN): nothing shows
     int texture = kWhite;
-    float u0 = 0.0f, u1 = 1.0f, vTop = 0.0f, vBottom = 1.0f;
+    TextureArea area;
     if (item.image) {
         texture = textures_.texture(*item.image);
         if (texture < 0) return;
-        // Sprite rectangles count from the image's bottom-left in logical pixels; texture rows from the top.
-        float w = static_cast<float>(std::max(1, item.image->width));
-        float h = static_cast<float>(std::max(1, item.image->height));
-        u0 = item.source.x / w;
-        u1 = (item.source.x + item.source.width) / w;
-        vTop = 1.0f - (item.source.y + item.source.height) / h;
-        vBottom = 1.0f - item.source.y / h;
+        area = spriteTextureArea(*item.image, item.source, {0.0f, 0.0f, 1.0f, 1.0f}, 1.0f, 1.0f);
     }
-    const Vec2 p[4] = {map.point(item.corners[0]), map.point(item.corners[1]), map.point(item.corners[2]),
-                       map.point(item.corners[3])};
-    addQuad(texture, p, u0, u1, vTop, vBottom, packColour(item.color));
+    addQuad(texture, quadCorners(item, map), area, packColour(item.color));
 }
 
 void WebDrawer::drawText(const DrawItem& item, const PixelMapping& map) {
     if (!(item.color.a > 0.0f)) return;
-    Vec2 axisX = map.direction(item.axisX);
-    Vec2 axisY = map.direction(item.axisY);
-    // Rendered for the larger of the two axes, so a text turning edge-on keeps its sharpness.
-    float screenScale = std::max(glm::length(axisX), glm::length(axisY));
-    WebText::Block block = texts_.block(item, screenScale);
+    WebText::Block block = texts_.block(item, textScreenScale(item, map));
     if (block.texture < 0) return;
-    Vec2 origin = map.point(item.origin);
-    Vec2 topLeft = origin - item.anchor.x * block.width * axisX - item.anchor.y * block.height * axisY;
-    topLeft -= block.margin * (axisX + axisY);
-    Vec2 across = (block.width + 2.0f * block.margin) * axisX,
-         down = (block.height + 2.0f * block.margin) * axisY;
-    const Vec2 p[4] = {topLeft + down, topLeft + across + down, topLeft + across, topLeft};
-    if (block.rimTexture >= 0) {
-        Color rim = item.rimColor;
-        rim.a *= item.color.a; // fades with the text
-        addQuad(block.rimTexture, p, 0.0f, 1.0f, 0.0f, 1.0f, packColour(rim));
-    }
-    addQuad(block.texture, p, 0.0f, 1.0f, 0.0f, 1.0f, packColour(item.color));
+    // Both textures reach the block's margin past it on every side.
+    const Quad p = textBlockCorners(item, map, block.width, block.height, block.margin);
+    if (block.rimTexture >= 0) addQuad(block.rimTexture, p, TextureArea{}, packColour(rimColour(item)));
+    addQuad(block.texture, p, TextureArea{}, packColour(item.color));
 }

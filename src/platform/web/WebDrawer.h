@@ -4,7 +4,8 @@
 #pragma once
 
 #include "engine/drawing/DrawList.h"
-#include "platform/sdl/Letterbox.h"
+#include "platform/common/DrawPlacement.h"
+#include "platform/common/Letterbox.h"
 
 #include <cstdint>
 #include <vector>
@@ -26,8 +27,7 @@ class WebDrawer {
     };
     void drawQuad(const DrawItem& item, const PixelMapping& map);
     void drawText(const DrawItem& item, const PixelMapping& map);
-    void addQuad(int texture, const Vec2 (&corners)[4], float u0, float u1, float vTop, float vBottom,
-                 std::uint32_t rgba);
+    void addQuad(int texture, const Quad& corners, const TextureArea& area, std::uint32_t rgba);
 
     WebTextures& textures_;
     WebText& texts_;

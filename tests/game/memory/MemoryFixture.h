@@ -48,16 +48,6 @@ class MemoryFixture : public SceneFixture {
 
     template <class T> T& game() { return *engine().find("Game")->getComponent<T>(); }
 
-    /// Taps the centre of the screen control `name`.
-    void tapControl(const std::string& name) {
-        SceneObject* object = engine().find(name);
-        ASSERT_NE(object, nullptr) << name;
-        auto* control = object->getComponent<UiControl>();
-        ASSERT_NE(control, nullptr) << name;
-        Vec2 canvas = control->canvasCentre();
-        Vec3 world = engine().screenToWorld({canvas.x, 1280.0f - canvas.y, 0.0f});
-        tap(world.x, world.y);
-    }
     /// Taps the middle of a cell.
     void tapCell(const C_Cell& cell) {
         Vec3 at = cell.object().position();

@@ -91,7 +91,7 @@ TEST(C_Game3, TheFirstTouchAnywhereStartsWithTwoNumbersThatCoverAfterOneAndAHalf
 TEST(C_Game3, ATouchOnTheBackButtonLeavesWithoutStartingTheGame) {
     Numbers fixture;
     fixture.clearEvents();
-    fixture.tapControl("Back");
+    fixture.press("Back");
     EXPECT_EQ(fixture.soundsWithVolume(), std::vector<std::string>{"effect/12@1"});
     EXPECT_EQ(fixture.sceneLoads(), std::vector<int>{1});
 
@@ -110,7 +110,7 @@ TEST(C_Game3, ATouchOnTheBackButtonLeavesWithoutStartingTheGame) {
     under->object().setPosition(playing.engine().screenToWorld({canvas.x, 1280.0f - canvas.y, 0.0f}));
     playing.frames(1);
     playing.clearEvents();
-    playing.tapControl("Back");
+    playing.press("Back");
     // The scene has gone with the cell: the trace tells that it was not opened.
     EXPECT_EQ(playing.soundsWithVolume(), std::vector<std::string>{"effect/12@1"});
     for (const std::string& line : playing.logLines())

@@ -58,11 +58,6 @@ public:
     float nameAlpha(int position) { return panel(position).findChild("Name")->getComponent<SpriteView>()->color.a; }
     bool panelTouchable(int position) { return panel(position).getComponent<BoxHitArea>()->enabled(); }
 
-    /// Down and up at the centre of `name`'s hit area.
-    void press(const std::string& name) {
-        Vec3 at = engine().find(name)->getComponent<HitArea>()->worldCenter();
-        tap(at.x, at.y);
-    }
     /// A press and release on the wheel, then frames until the turn has ended; the turn's seconds.
     double turnOnce() {
         tap(kOnTheWheel.x, kOnTheWheel.y);

@@ -37,7 +37,7 @@ std::vector<int> resultsOf(Engine& engine, const std::string& game) {
 
 /// Wins the number board in exactly `seconds` counted seconds.
 void winFifteenIn(SceneFixture& fixture, int seconds) {
-    fifteen_test::tapControl(fixture, "Start");
+    fixture.press("Start");
     auto& game = *fixture.engine().find("Game")->getComponent<FifteenNumber>();
     std::vector<int> last = fifteen_test::solveByTouches(fixture, game, 1);
     ASSERT_LT(game.m_time1, static_cast<float>(seconds)) << "the solve took too long";
@@ -165,7 +165,7 @@ TEST(Rounds, MemoriesAndCirclesEndARunAtAWrongAnswer) {
     {
         MemoryFixture fixture(kMemories);
         auto& game = fixture.game<C_MainGame2>();
-        fixture.tapControl("Start");
+        fixture.press("Start");
         auto blocked = [&] { return game.m_Block->isActiveAndEnabled(); };
         ASSERT_GE(fixture.framesUntil([&] { return !blocked(); }), 0);
         const int wrongId = (game.ml_TAskID[0] + 1) % 9;
@@ -179,7 +179,7 @@ TEST(Rounds, MemoriesAndCirclesEndARunAtAWrongAnswer) {
     {
         MemoryFixture fixture(kCircles);
         auto& game = fixture.game<C_Game4>();
-        fixture.tapControl("Start");
+        fixture.press("Start");
         auto blocked = [&] { return game.m_Block->isActiveAndEnabled(); };
         ASSERT_GE(fixture.framesUntil([&] { return game.lvlCountItems > 0 && !blocked(); }), 0);
         for (const CellHandle& handle : game.ml_Cell)

@@ -53,11 +53,6 @@ public:
         runUntil([this] { return windowObject().position().y == TamskLibrary::CT_RateUs::kShownY; }, 5.0);
         frames(1);
     }
-    /// Down and up at the centre of the hit area at `path`.
-    void press(const std::string& path) {
-        Vec3 at = engine().find(path)->getComponent<HitArea>()->worldCenter();
-        tap(at.x, at.y);
-    }
     float alphaOf(const std::string& path) { return engine().find(path)->getComponent<UiImage>()->color.a; }
 };
 

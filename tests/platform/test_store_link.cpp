@@ -1,5 +1,5 @@
 // Store links on a machine without a store app open the store's web page for the same target.
-#include "platform/sdl/StoreLink.h"
+#include "platform/common/StoreLink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Text layout in the window: lines break at '\n' and, with a wrap width, at spaces or between
 // ideographs; glyphs the main font lacks go to the fallback font in runs of their own.
 #include "engine/core/Utf8.h"
-#include "platform/sdl/TextLayout.h"
+#include "platform/common/TextLayout.h"
 
 #include <gtest/gtest.h>
 

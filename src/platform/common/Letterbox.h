@@ -14,6 +14,8 @@ struct Letterbox {
 
     /// A window pixel as a screen point (design pixels from the bottom-left, y up).
     Vec2 toScreenPoint(Vec2 window) const;
+    /// A screen point as a window pixel: the reverse of toScreenPoint.
+    Vec2 toWindowPixel(Vec2 screen) const;
 };
 
 /// The design frame fitted into an output of `outputWidth` x `outputHeight` pixels.

@@ -30,3 +30,15 @@ class TextMeasurer {
 /// Lines of `utf8`, wrapped at `wrapWidth` pixels (0: only at '\n'). A word wider than the wrap width
 /// keeps a line of its own.
 std::vector<TextLine> layoutText(const std::string& utf8, float wrapWidth, const TextMeasurer& measurer);
+
+/// A laid-out block as a canvas of pixels: as wide as its widest line, a line skip per line, and `margin`
+/// pixels more on every side.
+struct TextBlockPixels {
+    float blockWidth = 0.0f; ///< the widest line
+    int width = 1;
+    int height = 0;
+    /// Where `line` starts within the block (without the margin), aligned by `alignment` (0 left,
+    /// 0.5 centred, 1 right).
+    float lineLeft(const TextLine& line, float alignment) const { return alignment * (blockWidth - line.width); }
+};
+TextBlockPixels blockPixels(const std::vector<TextLine>& lines, int lineSkip, int margin);

@@ -2,7 +2,7 @@
 // points drawn where the camera shows them, and pointer positions mapped back to the same screen points
 // that picking uses.
 #include "engine/drawing/Camera.h"
-#include "platform/sdl/Letterbox.h"
+#include "platform/common/Letterbox.h"
 #include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +35,12 @@ TEST(Letterbox, FitsTheDesignFrameWholeAndCentred) {
         EXPECT_FLOAT_EQ(box.y, c.y) << c.width << "x" << c.height;
         EXPECT_FLOAT_EQ(box.width, 800.0f * c.scale);
         EXPECT_FLOAT_EQ(box.height, 1280.0f * c.scale);
+    }
+    for (const Case& c : cases) { // a screen point and its window pixel map onto each other
+        Letterbox box = fitDesignFrame(c.width, c.height);
+        const Vec2 screen{120.0f, 1000.0f};
+        expectNear(box.toScreenPoint(box.toWindowPixel(screen)), screen, "round trip");
+        expectNear(box.toWindowPixel({0.0f, 1280.0f}), {c.x, c.y}, "the frame's top-left");
     }
     Letterbox empty = fitDesignFrame(0, 0); // a minimised window
     EXPECT_EQ(empty.width, 0.0f);

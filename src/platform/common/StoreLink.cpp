@@ -1,4 +1,4 @@
-#include "platform/sdl/StoreLink.h"
+#include "platform/common/StoreLink.h"
 
 std::string storeWebLink(const std::string& url, const std::string& webHost) {
     const std::string scheme = "market://";

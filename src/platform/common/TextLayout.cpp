@@ -1,6 +1,8 @@
-#include "platform/sdl/TextLayout.h"
+#include "platform/common/TextLayout.h"
 
 #include "engine/core/Utf8.h"
+
+#include <cmath>
 
 namespace {
 
@@ -101,4 +103,12 @@ std::vector<TextLine> layoutText(const std::string& utf8, float wrapWidth, const
     }
     wrapParagraph(paragraph, wrapWidth, measurer, lines);
     return lines;
+}
+TextBlockPixels blockPixels(const std::vector<TextLine>& lines, int lineSkip, int margin) {
+    TextBlockPixels block;
+    for (const TextLine& line : lines)
+        block.blockWidth = std::max(block.blockWidth, line.width);
+    block.width = std::max(1, static_cast<int>(std::ceil(block.blockWidth))) + 2 * margin;
+    block.height = lineSkip * static_cast<int>(lines.size()) + 2 * margin;
+    return block;
 }

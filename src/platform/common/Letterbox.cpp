@@ -1,4 +1,4 @@
-#include "platform/sdl/Letterbox.h"
+#include "platform/common/Letterbox.h"
 
 #include "engine/core/DesignFrame.h"
 
@@ -19,6 +19,10 @@ Letterbox fitDesignFrame(int outputWidth, int outputHeight) {
 Vec2 Letterbox::toScreenPoint(Vec2 window) const {
     if (scale <= 0.0f) return {0.0f, 0.0f};
     return {(window.x - x) / scale, design::kHeight - (window.y - y) / scale};
+}
+
+Vec2 Letterbox::toWindowPixel(Vec2 screen) const {
+    return {x + screen.x * scale, y + (design::kHeight - screen.y) * scale};
 }
 
 PixelMapping PixelMapping::world(const CameraView& view, const Letterbox& box) {
