@@ -1,5 +1,7 @@
 #include "app/desktop/TerminalText.h"
 
+#include "engine/core/Utf8.h"
+
 #include <cstdio>
 
 namespace {
@@ -8,23 +10,6 @@ std::string hexEscape(unsigned char byte) {
     char escaped[5];
     std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
     return escaped;
-}
-
-/// The length of the well-formed UTF-8 sequence at `at` (2 to 4 bytes), or 0.
-std::size_t sequenceLength(std::string_view text, std::size_t at, unsigned& codePoint) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (lead >= 0xF5 || length == 0 || at + length > text.size()) return 0;
-    codePoint = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return 0;
-        codePoint = codePoint << 6 | (byte(i) & 0x3F);
-    }
-    const unsigned least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (codePoint < least[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-        return 0;
-    return length;
 }
 
 } // namespace
@@ -40,8 +25,8 @@ std::string printable(std::string_view text, bool keepNewlines) {
             ++at;
             continue;
         }
-        unsigned codePoint = 0;
-        const std::size_t length = sequenceLength(text, at, codePoint);
+        char32_t codePoint = 0;
+        const std::size_t length = readUtf8(text, at, codePoint);
         if (length == 0 || (codePoint >= 0x80 && codePoint <= 0x9F)) { // not UTF-8, or a C1 control
             for (std::size_t i = 0; i < (length ? length : 1); ++i)
                 shown += hexEscape(static_cast<unsigned char>(text[at + i]));

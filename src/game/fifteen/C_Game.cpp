@@ -1,6 +1,7 @@
 #include "game/fifteen/C_Game.h"
 
 #include "engine/Engine.h"
+#include "engine/core/FrameTime.h"
 #include "engine/drawing/SpriteView.h"
 #include "game/fifteen/C_Split.h"
 #include "game/progress/Progress.h"
@@ -12,12 +13,6 @@ namespace Assets::scripts::Fifteen {
 int C_Game::n = 4;
 int C_Game::m = 4;
 int C_Game::nm = 0;
-
-void C_Game::resetRunState() {
-    n = 4;
-    m = 4;
-    nm = 0;
-}
 
 void C_Game::start() {
     nm = n * m;
@@ -48,7 +43,7 @@ bool C_Game::f_Win() {
     _go = false;
     MoveToCenter();
     // Timed for the records only: the game itself shows no clock.
-    const int seconds = static_cast<int>(std::floor(engine().time() - m_StartedAt + 1e-9));
+    const int seconds = static_cast<int>(std::floor(engine().time() - m_StartedAt + frame_time::kTolerance));
     progress::roundFinished(engine(), progress::Game::Picture, seconds);
     return true;
 }

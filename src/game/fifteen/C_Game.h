@@ -13,7 +13,6 @@ class C_Game final : public FifteenBoard {
     static int n;  ///< columns
     static int m;  ///< rows
     static int nm; ///< cells, set as the scene starts
-    static void resetRunState();
 
     const Image* sp = nullptr; ///< the picture to cut
     bool _go = true;           ///< input read this visit; off after the win

@@ -24,12 +24,6 @@ int FifteenNumber::n = 4;
 int FifteenNumber::m = 4;
 int FifteenNumber::nm = 0;
 
-void FifteenNumber::resetRunState() {
-    n = 4;
-    m = 4;
-    nm = 0;
-}
-
 FifteenNumber::~FifteenNumber() {
     if (instance == this) instance = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "game/pairs/C_UI.h"
 
 #include "engine/Engine.h"
+#include "engine/core/FrameTime.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiControl.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr float kCountdownDelay = 1.0f;
 constexpr int kCountdownFrom = 5;
 constexpr double kDrainPerSecond = 0.005; ///< of a full bar, at speed 1
-constexpr double kTolerance = 1e-9;       ///< a sum of frame times this close to a full bar empties it
 constexpr float kResultSpeed = 4.0f;      ///< scale units a second
 constexpr float kResultShown = 3.0f;
 /// A step reaches a touch further than its length: float rounding leaves no sliver for an extra frame.
@@ -67,7 +67,7 @@ void C_UI::f_TTL() {
     if (!m_isTTLStart) return;
     const float speed = C_GameControl1::Instanse ? C_GameControl1::Instanse->m_speed : 1.0f;
     m_Drained += engine().frameSeconds() * static_cast<double>(speed) * kDrainPerSecond;
-    const bool empty = m_Drained >= 1.0 - kTolerance;
+    const bool empty = timeReached(m_Drained, 1.0); // a sum of frame times a hair short of full empties it
     if (m_TTL) m_TTL->setFillAmount(empty ? 0.0f : static_cast<float>(1.0 - m_Drained));
     if (!empty) return;
     m_isTTLStart = false;

@@ -36,9 +36,18 @@ SceneList makeSceneList(const GameSettings& settings) {
 }
 
 void resetRunState() {
+    // Every value of the game that outlives its scenes, as a program run starts with it.
     C_StartMain::m_ActiveGeme = 0;
     C_Zatemnenie::darkEnd = false;
-    C_Split::resetSettings();
-    Assets::scripts::Fifteen::FifteenNumber::resetRunState();
-    Assets::scripts::Fifteen::C_Game::resetRunState();
+    C_Split::Delta(0.0f);
+    C_Split::XCorection(0.0f);
+    C_Split::YCorection(0.0f);
+    using Assets::scripts::Fifteen::C_Game;
+    using Assets::scripts::Fifteen::FifteenNumber;
+    FifteenNumber::n = 4;
+    FifteenNumber::m = 4;
+    FifteenNumber::nm = 0;
+    C_Game::n = 4;
+    C_Game::m = 4;
+    C_Game::nm = 0;
 }

@@ -9,5 +9,6 @@
 
 /// The scene list, with builders that read their store ids from `settings`.
 SceneList makeSceneList(const GameSettings& settings);
-/// Puts back the values that live for a whole run (static fields), as a new run of the app starts.
+/// Puts back the values that live for a whole run (the game's static fields), as a new run of the app
+/// starts: the one place that lists them.
 void resetRunState();
