@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 export BRAINWHEEL_JOBS=${BRAINWHEEL_JOBS:-$(nproc)}
 export CMAKE_BUILD_PARALLEL_LEVEL=$BRAINWHEEL_JOBS
+export BRAINWHEEL_WERROR=ON # every build of the checks treats warnings as errors
 timings=()
 part() { # part NAME COMMAND...: runs one part and notes its time
   local name=$1 start=$SECONDS
@@ -21,7 +22,7 @@ summary() { printf '== time of each part:\n'; printf '   %s\n' "${timings[@]}"; 
 trap summary EXIT
 
 part "dependencies" tools/install_deps.sh
-part "configure" quietly cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+part "configure" quietly cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRAINWHEEL_WERROR=ON
 part "build" cmake --build build
 part "tests" ctest --test-dir build --output-on-failure --timeout 600 -j "$BRAINWHEEL_JOBS"
 [ "${BRAINWHEEL_QUICK:-0}" = 1 ] && exit 0

@@ -6,6 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install_deps.sh --web
 build=${1:-build-web}
-jobs=$(( $(nproc) < 6 ? $(nproc) : 6 ))
-emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+jobs=${BRAINWHEEL_JOBS:-$(( $(nproc) < 6 ? $(nproc) : 6 ))}
+emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRAINWHEEL_WERROR="${BRAINWHEEL_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j "$jobs"

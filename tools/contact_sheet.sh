@@ -24,9 +24,15 @@ done
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
-# scenes.add({INDEX, {"NAME", ...}, ...}): index and first name, in the list's order
-mapfile -t SCENES < <(grep -oE 'scenes\.add\(\{ *[0-9]+ *, *\{ *"[^"]+"' "$ROOT/src/game/scenes/SceneTable.cpp" |
-  sed -E 's/.*\{ *([0-9]+) *, *\{ *"([^"]+)"/\1 \2/')
+# scenes.add({scene::KEY, {"NAME", ...}, ...}): the key's index (game/common/SceneIndex.h) and the first
+# name, in the list's order
+mapfile -t SCENES < <(tr '\n' ' ' <"$ROOT/src/game/scenes/SceneTable.cpp" |
+  grep -oE 'scenes\.add\( *\{ *scene::[A-Za-z]+ *, *\{ *"[^"]+"' |
+  sed -E 's/.*scene::([A-Za-z]+) *, *\{ *"([^"]+)"/\1 \2/' |
+  while read -r key name; do
+    index=$(grep -oE "\b$key = [0-9]+" "$ROOT/src/game/common/SceneIndex.h" | grep -oE '[0-9]+$')
+    echo "$index $name"
+  done)
 [[ ${#SCENES[@]} -gt 0 ]] || { echo "contact_sheet: no scenes found in SceneTable.cpp" >&2; exit 1; }
 
 shots=()
@@ -53,6 +59,12 @@ for entry in "${SCENES[@]}"; do
       echo "$line"
     fi
   done <"$script" >"$script.run"
+  for kept in prefs history; do
+    [[ -f $ROOT/tools/contact_sheet/$name.$kept.json ]] || continue
+    target=$WORK/prefs.json
+    [[ $kept == history ]] && target=$WORK/prefs.history.json
+    cp "$ROOT/tools/contact_sheet/$name.$kept.json" "$target"
+  done
   echo "contact_sheet: scene $index ($name)"
   # a machine without a sound device warns about it on every run: keep that out of the way unless it fails
   xvfb-run -a -s "-screen 0 1280x1400x24" "$GAME" --window "$WINDOW" --scene "$index" --script "$script.run" \

@@ -6,7 +6,9 @@ and says "saved N" on stderr once the save of counter N is done. Each round star
 preference file, waits a random moment (during the start, mid-save, between saves) and kills it. After
 each kill the file (or, killed between the two renames of a save, its last good copy) must parse and hold
 every value written before the last completed save: "counter" at least N, "k<m % 50>" the last m up to the
-counter, "half" = counter / 2, and no file set aside as damaged.
+counter, "half" = counter / 2, and no file set aside as damaged. Each frame also finishes a round, so the
+history beside it (prefs.history.json, or its last good copy) must hold the rounds 1 .. R in order (the
+last 1,000 of them), R the counter or, killed between the history's save and the preferences', one more.
 
 Usage: tools/kill_loop.py [--kills N] [--build DIR] [--seed S] [--longest MS]
 """
@@ -24,6 +26,8 @@ import time
 
 def expected_values(counter):
     values = {"counter": {"int": counter}}
+    if counter:
+        values["NumbersBest"] = {"int": counter}
     if counter:
         values["half"] = {"float": counter * 0.5}
     for m in range(max(1, counter - 49), counter + 1):
@@ -50,7 +54,27 @@ def check(folder, last_saved, previous):
     assert counter >= last_saved, "counter %d in %s, but %d had been saved" % (counter, path, last_saved)
     assert counter >= previous, "the counter went back from %d to %d" % (previous, counter)
     assert values == expected_values(counter), "values of counter %d wrong in %s: %s" % (counter, path, values)
+    check_history(folder, counter, last_saved)
     return counter
+
+
+def check_history(folder, counter, last_saved):
+    """The history is saved first in a frame: it holds every round up to the counter, perhaps one more."""
+    path = os.path.join(folder, "prefs.history.json")
+    if not os.path.exists(path):
+        path += ".bak"
+    if not os.path.exists(path):
+        assert counter == 0 and last_saved == 0, "no history, yet round %d was saved" % max(counter, last_saved)
+        return
+    with open(path, "rb") as f:
+        document = json.loads(f.read().decode("utf-8"))
+    assert document.get("version") == 1, "no version 1 in %s" % path
+    results = [r["result"] for r in document["rounds"]]
+    assert all(r["game"] == "Number" for r in document["rounds"]), "a round of another game in %s" % path
+    last = results[-1] if results else 0
+    assert counter <= last <= counter + 1, "history ends at round %d, the counter is %d (%s)" % (last, counter, path)
+    assert last >= last_saved, "history ends at round %d, but %d had been saved" % (last, last_saved)
+    assert results == list(range(max(1, last - 999), last + 1)), "rounds missing or out of order in %s" % path
 
 
 def main():

@@ -20,7 +20,7 @@ run_one() { # run_one SEED: one monkey run on a preference file of its own
   folder=$(mktemp -d)
   if "$build/brainwheel" --headless --monkey "$each" --seed "$seed" --prefs "$folder/prefs.json" \
       >"$logs/seed-$seed.log" 2>&1 && grep -q "^monkey: $each events" "$logs/seed-$seed.log"; then
-    tail -n 1 "$logs/seed-$seed.log"
+    tail -n 2 "$logs/seed-$seed.log" | paste -sd ' ' # the run's line and its shares by scene
   else
     echo "seed $seed FAILED (see $logs/seed-$seed.log)"
   fi

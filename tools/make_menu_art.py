@@ -438,11 +438,11 @@ def more_games_entry():
 
 
 def leader_bubble():
-    """The mascot's speech bubble: room for the title and three record lines, its tail pointing down
-    to the mascot's head."""
-    w, h = 520, 256
+    """The mascot's speech bubble: room for the title, a record line for each of the six games and the
+    progress entry, its tail pointing down to the mascot's head."""
+    w, h = 640, 470
     bottom = h - 42  # the card's lower edge; the tail hangs below it
-    tail = (350, 372, 310)  # where the tail leaves the card, its tip x, where it comes back
+    tail = (410, 432, 370)  # where the tail leaves the card, its tip x, where it comes back
 
     def outline(dy):
         return (f'M 52 {8 + dy} L {w - 52} {8 + dy} Q {w - 8} {8 + dy} {w - 8} {52 + dy} '
@@ -458,6 +458,18 @@ def leader_bubble():
                "game's other panels; the record texts are drawn over it")
 
 
+def progress_entry():
+    """The records panel's way to the progress screen: an Ocean pill; its text is the game's."""
+    w, h = 360, 84
+    r = (h - 20) / 2
+    body = (f'  <rect x="6" y="14" width="{w - 12}" height="{h - 20}" rx="{r:.0f}" fill="{INK}" fill-opacity="0.25"/>\n'
+            f'  <rect x="6" y="6" width="{w - 12}" height="{h - 20}" rx="{r:.0f}" fill="{OCEAN}" stroke="{INK}" '
+            f'stroke-width="6"/>\n'
+            f'  <rect x="{6 + r:.0f}" y="12" width="{w - 12 - 2 * r:.0f}" height="{r * 0.5:.0f}" rx="{r * 0.25:.0f}" '
+            f'fill="{CLOUD}" fill-opacity="0.22"/>\n')
+    return svg(w, h, body, "the records panel's entry to the progress screen: an Ocean pill the game writes on")
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "art", "menu")
@@ -467,7 +479,7 @@ def main():
         "title": title(), "subtitle": subtitle(), "hint": hint(),
         "button_leader": leader_button(), "button_site": site_button(), "button_rate": rate_button(),
         "entry_all_games": all_games_entry(), "entry_more_games": more_games_entry(),
-        "leader_panel": leader_bubble(), "rail": rail(),
+        "leader_panel": leader_bubble(), "progress_entry": progress_entry(), "rail": rail(),
     }
     for k in range(6):
         files[f"badge/{k}"] = badge(k)

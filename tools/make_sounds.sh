@@ -1,14 +1,26 @@
 #!/usr/bin/env bash
-# Regenerates every committed sound clip of Brain Wheel under assets/sounds/:
-#   effect/0..12.wav   short effects, synthesised with sox
-#   phrase/0..7.wav    voice phrases, spoken by festival and polished with sox
-#   name/0..5.wav      the spoken game names, by wheel position
-#   menu_name.wav      the menu's own name clip
-# Output is plain RIFF/WAVE PCM: 16-bit signed, mono, 22050 Hz, 44-byte header
-# (the game reads a clip's length from that header).
-# Needs: festival, festvox-us-slt-hts, sox. Usage: tools/make_sounds.sh [output-dir]
+# Makes every committed sound clip of Brain Wheel under assets/sounds/:
+#   effect/0..12.opus   short effects, synthesised with sox
+#   phrase/0..7.opus    voice phrases, spoken by festival and polished with sox
+#   name/0..5.opus      the spoken game names, by wheel position
+#   menu_name.opus      the menu's own name clip
+# Each clip is first made as plain PCM (16-bit signed, mono, 22050 Hz), then encoded as Ogg Opus at
+# 32 kbit/s, a tenth of the size, which both the desktop (SDL_mixer) and the browser (WebAudio) decode.
+# The game waits on each clip's length, so the length in samples of the PCM clip goes into the Opus
+# file's comment header as LENGTH=<samples>/<rate> (an encoded stream's own end is rounded to its 48 kHz
+# frames), and a voice clip carries its words as CAPTION=..., which the browser's page announces to
+# screen readers when it plays.
+# Needs: opusenc (opus-tools) and python3; to synthesise, also festival, festvox-us-slt-hts and sox.
+# Usage: tools/make_sounds.sh [--from-wav DIR] [output-dir]
+#   --from-wav DIR   encode the PCM clips already made under DIR (same names, .wav) instead of
+#                    synthesising them again (no festival or sox needed); their lengths are checked
 set -euo pipefail
 
+FROM=
+if [[ ${1:-} == --from-wav ]]; then
+  FROM=$(cd "$2" && pwd)
+  shift 2
+fi
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 OUT=${1:-$ROOT/assets/sounds}
 RATE=22050
@@ -18,13 +30,40 @@ RATE=22050
 FESTIVAL_VOICE=voice_cmu_us_slt_arctic_hts
 VOICE_PEAK=-2    # dBFS; the voice stands out, with room for an effect under it
 
-for tool in text2wave sox soxi; do
+tools=(opusenc python3)
+[[ -n $FROM ]] || tools+=(text2wave sox soxi)
+for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "make_sounds: $tool is not installed" >&2; exit 1; }
 done
 
 TMP=$(mktemp -d)
 trap 'rm -rf "$TMP"' EXIT
-mkdir -p "$OUT/effect" "$OUT/phrase" "$OUT/name"
+# The PCM clips, before encoding.
+WAV=$TMP/wav
+mkdir -p "$WAV/effect" "$WAV/phrase" "$WAV/name" "$OUT/effect" "$OUT/phrase" "$OUT/name"
+
+# The voice lines: file, length in samples at 22050 Hz (the game's timings expect them), tempo, words.
+# Names by wheel position are said a little slower, like a presenter.
+VOICES=(
+  "phrase/0|56116|1|Fifteen! Put the numbers in order."
+  "phrase/1|44971|1|Well done! You solved it!"
+  "phrase/2|47375|1|Memories! Repeat the pictures."
+  "phrase/3|52700|1|Numbers! Open them in order."
+  "phrase/4|50444|1|Circles! Touch the lit circles."
+  "phrase/5|54995|1|Pairs! Find the matching cards."
+  "phrase/6|45177|1|Great! You found them all!"
+  "phrase/7|43804|1|Oh no! Time is up."
+  "name/0|15495|0.9|Pairs!"
+  "name/1|17425|0.9|Memories!"
+  "name/2|18442|0.9|Numbers!"
+  "name/3|16765|0.9|Circles!"
+  "name/4|16503|0.9|Fifteen!"
+  "name/5|27029|0.9|Picture puzzle!"
+  "menu_name|22874|0.9|Brain Wheel!"
+)
+
+# ---------------------------------------------------------------- synthesis (not with --from-wav)
+if [[ -z $FROM ]]; then
 
 # -R: repeatable noise; -D: no dither, so that a rerun gives the same bytes.
 SOX=(sox -R -D)
@@ -87,7 +126,7 @@ finish() {
 }
 
 # ---------------------------------------------------------------- effects
-E=$OUT/effect
+E=$WAV/effect
 
 # 0: a soft tick, a tiny high blip with a breath of noise.
 tone e0a 0.05 sine 2400 -- fade l 0.001 0.05 0.048
@@ -210,26 +249,40 @@ speak() {
   [[ $(soxi -s "$target") -eq $samples ]] || { echo "make_sounds: $target is not $samples samples" >&2; exit 1; }
 }
 
-# Lengths in samples at 22050 Hz, as the game's timings expect them.
-P=$OUT/phrase
-speak "$P/0.wav" 56116 "Fifteen! Put the numbers in order."
-speak "$P/1.wav" 44971 "Well done! You solved it!"
-speak "$P/2.wav" 47375 "Memories! Repeat the pictures."
-speak "$P/3.wav" 52700 "Numbers! Open them in order."
-speak "$P/4.wav" 50444 "Circles! Touch the lit circles."
-speak "$P/5.wav" 54995 "Pairs! Find the matching cards."
-speak "$P/6.wav" 45177 "Great! You found them all!"
-speak "$P/7.wav" 43804 "Oh no! Time is up."
+for voice in "${VOICES[@]}"; do
+  IFS='|' read -r name samples tempo text <<<"$voice"
+  speak "$WAV/$name.wav" "$samples" "$text" "$tempo"
+done
 
-# Names by wheel position, said a little slower, like a presenter.
-N=$OUT/name
-speak "$N/0.wav" 15495 "Pairs!" 0.9
-speak "$N/1.wav" 17425 "Memories!" 0.9
-speak "$N/2.wav" 18442 "Numbers!" 0.9
-speak "$N/3.wav" 16765 "Circles!" 0.9
-speak "$N/4.wav" 16503 "Fifteen!" 0.9
-speak "$N/5.wav" 27029 "Picture puzzle!" 0.9
+else
+  cp -r "$FROM/." "$WAV/"
+fi
 
-speak "$OUT/menu_name.wav" 22874 "Brain Wheel!" 0.9
+# ---------------------------------------------------------------- encoding
+
+# samples_of WAV: the clip's length in samples and its rate, "N RATE".
+samples_of() {
+  python3 -c 'import sys, wave; w = wave.open(sys.argv[1]); print(w.getnframes(), w.getframerate())' "$1"
+}
+
+# encode NAME [CAPTION]: $WAV/NAME.wav into $OUT/NAME.opus, its length (and words) in the header; the
+# stream's serial number comes from the name, so that the same clip gives the same bytes.
+encode() {
+  local name=$1 caption=${2:-} samples rate serial
+  read -r samples rate < <(samples_of "$WAV/$name.wav")
+  serial=$(printf '%s' "$name" | cksum | cut -d' ' -f1)
+  local comments=(--comment "LENGTH=$samples/$rate")
+  [[ -n $caption ]] && comments+=(--comment "CAPTION=$caption")
+  opusenc --quiet --bitrate 32 --comp 10 --padding 0 --serial "$serial" "${comments[@]}" \
+    "$WAV/$name.wav" "$OUT/$name.opus"
+}
+
+for i in $(seq 0 12); do encode "effect/$i"; done
+for voice in "${VOICES[@]}"; do
+  IFS='|' read -r name samples tempo text <<<"$voice"
+  read -r have rate < <(samples_of "$WAV/$name.wav")
+  [[ $have -eq $samples ]] || { echo "make_sounds: $name.wav is $have samples, not $samples" >&2; exit 1; }
+  encode "$name" "$text"
+done
 
 echo "make_sounds: wrote clips under $OUT"

@@ -3,7 +3,7 @@
 # and LeakSanitizer, in a build folder of its own (build-asan, or $BRAINWHEEL_ASAN_BUILD). Any report fails.
 # Usage: tools/sanitize.sh build            configure and build what it runs (no benchmarks)
 #        tools/sanitize.sh test             every test of the build (unit, replay, monkey, window)
-#        tools/sanitize.sh monkey EVENTS SEED   the monkey over every scene
+#        tools/sanitize.sh monkey EVENTS SEED   the monkey over every scene, then held on each one
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/sanitizer_env.sh
@@ -16,7 +16,7 @@ build)
   # -O2 with line tables only: fast enough for a long monkey, small to link; assertions stay on.
   cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only" "${launcher[@]}" \
-    -DBRAINWHEEL_SANITIZE=ON -DBRAINWHEEL_FUZZ=ON -DBRAINWHEEL_BENCH=OFF >/dev/null
+    -DBRAINWHEEL_SANITIZE=ON -DBRAINWHEEL_FUZZ=ON -DBRAINWHEEL_BENCH=OFF -DBRAINWHEEL_WERROR="${BRAINWHEEL_WERROR:-OFF}" >/dev/null
   cmake --build "$build" # the game, its tests and the fuzz targets; no benchmarks
   ;;
 test)
@@ -35,7 +35,16 @@ monkey)
   seed=${3:?seed}
   prefs=$(mktemp -d)
   trap 'rm -rf "$prefs"' EXIT
-  "$build/brainwheel" --headless --monkey "$events" --seed "$seed" --prefs "$prefs/prefs.json"
+  # First spread over every scene, then held on each scene in turn (a tenth of the events each), so
+  # that no scene is left with a few frames of it.
+  "$build/brainwheel" --headless --monkey "$events" --seed "$seed" --prefs "$prefs/prefs.json" | tee "$prefs/spread.log"
+  scenes=$(sed -n 's/^monkey: frames by scene: //p' "$prefs/spread.log" | grep -oE '[0-9]+ [0-9.]+ %' | cut -d' ' -f1)
+  [ -n "$scenes" ] || { echo "the monkey printed no scenes" >&2; exit 1; }
+  held=$(( (events + 9) / 10 ))
+  for scene in $scenes; do
+    echo "-- held on scene $scene"
+    "$build/brainwheel" --headless --monkey "$held" --seed "$seed" --scene "$scene" --prefs "$prefs/prefs.json"
+  done
   ;;
 *)
   sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'

@@ -1,37 +1,85 @@
 #!/usr/bin/env node
-// Figures of the web build in headless Chromium on an emulated phone (390 x 844, pixel ratio 3):
-//   first frame   ms from navigation to the first drawn frame (fresh profile, nothing cached)
-//   site size     bytes transferred for the first visit, compressed as the server sends them
-//   frame costs   ms of script (engine and drawing) per animation frame in the menu at rest and
-//                 during a wheel turn, and how many of those frames drew anything
-// Run after tools/build_web.sh and the tests' npm ci:  node bench/web/bench_web.mjs [runs]
-import {dump, launchBrowser, openGame, phone, serveSite, sleep, tap, trace, worldToPage} from '../../tests/web/support.mjs';
+// Figures of the web build in headless Chromium on an emulated phone (390 x 844, pixel ratio 3, touch),
+// each checked against what a phone player needs; given several sites (this build and another, say),
+// it measures them in turns in one run, so that they compare under the same load of the machine:
+//   first frame   ms from navigation to the first drawn frame, median of cold loads (fresh profile,
+//                 nothing cached); under 400 ms
+//   first visit   bytes transferred, compressed as the server sends them; under 900 KB, each file once
+//   slow link     1.6 Mbit/s with 150 ms latency and a 4x slower CPU: ms to the loading screen's first
+//                 paint (its bar) and to the bar's first step; the bar within 1 s
+//   frame costs   ms of script (engine and drawing) per animation frame in the menu at rest and during
+//                 a wheel turn, and the animation frames' intervals; the turn's 95th percentile under 20 ms
+// Run after tools/build_web.sh and the tests' npm ci:
+//   node bench/web/bench_web.mjs [cold loads] [site folder ...]     (exits 1 when a check fails)
+import {resolve} from 'node:path';
+import {dump, launchBrowser, openGame, phone, serveSite, siteFolder, sleep, tap, trace, worldToPage} from '../../tests/web/support.mjs';
 
-const runs = Number(process.argv[2] || 5);
+const runs = Number(process.argv[2] || 7);
+const sites = process.argv.length > 3 ? process.argv.slice(3).map((folder) => resolve(folder)) : [siteFolder];
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const server = await serveSite();
-const browser = await launchBrowser();
-try {
-  const firstFrames = [];
-  let transferred = 0;
-  for (let run = 0; run < runs; ++run) {
-    const context = await browser.createBrowserContext(); // nothing cached from the run before
-    const page = await context.newPage();
-    await page.setViewport(phone);
-    const client = await page.createCDPSession();
-    await client.send('Network.enable');
-    let bytes = 0;
-    client.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
-    await openGame(page, server.url);
-    firstFrames.push(await page.evaluate(() => window.brainwheel.firstFrame));
-    await sleep(500);
-    transferred = bytes;
-    await context.close();
-  }
+const percentile = (values, p) => values.slice().sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * p))];
 
-  const page = await browser.newPage();
+/** A page in a browser context of its own: a new player, nothing cached. */
+async function freshPage(browser) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
   await page.setViewport(phone);
-  await openGame(page, server.url);
+  page.closeAll = () => context.close();
+  return page;
+}
+
+async function coldLoad(browser, url) {
+  const page = await freshPage(browser);
+  const client = await page.createCDPSession();
+  await client.send('Network.enable');
+  const files = new Map();
+  let bytes = 0;
+  const paths = new Map();
+  client.on('Network.requestWillBeSent', (event) => paths.set(event.requestId, new URL(event.request.url).pathname));
+  client.on('Network.loadingFinished', (event) => {
+    bytes += event.encodedDataLength;
+    const path = paths.get(event.requestId);
+    files.set(path, (files.get(path) || 0) + 1);
+  });
+  await openGame(page, url);
+  const firstFrame = await page.evaluate(() => window.brainwheel.firstFrame);
+  await sleep(500);
+  await page.closeAll();
+  return {firstFrame, bytes, fetchedTwice: [...files].filter(([, count]) => count > 1).map(([path]) => path)};
+}
+
+async function slowLoad(browser, url) {
+  const page = await freshPage(browser);
+  const client = await page.createCDPSession();
+  await client.send('Network.enable');
+  await client.send('Network.emulateNetworkConditions', {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8,
+                                                         uploadThroughput: 0.75e6 / 8});
+  await client.send('Emulation.setCPUThrottlingRate', {rate: 4});
+  await page.evaluateOnNewDocument(() => {
+    window.brainwheelBarStep = undefined;
+    new MutationObserver(() => {
+      const bar = document.getElementById('bar');
+      if (!bar || bar.observed) return;
+      bar.observed = true;
+      new MutationObserver(() => {
+        if (window.brainwheelBarStep === undefined && Number(bar.getAttribute('aria-valuenow')) > 0)
+          window.brainwheelBarStep = performance.now();
+      }).observe(bar, {attributes: true, attributeFilter: ['aria-valuenow']});
+    }).observe(document, {childList: true, subtree: true});
+  });
+  await page.goto(url, {waitUntil: 'domcontentloaded'});
+  await page.waitForFunction(() => window.brainwheel.firstFrame !== undefined, {timeout: 120000, polling: 200});
+  const figures = await page.evaluate(() => ({
+    paint: (performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime,
+    barStep: window.brainwheelBarStep,
+    firstFrame: window.brainwheel.firstFrame}));
+  await page.closeAll();
+  return figures;
+}
+
+async function frameCosts(browser, url) {
+  const page = await freshPage(browser);
+  await openGame(page, url);
   for (let waited = 0; waited < 20000; waited += 200) {
     if ((await trace(page)).some((e) => e.type === 'sound' && e.clip === 'clip/Name')) break;
     await sleep(200);
@@ -40,7 +88,7 @@ try {
   const measure = async (ms) => {
     await page.evaluate(() => window.brainwheel.stats(true));
     // The page's own animation frames, to see that none is long (the GPU's work included).
-    const intervals = page.evaluate((span) => new Promise((done) => {
+    const gaps = await page.evaluate((span) => new Promise((done) => {
       const times = [];
       const tick = (now) => {
         times.push(now);
@@ -49,27 +97,73 @@ try {
       };
       requestAnimationFrame(tick);
     }), ms);
-    const gaps = (await intervals).sort((a, b) => a - b);
     const s = await page.evaluate(() => window.brainwheel.stats(true));
     return {perFrameMs: s.busyMs / s.animationFrames, drawnShare: s.framesDrawn / s.animationFrames,
-            drawMs: s.framesDrawn ? s.drawMs / s.framesDrawn : 0, animationFrames: s.animationFrames,
-            gapMedian: gaps[Math.floor(gaps.length / 2)], gapWorst: gaps[Math.floor(gaps.length * 0.95)]};
+            drawMs: s.framesDrawn ? s.drawMs / s.framesDrawn : 0, canvas: s.canvas,
+            gapMedian: median(gaps), gapP95: percentile(gaps, 0.95)};
   };
   const rest = await measure(3000);
-  const wheel = (await dump(page)).objects.find((o) => o.name === 'Wheel' && o.active);
-  await tap(page, await worldToPage(page, [wheel.position[0] + 1.5, wheel.position[1]]));
-  await sleep(700); // the turn begins after the press bounce
-  const turning = await measure(800);
+  const turns = [];
+  for (let turn = 0; turn < 3; ++turn) {
+    const wheel = (await dump(page)).objects.find((o) => o.name === 'Wheel' && o.active);
+    await tap(page, await worldToPage(page, [wheel.position[0] + 1.5, wheel.position[1]]));
+    await sleep(700); // the turn begins after the press bounce
+    turns.push(await measure(800));
+    await sleep(2500); // settled, the front game named
+  }
+  await page.closeAll();
+  return {rest, turning: turns.sort((a, b) => a.gapP95 - b.gapP95)[1]}; // the median turn
+}
 
-  const f = (v) => v.toFixed(2);
-  console.log(`first frame after navigation: median ${Math.round(median(firstFrames))} ms over ${runs} runs ` +
-              `(${firstFrames.map(Math.round).join(', ')})`);
-  console.log(`site transferred on the first visit: ${(transferred / 1024).toFixed(0)} KiB`);
-  for (const [name, m] of [['menu at rest', rest], ['wheel turning', turning]])
-    console.log(`${name}: ${f(m.perFrameMs)} ms of script per animation frame, ${f(m.drawnShare * 100)} % of them ` +
-                `drawn (${f(m.drawMs)} ms to make and submit one); animation frames ${f(m.gapMedian)} ms apart ` +
-                `(95 % within ${f(m.gapWorst)} ms)`);
+const f = (v) => (v === undefined ? 'none' : v.toFixed(1));
+const results = new Map(sites.map((site) => [site, {firstFrames: [], bytes: [], fetchedTwice: new Set(), slow: []}]));
+const servers = new Map();
+for (const site of sites) servers.set(site, await serveSite(site));
+const browser = await launchBrowser();
+let failed = false;
+const check = (ok, text) => {
+  console.log(`  ${ok ? 'ok  ' : 'FAIL'} ${text}`);
+  if (!ok) failed = true;
+};
+try {
+  for (let run = 0; run < runs; ++run) {
+    for (const site of sites) { // in turns: the sites share the machine's moments alike
+      const load = await coldLoad(browser, servers.get(site).url);
+      const r = results.get(site);
+      r.firstFrames.push(load.firstFrame);
+      r.bytes.push(load.bytes);
+      load.fetchedTwice.forEach((path) => r.fetchedTwice.add(path));
+    }
+  }
+  for (let run = 0; run < 3; ++run)
+    for (const site of sites) results.get(site).slow.push(await slowLoad(browser, servers.get(site).url));
+  for (const site of sites) results.get(site).frames = await frameCosts(browser, servers.get(site).url);
+
+  for (const site of sites) {
+    const r = results.get(site);
+    console.log(`${site}:`);
+    const first = median(r.firstFrames);
+    check(first < 400, `first frame after navigation: median ${Math.round(first)} ms over ${runs} cold loads ` +
+                       `(${r.firstFrames.map(Math.round).join(', ')}); under 400`);
+    const bytes = median(r.bytes);
+    check(bytes < 900 * 1024 && r.fetchedTwice.size === 0,
+          `first visit transferred ${(bytes / 1024).toFixed(0)} KiB, fetched more than once: ` +
+          `${[...r.fetchedTwice].join(', ') || 'nothing'}; under 900 KiB, each file once`);
+    const paint = median(r.slow.map((s) => s.paint ?? Infinity));
+    const step = median(r.slow.map((s) => s.barStep ?? Infinity));
+    check(paint < 1000, `slow link: loading screen with its bar painted after ${f(paint)} ms, the bar's first step ` +
+                        `after ${f(step)} ms, the game's first frame after ${f(median(r.slow.map((s) => s.firstFrame)))} ms ` +
+                        `(medians of 3); painted within 1000`);
+    for (const [name, m] of [['menu at rest', r.frames.rest], ['wheel turning', r.frames.turning]]) {
+      const text = `${name} (canvas ${m.canvas.join(' x ')}): ${f(m.perFrameMs)} ms of script per animation frame, ` +
+                   `${f(m.drawnShare * 100)} % of them drawn (${f(m.drawMs)} ms to make and submit one); animation ` +
+                   `frames ${f(m.gapMedian)} ms apart, 95 % within ${f(m.gapP95)} ms`;
+      if (name === 'wheel turning') check(m.gapP95 < 20, `${text}; under 20`);
+      else console.log(`       ${text}`);
+    }
+  }
 } finally {
   await browser.close();
-  server.stop();
+  for (const server of servers.values()) server.stop();
 }
+process.exit(failed ? 1 : 0);

@@ -67,6 +67,7 @@ bool FrameDriver::step(const InputFrame& input) {
     const long long loadsBefore = sceneLoads_;
     writeEvents();
     if (sceneLoads_ != loadsBefore) prepareScene(); // before the new scene's first frame is drawn
+    if (traceFailed_) return false;
     if (!engine_->quitRequested()) return true;
     if (!restartOnQuit_) return false;
     restart();
@@ -161,6 +162,6 @@ void FrameDriver::writeFrameStats(Clock::time_point began, Clock::time_point ste
 void FrameDriver::writeEvents() {
     for (const TraceEvent& event : engine_->drainEvents()) {
         if (event.type() == "scene") ++sceneLoads_;
-        if (trace_) trace_(event.toLine());
+        if (trace_ && !traceFailed_) traceFailed_ = !trace_(event.toLine());
     }
 }

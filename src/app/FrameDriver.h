@@ -19,8 +19,8 @@
 class FrameDriver {
 public:
     using EngineMaker = std::function<std::unique_ptr<Engine>()>;
-    /// Takes one trace line (JSON, no newline).
-    using TraceWriter = std::function<void(const std::string& line)>;
+    /// Takes one trace line (JSON, no newline); false once it could not be written, which ends the run.
+    using TraceWriter = std::function<bool(const std::string& line)>;
     using Clock = std::chrono::steady_clock;
 
     /// `makeEngine` builds the game for a run (again for each restart); `trace` may be empty (no trace).
@@ -36,7 +36,7 @@ public:
     /// Builds the game and boots scene 0, writing its events.
     void boot();
     /// Runs one frame with `input` and writes its events; false once the game asked to quit (and does not
-    /// start over).
+    /// start over), or the trace could not be written.
     bool step(const InputFrame& input);
     /// Draws the game if what it shows, or the window, changed; true if it drew.
     bool show();
@@ -60,6 +60,8 @@ public:
     /// Scene loads of every run so far (the first scene of a run is its start, not a load).
     long long sceneLoads() const { return sceneLoads_; }
     long long restarts() const { return restarts_; }
+    /// Whether a trace line could not be written (the writer knows why).
+    bool traceFailed() const { return traceFailed_; }
 
 private:
     void startRun();
@@ -88,6 +90,7 @@ private:
     long long restarts_ = 0;
     RestPacing restPacing_;
     long long framesSinceDrawn_ = 0;
+    bool traceFailed_ = false;
     double lastCaughtUp_ = -1.0; ///< the caller's clock at the last catchUp
     double owed_ = 0.0;          ///< seconds of game time the caller's clock has run ahead of the game
 };

@@ -16,6 +16,8 @@ namespace {
 
 // Logical image sides beyond this are damaged headers, not art.
 constexpr double kMaxImageSide = 65535.0;
+// A clip's comment header holds a few short texts; one larger than this is damaged (or art, not ours).
+constexpr std::size_t kMaxClipHeader = 64 * 1024;
 
 /// Throws AssetError naming `file` when it could not be opened as a regular file.
 void requireOpen(const RegularFile& in, const std::string& file) {
@@ -83,6 +85,17 @@ int svgLength(const std::string& tag, const char* attribute, const std::string& 
     return static_cast<int>(std::lround(length));
 }
 
+/// The whole number `digits` spell, from 1 to `most`; 0 when they spell none.
+std::uint64_t wholeNumber(const std::string& digits, std::uint64_t most) {
+    if (digits.empty() || digits.size() > 12) return 0;
+    std::uint64_t number = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return 0;
+        number = number * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return number <= most ? number : 0;
+}
+
 bool numericLess(const fs::path& a, const fs::path& b) {
     const std::string sa = a.stem().string(), sb = b.stem().string();
     char* endA = nullptr;
@@ -126,32 +139,80 @@ void readImageSize(const std::string& file, int& width, int& height) {
     if (width <= 0 || height <= 0) throw AssetError("image with an empty size: " + file);
 }
 
-float readWavLength(const std::string& file) {
+ClipHeader readClipHeader(const std::string& file) {
     RegularFile in(file);
     requireOpen(in, file);
     const std::uint64_t size = in.size();
-    const std::string riff = readBytes(in, 0, 12, file);
-    if (riff.size() < 12 || riff.compare(0, 4, "RIFF") != 0 || riff.compare(8, 4, "WAVE") != 0)
-        throw AssetError("not a WAV file: " + file);
-    // Offsets in 64 bits: a chunk size near 4 GB steps past the end of the file instead of wrapping.
-    std::uint32_t byteRate = 0;
-    for (std::uint64_t at = 12; at + 8 <= size;) {
-        const std::string header = readBytes(in, at, 8, file);
-        if (header.size() < 8) break;
-        const std::uint64_t chunkSize = littleEndian32(header, 4);
-        const std::uint64_t body = at + 8;
-        if (header.compare(0, 4, "fmt ") == 0) {
-            const std::string format = chunkSize >= 16 ? readBytes(in, body, 16, file) : std::string();
-            if (format.size() < 16) throw AssetError("WAV file with a damaged format chunk: " + file);
-            byteRate = littleEndian32(format, 8);
-        } else if (header.compare(0, 4, "data") == 0) {
-            if (byteRate == 0) throw AssetError("WAV file without a format chunk: " + file);
-            const std::uint64_t available = size - body;
-            return static_cast<float>(static_cast<double>(std::min(chunkSize, available)) / byteRate);
+    auto damaged = [&](const std::string& what) { return AssetError("Ogg Opus file with " + what + ": " + file); };
+    // The first two packets of the stream: the identification header and the comment header. Pages are
+    // read one by one, each checked against the file's size, so a damaged one never reads past the end.
+    std::string packets[2];
+    int packet = 0;
+    std::uint32_t serial = 0;
+    for (std::uint64_t at = 0; packet < 2;) {
+        const std::string head = at + 27 <= size ? readBytes(in, at, 27, file) : std::string();
+        if (head.size() < 27 || head.compare(0, 4, "OggS") != 0) {
+            if (at == 0) throw AssetError("not an Ogg Opus file: " + file);
+            throw damaged("a damaged header");
         }
-        at = body + chunkSize + (chunkSize & 1u);
+        if (at == 0) serial = littleEndian32(head, 14);
+        const std::size_t segments = static_cast<unsigned char>(head[26]);
+        const std::string lacing = readBytes(in, at + 27, segments, file);
+        if (lacing.size() < segments) throw damaged("a damaged header");
+        std::uint64_t body = at + 27 + segments;
+        const bool ours = littleEndian32(head, 14) == serial;
+        for (std::size_t i = 0; i < segments && packet < 2; ++i) {
+            const std::size_t length = static_cast<unsigned char>(lacing[i]);
+            if (ours) {
+                if (packets[packet].size() + length > kMaxClipHeader) throw damaged("a comment header too large");
+                const std::string bytes = readBytes(in, body, length, file);
+                if (bytes.size() < length) throw damaged("a damaged header");
+                packets[packet] += bytes;
+                if (length < 255) ++packet; // a lacing value under 255 ends the packet
+            }
+            body += length;
+        }
+        at = body;
     }
-    throw AssetError("WAV file without sound data: " + file);
+    if (packets[0].size() < 19 || packets[0].compare(0, 8, "OpusHead") != 0)
+        throw AssetError("not an Ogg Opus file: " + file);
+    // The comment header: "OpusTags", the vendor, then a count of "NAME=value" texts, each after its length.
+    const std::string& tags = packets[1];
+    if (tags.compare(0, 8, "OpusTags") != 0) throw damaged("a damaged comment header");
+    std::size_t at = 8;
+    auto text = [&]() -> std::string {
+        if (at + 4 > tags.size()) throw damaged("a damaged comment header");
+        const std::uint64_t length = littleEndian32(tags, at);
+        at += 4;
+        if (length > tags.size() - at) throw damaged("a damaged comment header");
+        std::string value = tags.substr(at, length);
+        at += length;
+        return value;
+    };
+    text(); // the encoder's name
+    if (at + 4 > tags.size()) throw damaged("a damaged comment header");
+    const std::uint32_t count = littleEndian32(tags, at);
+    at += 4;
+    ClipHeader header;
+    bool haveLength = false;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::string comment = text();
+        const std::size_t equals = comment.find('=');
+        std::string name = comment.substr(0, equals);
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const std::string value = equals == std::string::npos ? std::string() : comment.substr(equals + 1);
+        if (name == "CAPTION") header.caption = value;
+        if (name != "LENGTH") continue;
+        // "<samples>/<rate>", whole numbers: the rate up to 384 kHz, the clip from a sample to an hour.
+        const std::size_t slash = value.find('/');
+        const std::uint64_t rate = slash == std::string::npos ? 0 : wholeNumber(value.substr(slash + 1), 384000);
+        const std::uint64_t samples = rate == 0 ? 0 : wholeNumber(value.substr(0, slash), rate * 3600);
+        if (samples == 0) throw damaged("a bad LENGTH comment \"" + value + "\" (expected <samples>/<rate>)");
+        header.length = static_cast<float>(static_cast<double>(samples) / static_cast<double>(rate));
+        haveLength = true;
+    }
+    if (!haveLength) throw AssetError("Ogg Opus file without its length (a LENGTH=<samples>/<rate> comment): " + file);
+    return header;
 }
 
 AssetLoader::AssetLoader(std::string root) : root_(std::move(root)) {}
@@ -216,10 +277,9 @@ std::vector<SpritePtr> AssetLoader::spritesIn(const std::string& path) {
 }
 
 SoundClip AssetLoader::clip(const std::string& path, const std::string& id) {
-    std::string full = (fs::path(root_) / path).string() + ".wav";
-    auto cached = clipLengths_.find(full);
-    float length = cached != clipLengths_.end() ? cached->second : readWavLength(full);
-    clipLengths_[full] = length;
+    std::string full = (fs::path(root_) / path).string() + ".opus";
+    auto cached = clipHeaders_.find(full);
+    if (cached == clipHeaders_.end()) cached = clipHeaders_.emplace(full, readClipHeader(full)).first;
     if (sceneClipSet_.insert(full).second) sceneClipFiles_.push_back(full);
-    return SoundClip{id, full, length};
+    return SoundClip{id, full, cached->second.length, cached->second.caption};
 }

@@ -1,5 +1,5 @@
 // Reads the game's assets from the assets folder: images (SVG or PNG, logical size from the file's
-// header) and sound clips (WAV, length from the header). Everything loaded stays cached for the run.
+// header) and sound clips (Ogg Opus, length and words from the comment header). Everything loaded stays cached for the run.
 // A missing or unreadable asset throws AssetError naming the file.
 #pragma once
 
@@ -18,6 +18,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// What a sound clip's header tells: how long the game waits on it, and the words of a voice clip.
+struct ClipHeader {
+    float length = 0.0f;  ///< seconds
+    std::string caption;  ///< empty for an effect
+};
+
 class AssetLoader {
 public:
     explicit AssetLoader(std::string root);
@@ -28,7 +34,7 @@ public:
     SpritePtr sprite(const std::string& path) { return wholeSprite(image(path)); }
     /// Every image in the folder `path` ("Numbers"), in the numeric order of their file names.
     std::vector<SpritePtr> spritesIn(const std::string& path);
-    /// The WAV clip at `path` under the assets folder, without extension, carrying the id `id`.
+    /// The Ogg Opus clip at `path` under the assets folder, without extension (.opus), carrying the id `id`.
     SoundClip clip(const std::string& path, const std::string& id);
     /// A file under the assets folder that must exist (fonts, settings); returns its full path.
     std::string file(const std::string& relativePath) const;
@@ -38,7 +44,7 @@ public:
     /// them ready before the scene's first frame rather than load them in the middle of its play.
     void beginScene();
     const std::vector<const Image*>& sceneImages() const { return sceneImages_; }
-    /// The WAV files of the scene's clips.
+    /// The sound files of the scene's clips.
     const std::vector<std::string>& sceneClipFiles() const { return sceneClipFiles_; }
 
 private:
@@ -46,7 +52,7 @@ private:
 
     std::string root_;
     std::map<std::string, std::unique_ptr<Image>> images_;
-    std::map<std::string, float> clipLengths_;
+    std::map<std::string, ClipHeader> clipHeaders_;
     std::vector<const Image*> sceneImages_;
     std::unordered_set<const Image*> sceneImageSet_;
     std::vector<std::string> sceneClipFiles_;
@@ -55,5 +61,7 @@ private:
 
 /// Logical size of an SVG (its width and height attributes) or PNG (its header); throws AssetError.
 void readImageSize(const std::string& file, int& width, int& height);
-/// Length in seconds of a PCM WAV file; throws AssetError.
-float readWavLength(const std::string& file);
+/// The header of an Ogg Opus clip: its length from the comment LENGTH=<samples>/<rate> (the clip as it
+/// was made, exact to the sample, where the stream's own end is rounded to 48 kHz frames) and its words
+/// from CAPTION=...; throws AssetError naming the file.
+ClipHeader readClipHeader(const std::string& file);

@@ -8,6 +8,7 @@ struct SoundClip {
     std::string id;     ///< the list slot it was loaded into: "effect/10", "name/3", "clip/Name"
     std::string file;   ///< path of the sound file
     float length = 0.0f; ///< seconds
+    std::string caption; ///< the words of a voice clip, for players who read rather than hear them
     bool valid() const { return !file.empty(); }
 };
 

@@ -8,6 +8,7 @@ struct Engine::DefaultServices {
     SilentAudio audio;
     MemoryPreferenceStore preferences;
     AssetLoader assets{"assets"};
+    DocumentStore history;
 };
 
 EngineServices Engine::withDefaults(EngineServices services, DefaultServices* defaults) {
@@ -16,12 +17,13 @@ EngineServices Engine::withDefaults(EngineServices services, DefaultServices* de
     if (!services.audio) services.audio = &defaults->audio;
     if (!services.preferences) services.preferences = &defaults->preferences;
     if (!services.assets) services.assets = &defaults->assets;
+    if (!services.history) services.history = &defaults->history;
     return services;
 }
 
 namespace {
 bool complete(const EngineServices& services) {
-    return services.platform && services.audio && services.preferences && services.assets;
+    return services.platform && services.audio && services.preferences && services.assets && services.history;
 }
 } // namespace
 
@@ -31,7 +33,8 @@ Engine::Engine(EngineConfig config, EngineServices services, SceneList scenes)
     : config_(std::move(config)),
       defaults_(complete(services) ? nullptr : std::make_unique<DefaultServices>()),
       services_(withDefaults(services, defaults_.get())), scenes_(std::move(scenes)),
-      prefs_(*this, *services_.preferences), random_(config_.seed), scheduler_(*this) {}
+      prefs_(*this, *services_.preferences),
+      history_(*this, *services_.history, "history"), random_(config_.seed), scheduler_(*this) {}
 
 Engine::~Engine() { destroyAll(); }
 
@@ -60,6 +63,7 @@ void Engine::runFrame(const InputFrame& input) {
     picking_.runTriggerContacts(*this);
     destroyMarked();
     performSceneLoad();
+    history_.saveWritten(time());
     prefs_.saveWritten(time());
     ++frame_;
 }
@@ -111,6 +115,8 @@ void Engine::logError(const std::string& line) {
 void Engine::playAtCamera(const SoundClip& clip, float volume) {
     record({{"type", "sound"}, {"clip", clip.id}, {"volume", jsonNumber(volume)}});
     if (clip.valid()) services_.audio->play(clip, volume);
+    // A voice line's words reach those who read the screen rather than hear it.
+    if (!clip.caption.empty()) platform().announce(clip.caption);
 }
 
 void Engine::openUrl(const std::string& url) {

@@ -11,7 +11,8 @@
 //   7. objects marked for destruction are destroyed
 //   8. a requested scene load: every object not kept on loads goes, the new scene is built (awake); a kept
 //      object whose own scene loads again is not made twice: the new root of that name goes before its awake
-//   9. stored preferences are saved if anything was written; the frame's events are ready to drain
+//   9. the history and the stored preferences are saved if anything was written; the frame's events are
+//      ready to drain
 // Time: frame n lasts dt and its time is n * dt (kept in double). A wait of s seconds begun in frame f
 // ends in the first later frame n with time(n) >= time(f) + s (core/FrameTime.h).
 //
@@ -23,9 +24,11 @@
 
 #include "engine/AssetLoader.h"
 #include "engine/Audio.h"
+#include "engine/DocumentStore.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/PreferenceStore.h"
+#include "engine/core/DocumentSaver.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneList.h"
@@ -57,6 +60,8 @@ struct EngineServices {
     AudioOutput* audio = nullptr;
     PreferenceStore* preferences = nullptr;
     AssetLoader* assets = nullptr;
+    /// The history of finished rounds; none: one in memory, the engine's own.
+    DocumentStore* history = nullptr;
 };
 
 struct EngineConfig {
@@ -143,6 +148,7 @@ public:
     AssetLoader& assets() { return *services_.assets; }
     Preferences& prefs() { return prefs_; }
     PreferenceStore& preferenceStore() { return *services_.preferences; }
+    DocumentStore& historyStore() { return *services_.history; }
     Platform& platform() { return *services_.platform; }
     const EngineConfig& config() const { return config_; }
     /// Milliseconds of the clock that seeds generators (see EngineConfig::clock).
@@ -214,6 +220,7 @@ private:
     EngineServices services_;
     SceneList scenes_;
     Preferences prefs_;
+    DocumentSaver history_;
     Random random_;
     long long frame_ = 0;
     InputFrame input_;

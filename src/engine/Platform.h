@@ -2,6 +2,7 @@
 // uses this base as it is; the SDL backend overrides what it can really do.
 #pragma once
 
+#include <ctime>
 #include <iostream>
 #include <string>
 
@@ -15,10 +16,21 @@ public:
     virtual bool canQuit() const { return true; }
     /// Keeps the screen from sleeping while the game runs.
     virtual void keepScreenOn() {}
+    /// Says a text to players who use a screen reader (a voice line's words), where the platform has one.
+    virtual void announce(const std::string& /*text*/) {}
     /// Lets go of loaded art and sounds that nothing holds any more.
     virtual void releaseUnusedAssets() {}
     /// The platform log: diagnostics nobody reads in play.
     virtual void writeLog(const std::string& /*line*/) {}
     /// Faults worth a developer's attention (a hook that threw, a failed save).
     virtual void writeError(const std::string& line) { std::cerr << line << '\n'; }
+    /// Today in the player's own time zone, as "YYYY-MM-DD" (the day a finished round is kept under).
+    virtual std::string localDate() const {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        if (!localtime_r(&now, &local)) return "1970-01-01";
+        char text[16];
+        std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+        return text;
+    }
 };

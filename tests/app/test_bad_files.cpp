@@ -1,6 +1,7 @@
 // The game's own run given files that cannot be read (a folder, a pipe) or numbers it cannot run: a clear
 // message and an exit code, never an abort or a run that does nothing and says it passed.
 #include "app/desktop/App.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,17 +32,12 @@ Outcome runGame(std::vector<std::string> args) {
 
 class BadFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/bad-files-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
     std::string put(const std::string& name, const std::string& text) {
         std::ofstream(folder_ + "/" + name) << text;
         return folder_ + "/" + name;
     }
-    std::string folder_;
+    ScratchFolder scratch_{"bad-files"};
+    std::string folder_ = scratch_.path();
 };
 
 TEST_F(BadFiles, AFileThatCannotBeReadIsNamedWithTheReason) {

@@ -1,9 +1,12 @@
 // The real binary given odd paths, odd stored values and odd settings: each case gives its message and
 // exit code, and a listing of its folder before and after the run shows nothing renamed or replaced but
 // the game's own files (the preference file, its last good copy, a damaged file kept aside).
+#include "support/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -88,7 +91,8 @@ fs::path settingsWith(const fs::path& folder, const std::string& field, const js
 } // namespace
 
 TEST(OddInputs, EachGivesItsMessageAndTouchesOnlyTheGamesFiles) {
-    const fs::path work = fs::temp_directory_path() / ("brainwheel_odd_" + std::to_string(::getpid()));
+    ScratchFolder scratch("odd-inputs");
+    const fs::path work = scratch.path();
     const std::string run = "--headless --script ../two.script --seed 3 ";
     const std::vector<std::string> prefsFiles = {"prefs.json", "prefs.json.bak"};
     const std::vector<Case> cases = {
@@ -177,6 +181,56 @@ TEST(OddInputs, EachGivesItsMessageAndTouchesOnlyTheGamesFiles) {
              EXPECT_FALSE(values.contains("AllPoints"));
              EXPECT_FALSE(values.contains("time"));
          }},
+        {"counters at the largest int",
+         [](const fs::path& f) {
+             writeFile(f / "prefs.json", R"({"version": 1, "values": {"RateUs": {"int": 2147483647},
+                 "RateMenu": {"int": 2147483647}, "isRate": {"int": 42}, "time": {"int": 37},
+                 "AllPoints": {"float": 50}}})");
+         },
+         "--headless --script ../button_menu.script --seed 3 --prefs prefs.json", 0, "", prefsFiles,
+         [](const fs::path& f) {
+             EXPECT_EQ(json::parse(readFile(f / "prefs.json"))["values"],
+                       json::parse(R"({"RateUs": {"int": 2147483647}, "RateMenu": {"int": 2147483647},
+                           "isRate": {"int": 42}, "time": {"int": 37}, "AllPoints": {"float": 50.0}})"));
+         }},
+        {"a scene number past 32 bits",
+         [](const fs::path&) {},
+         run + "--scene 4294967297",
+         2,
+         "brainwheel: no scene \"4294967297\" in the scene list",
+         {}},
+        {"a script loading a scene past 32 bits",
+         [](const fs::path& f) { writeFile(f / "far.script", "frames 2\nload 4294967297\n"); },
+         "--headless --script far.script",
+         2,
+         "script:2: no scene \"4294967297\" in the scene list",
+         {}},
+        {"a monkey held on a scene past 32 bits",
+         [](const fs::path&) {},
+         "--headless --monkey 10 --seed 1 --scene 4294967297",
+         2,
+         "brainwheel: no scene \"4294967297\" in the scene list",
+         {}},
+        {"the null device at --prefs",
+         [](const fs::path&) {},
+         run + "--prefs /dev/null",
+         2,
+         "cannot keep the preferences in /dev/null: it is a device, not a regular file",
+         {},
+         [](const fs::path&) { EXPECT_TRUE(fs::is_character_file("/dev/null")); }},
+        {"a trace on a full disk",
+         [](const fs::path&) {},
+         run + "--trace /dev/full",
+         1,
+         "brainwheel: cannot write the trace /dev/full: No space left on device",
+         {}},
+        {"a script naming an escape sequence",
+         [](const fs::path& f) { writeFile(f / "escape.script", "frames 1\npress \x1b]0;owned\x07\n"); },
+         "--headless --script escape.script",
+         2,
+         "script:2: no active object named \"\\x1B]0;owned\\x07\"",
+         {},
+         [](const fs::path&) {}},
         {"a rate key that names the points",
          [](const fs::path& f) { settingsWith(f, "rateKey", "AllPoints"); },
          run + "--settings settings.json",
@@ -186,10 +240,11 @@ TEST(OddInputs, EachGivesItsMessageAndTouchesOnlyTheGamesFiles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(work);
+        scratch.empty();
         const fs::path folder = work / "run";
         fs::create_directories(folder);
         writeFile(work / "two.script", "frames 2\n");
+        writeFile(work / "button_menu.script", "frames 2\nload 8\nframes 30\n");
         c.plant(folder);
         auto before = listing(folder);
 
@@ -206,7 +261,39 @@ TEST(OddInputs, EachGivesItsMessageAndTouchesOnlyTheGamesFiles) {
             after.erase(name);
         }
         EXPECT_EQ(after, before);
+        EXPECT_EQ(outcome.error.find_first_of("\x07\x1b"), std::string::npos) << "raw control characters";
         if (c.check) c.check(folder);
     }
+}
+
+// A run killed at any moment keeps every trace line written up to then, each line whole.
+TEST(OddInputs, AKilledRunKeepsItsTrace) {
+    const fs::path work = fs::temp_directory_path() / ("brainwheel_killed_" + std::to_string(::getpid()));
+    fs::create_directories(work);
+    writeFile(work / "long.script", "frames 5184000\n");
+    const std::string trace = (work / "trace.jsonl").string(), script = (work / "long.script").string();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::execl(BRAINWHEEL_BINARY, BRAINWHEEL_BINARY, "--headless", "--script", script.c_str(), "--trace",
+                trace.c_str(), "--scene", "8", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::usleep(500000);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended by itself";
+    std::ifstream in(trace);
+    std::vector<json> events;
+    for (std::string line; std::getline(in, line);)
+        events.push_back(json::parse(line));
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events.front()["type"], "scene");
+    EXPECT_EQ(readFile(trace).back(), '\n');
+    bool buttonMenu = false;
+    for (const json& event : events)
+        buttonMenu |= event["type"] == "scene" && event["index"] == 8;
+    EXPECT_TRUE(buttonMenu) << "the load of the first frame is in the trace";
     fs::remove_all(work);
 }

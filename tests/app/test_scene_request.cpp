@@ -10,7 +10,8 @@ TEST(SceneRequest, ANumberIsAnIndexUnlessOnlyASceneNameMatches) {
         int loaded; ///< -1: refused
     };
     for (Case c : {Case{"1", 1}, Case{"Main", 1}, Case{"main", 1}, Case{"5", 5}, Case{"15", 5}, Case{"Picture", 7},
-                   Case{"9", -1}, Case{"Nowhere", -1}}) {
+                   Case{"9", -1}, Case{"Nowhere", -1}, Case{"4294967297", -1}, Case{"-4294967291", -1},
+                   Case{"99999999999999999999", -1}}) {
         SceneList scenes;
         scenes.add({0, {"Intro"}, [](Engine&) {}});
         scenes.add({1, {"Main", "main"}, [](Engine&) {}});

@@ -1,6 +1,7 @@
 // Asset headers: sizes and lengths come from the files' headers, and a damaged, truncated or strange file
 // stops the start with a message naming it; it never reads past what the file holds or loops.
 #include "engine/AssetLoader.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -22,12 +24,38 @@ std::string be32(std::uint32_t v) {
     return {char(v >> 24 & 0xff), char(v >> 16 & 0xff), char(v >> 8 & 0xff), char(v & 0xff)};
 }
 
-/// A PCM WAV of `dataBytes` bytes of silence at 22050 Hz, 16-bit mono (44100 bytes a second).
-std::string wav(std::uint32_t dataBytes) {
-    std::string fmt = std::string("fmt ") + le32(16) + std::string("\x01\x00\x01\x00", 4) + le32(22050) +
-                      le32(44100) + std::string("\x02\x00\x10\x00", 4);
-    std::string data = "data" + le32(dataBytes) + std::string(dataBytes, '\0');
-    return "RIFF" + le32(static_cast<std::uint32_t>(4 + fmt.size() + data.size())) + "WAVE" + fmt + data;
+/// One Ogg page of the stream `serial`: its lacing values, then its body.
+std::string rawPage(std::uint32_t serial, std::uint32_t sequence, const std::string& lacing, const std::string& body) {
+    return "OggS" + std::string(2, '\0') + std::string(8, '\0') + le32(serial) + le32(sequence) + le32(0) +
+           char(lacing.size()) + lacing + body;
+}
+
+/// One Ogg page holding whole packets.
+std::string oggPage(std::uint32_t serial, std::uint32_t sequence, const std::vector<std::string>& packets) {
+    std::string lacing, body;
+    for (const std::string& packet : packets) {
+        std::size_t left = packet.size();
+        for (; left >= 255; left -= 255) lacing += char(255);
+        lacing += char(left);
+        body += packet;
+    }
+    return rawPage(serial, sequence, lacing, body);
+}
+
+std::string opusHead() {
+    return "OpusHead" + std::string("\x01\x01\x38\x01", 4) + le32(22050) + std::string(3, '\0');
+}
+
+std::string opusTags(const std::vector<std::string>& comments) {
+    std::string tags = "OpusTags" + le32(7) + "encoder" + le32(static_cast<std::uint32_t>(comments.size()));
+    for (const std::string& comment : comments) tags += le32(static_cast<std::uint32_t>(comment.size())) + comment;
+    return tags;
+}
+
+/// An Ogg Opus clip as an encoder writes it: the identification header alone on the first page, the
+/// comment header on the second, then a page of (here empty) audio.
+std::string opus(const std::vector<std::string>& comments) {
+    return oggPage(7, 0, {opusHead()}) + oggPage(7, 1, {opusTags(comments)}) + oggPage(7, 2, {std::string(40, 'a')});
 }
 
 std::string png(std::uint32_t width, std::uint32_t height) {
@@ -37,12 +65,6 @@ std::string png(std::uint32_t width, std::uint32_t height) {
 
 class AssetHeaders : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/asset-headers-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
 
     std::string put(const std::string& name, const std::string& bytes) {
         std::string path = folder_ + "/" + name;
@@ -59,15 +81,32 @@ protected:
         return "";
     }
 
-    std::string folder_;
+    ScratchFolder scratch_{"asset-headers"};
+    std::string folder_ = scratch_.path();
 };
 
-TEST_F(AssetHeaders, ReadsLengthsAndSizesOfSoundFiles) {
-    EXPECT_FLOAT_EQ(readWavLength(put("a.wav", wav(44100))), 1.0f);
-    // A data chunk that claims more than the file holds counts what is there.
-    std::string cut = wav(44100);
-    cut.resize(cut.size() - 22050);
-    EXPECT_FLOAT_EQ(readWavLength(put("cut.wav", cut)), 0.5f);
+TEST_F(AssetHeaders, ReadsClipLengthsAndWordsAndImageSizes) {
+    // The length is the clip's own, to the sample: 56116 samples at 22050 Hz is what the game waits on.
+    ClipHeader voice = readClipHeader(put("a.opus", opus({"ENCODER=x", "LENGTH=56116/22050", "CAPTION=Well done!"})));
+    EXPECT_EQ(voice.length, static_cast<float>(56116.0 / 22050.0));
+    EXPECT_EQ(voice.caption, "Well done!");
+    // Names are case-blind; an effect has no words.
+    ClipHeader effect = readClipHeader(put("b.opus", opus({"length=22050/22050"})));
+    EXPECT_EQ(effect.length, 1.0f);
+    EXPECT_EQ(effect.caption, "");
+    // A comment header spread over pages, and a second stream's pages between them, read the same.
+    std::string tags = opusTags({"LENGTH=441/44100", "PADDING=" + std::string(600, 'p')});
+    std::string spread = oggPage(7, 0, {opusHead()}) + oggPage(9, 0, {"other"}) +
+                         rawPage(7, 1, std::string(2, char(255)), tags.substr(0, 510)) + // the packet goes on
+                         oggPage(7, 2, {tags.substr(510)});
+    EXPECT_FLOAT_EQ(readClipHeader(put("spread.opus", spread)).length, 0.01f);
+
+    // The clips the game ships, as the asset tool wrote them.
+    ClipHeader shipped = readClipHeader(std::string(TEST_ASSETS) + "/sounds/phrase/0.opus");
+    EXPECT_EQ(shipped.length, static_cast<float>(56116.0 / 22050.0));
+    EXPECT_EQ(shipped.caption, "Fifteen! Put the numbers in order.");
+    EXPECT_EQ(readClipHeader(std::string(TEST_ASSETS) + "/sounds/effect/10.opus").length,
+              static_cast<float>(1103.0 / 22050.0));
 
     int width = 0, height = 0;
     readImageSize(put("p.png", png(640, 480)), width, height);
@@ -80,35 +119,42 @@ TEST_F(AssetHeaders, ReadsLengthsAndSizesOfSoundFiles) {
 }
 
 TEST_F(AssetHeaders, DamagedSoundFilesStopWithAMessageNamingTheFile) {
-    std::string full = wav(100);
-    std::string hugeChunk = full.substr(0, 12) + "LIST" + le32(0xFFFFFFF8u) + full.substr(12);
-    std::string hugeData = full.substr(0, 40) + le32(0xFFFFFFFFu) + full.substr(44);
-    std::string noFormat = full.substr(0, 12) + full.substr(36);
+    const std::string full = opus({"LENGTH=100/22050"});
+    std::string hugeTag = oggPage(7, 0, {opusHead()}) + oggPage(7, 1, {"OpusTags" + le32(7) + "encoder" + le32(1) +
+                                                                     le32(0xFFFFFFF0u) + "LENGTH=1/1"});
+    std::string endless = oggPage(7, 0, {opusHead()});
+    for (int i = 0; i < 300; ++i) // a comment packet that never ends, page after page
+        endless += rawPage(7, 1 + i, std::string(1, char(255)), std::string(255, 'x'));
     struct Case {
         const char* name;
         std::string bytes;
-        const char* message; // "" when the file reads
+        const char* message;
     };
     for (const Case& c :
-         {Case{"truncated28.wav", full.substr(0, 28), "WAV file with a damaged format chunk"},
-          Case{"truncated20.wav", full.substr(0, 20), "WAV file with a damaged format chunk"},
-          Case{"truncated12.wav", full.substr(0, 12), "WAV file without sound data"},
-          Case{"header.wav", full.substr(0, 11), "not a WAV file"}, Case{"empty.wav", "", "not a WAV file"},
-          Case{"huge_chunk.wav", hugeChunk, "WAV file without sound data"},
-          Case{"fffffff8.wav", full.substr(0, 36) + "data" + le32(0xFFFFFFF8u), ""},
-          Case{"huge_data.wav", hugeData, ""},
-          Case{"short_fmt.wav", full.substr(0, 16) + le32(8) + full.substr(20), "damaged format chunk"},
-          Case{"no_format.wav", noFormat, "WAV file without a format chunk"}}) {
+         {Case{"empty.opus", "", "not an Ogg Opus file"},
+          Case{"wav.opus", "RIFF\x24\0\0\0WAVEfmt ", "not an Ogg Opus file"},
+          Case{"vorbis.opus", oggPage(7, 0, {"\x01vorbis" + std::string(22, '\0')}) + oggPage(7, 1, {"\x03vorbis"}),
+               "not an Ogg Opus file"},
+          Case{"cut_first.opus", full.substr(0, 30), "damaged header"},
+          Case{"cut_tags.opus", full.substr(0, 47 + 40), "damaged header"},
+          Case{"no_tags.opus", oggPage(7, 0, {opusHead()}), "damaged header"},
+          Case{"not_tags.opus", oggPage(7, 0, {opusHead()}) + oggPage(7, 1, {"OpusTagz"}), "damaged comment header"},
+          Case{"huge_tag.opus", hugeTag, "damaged comment header"},
+          Case{"endless.opus", endless, "comment header too large"},
+          Case{"no_length.opus", opus({"CAPTION=Hello"}), "without its length"},
+          Case{"no_rate.opus", opus({"LENGTH=100"}), "bad LENGTH comment \"100\""},
+          Case{"zero_rate.opus", opus({"LENGTH=100/0"}), "bad LENGTH comment"},
+          Case{"zero.opus", opus({"LENGTH=0/22050"}), "bad LENGTH comment"},
+          Case{"negative.opus", opus({"LENGTH=-5/22050"}), "bad LENGTH comment"},
+          Case{"hours.opus", opus({"LENGTH=99999999999/22050"}), "bad LENGTH comment"},
+          Case{"fast.opus", opus({"LENGTH=100/999999"}), "bad LENGTH comment"},
+          Case{"float.opus", opus({"LENGTH=1.5/22050"}), "bad LENGTH comment"}}) {
         const std::string path = put(c.name, c.bytes);
         const auto began = std::chrono::steady_clock::now();
-        const std::string error = errorOf([&] { readWavLength(path); });
+        const std::string error = errorOf([&] { readClipHeader(path); });
         EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1)) << c.name;
-        if (*c.message == '\0') {
-            EXPECT_EQ(error, "") << c.name;
-        } else {
-            EXPECT_NE(error.find(c.message), std::string::npos) << c.name << ": " << error;
-            EXPECT_NE(error.find(path), std::string::npos) << c.name << ": " << error;
-        }
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.name << ": " << error;
+        EXPECT_NE(error.find(path), std::string::npos) << c.name << ": " << error;
     }
 }
 
@@ -134,18 +180,18 @@ TEST_F(AssetHeaders, ImagesOutOfRangeOrUnreadableStopWithAMessage) {
 }
 
 TEST_F(AssetHeaders, WhatIsNotARegularFileIsNamedNotWaitedOn) {
-    fs::create_directory(folder_ + "/folder.wav");
+    fs::create_directory(folder_ + "/folder.opus");
     ASSERT_EQ(::mkfifo((folder_ + "/pipe.svg").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", folder_ + "/zero.svg");
     int width = 0, height = 0;
-    EXPECT_EQ(errorOf([&] { readWavLength(folder_ + "/folder.wav"); }),
-              "asset cannot be read: " + folder_ + "/folder.wav: a folder, not a file");
+    EXPECT_EQ(errorOf([&] { readClipHeader(folder_ + "/folder.opus"); }),
+              "asset cannot be read: " + folder_ + "/folder.opus: a folder, not a file");
     EXPECT_EQ(errorOf([&] { readImageSize(folder_ + "/pipe.svg", width, height); }),
               "asset cannot be read: " + folder_ + "/pipe.svg: a pipe, not a regular file");
     EXPECT_EQ(errorOf([&] { readImageSize(folder_ + "/zero.svg", width, height); }),
               "asset cannot be read: " + folder_ + "/zero.svg: a device, not a regular file");
-    EXPECT_EQ(errorOf([&] { readWavLength(folder_ + "/none.wav"); }),
-              "missing asset: " + folder_ + "/none.wav");
+    EXPECT_EQ(errorOf([&] { readClipHeader(folder_ + "/none.opus"); }),
+              "missing asset: " + folder_ + "/none.opus");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Reading the files the game is given: a whole regular file up to the bound, and a clear reason otherwise.
 #include "engine/RegularFile.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,8 @@
 namespace fs = std::filesystem;
 
 TEST(RegularFile, ReadsWholeFilesUpToTheBoundAndRefusesLarger) {
-    char pattern[] = "/tmp/regular-file-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    const std::string folder = pattern;
+    ScratchFolder scratch("regular-file");
+    const std::string folder = scratch.path();
     struct Case {
         std::size_t bytes;
         bool read;
@@ -33,5 +33,4 @@ TEST(RegularFile, ReadsWholeFilesUpToTheBoundAndRefusesLarger) {
     EXPECT_EQ(reason, "No such file or directory");
     EXPECT_FALSE(readRegularFile(folder, reason));
     EXPECT_EQ(reason, "a folder, not a file");
-    fs::remove_all(folder);
 }

@@ -1,5 +1,6 @@
 // SVG sizes: the root tag's width and height attributes, in the forms the art and editors write them.
 #include "engine/AssetLoader.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,8 @@ struct SizeCase {
 };
 
 TEST(SvgSize, ReadsWidthAndHeightOfTheRootTagOnly) {
-    const std::string file = (std::filesystem::temp_directory_path() / "svg-size-case.svg").string();
+    ScratchFolder folder("svg-size");
+    const std::string file = folder / "case.svg";
     for (const SizeCase& c : {
              SizeCase{"<svg width=\"120\" height=\"80\">", 120, 80},
              SizeCase{"<svg\twidth = ' 12.6 px '\n height='7px'>", 13, 7},
@@ -35,7 +37,6 @@ TEST(SvgSize, ReadsWidthAndHeightOfTheRootTagOnly) {
         EXPECT_EQ(width, c.width) << c.tag;
         EXPECT_EQ(height, c.height) << c.tag;
     }
-    std::filesystem::remove(file);
 }
 
 } // namespace

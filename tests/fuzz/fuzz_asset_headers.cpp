@@ -1,4 +1,4 @@
-// The asset header readers: any file gives a WAV length and an image size in range, or an AssetError.
+// The asset header readers: any file gives a clip length and an image size in range, or an AssetError.
 #include "ScratchFile.h"
 #include "engine/AssetLoader.h"
 
@@ -7,8 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string file = writeScratch("asset", data, size);
     try {
-        const float length = readWavLength(file);
-        FUZZ_CHECK(std::isfinite(length) && length >= 0.0f);
+        const ClipHeader clip = readClipHeader(file);
+        FUZZ_CHECK(std::isfinite(clip.length) && clip.length > 0.0f && clip.length <= 3600.0f);
     } catch (const AssetError&) {
     }
     try {

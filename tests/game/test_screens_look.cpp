@@ -8,7 +8,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/drawing/WorldText.h"
 #include "game/common/GameSettings.h"
-#include "game/common/TextStyle.h"
+#include "game/common/Palette.h"
 #include "game/rating/CT_RateUs.h"
 #include "game/scenes/SceneTable.h"
 #include "support/SceneFixture.h"
@@ -94,6 +94,7 @@ TEST(ScreensLook, NoTextIsDrawnUnderSeventeenPixelsInTheSmallWindow) {
         {6, "numbers, waiting", {}},
         {7, "the picture puzzle", {}},
         {8, "the button menu and its rating popup", {}},
+        {9, "the progress screen, every game waiting for a first result", {}},
         {1, "the rate-us window (last: it stays over every scene)",
          [](Screens& f) {
              TamskLibrary::CT_RateUs::Instance->f_ShowRateWin();
@@ -170,7 +171,8 @@ TEST(ScreensLook, EveryStartIsTheOneLeafPill) {
 
 TEST(ScreensLook, TitlesAreWhiteCapitalsOnTheBackButtonsLine) {
     const Screen screens[] = {{2, "pairs"},   {3, "memories"},       {4, "circles"},        {5, "fifteen"},
-                              {6, "numbers"}, {7, "picture puzzle"}, {8, "the button menu"}};
+                              {6, "numbers"}, {7, "picture puzzle"}, {8, "the button menu"},
+                              {9, "the progress screen"}};
     Screens fixture;
     for (const Screen& screen : screens) {
         fixture.open(screen.scene);
@@ -180,8 +182,8 @@ TEST(ScreensLook, TitlesAreWhiteCapitalsOnTheBackButtonsLine) {
         ASSERT_NE(label, nullptr) << screen.what << ": the title is a text in the game's type";
         for (char c : label->text)
             EXPECT_FALSE(std::islower(static_cast<unsigned char>(c))) << screen.what << ": " << label->text;
-        EXPECT_EQ(label->color, TextStyle::kCloud) << screen.what;
-        EXPECT_EQ(label->rimColor, TextStyle::kInk) << screen.what;
+        EXPECT_EQ(label->color, palette::kCloud) << screen.what;
+        EXPECT_EQ(label->rimColor, palette::kInk) << screen.what;
         const Vec2 back = fixture.centreOf("Back");
         EXPECT_NEAR(back.y, 90.0f, 1e-3f) << screen.what;
         EXPECT_NEAR(fixture.centreOf("Title").y, back.y, 10.0f) << screen.what << ": beside the back button";

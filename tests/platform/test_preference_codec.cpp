@@ -2,6 +2,7 @@
 // text told apart from values of the wrong shape.
 #include "platform/common/FilePreferenceStore.h"
 #include "platform/common/PreferenceCodec.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -63,17 +64,14 @@ TEST(PreferenceText, ValuesReadBackBitForBit) {
 }
 
 TEST(PreferenceText, TheDesktopStoreReadsTheSameText) {
-    char folder[] = "/tmp/brainwheel-webprefs-XXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
-    const std::string file = std::string(folder) + "/prefs.json";
-    std::ofstream(file) << preference_text::encode(kEdgeValues);
+    ScratchFolder folder("codec");
+    const std::string file = folder.write("prefs.json", preference_text::encode(kEdgeValues));
     std::vector<std::string> lines;
     FilePreferenceStore desktop(file, [&lines](const std::string& line) { lines.push_back(line); });
     EXPECT_TRUE(lines.empty()) << lines.front();
     ASSERT_EQ(desktop.values().size(), kEdgeValues.size());
     for (const auto& [key, value] : kEdgeValues)
         EXPECT_TRUE(sameBits(desktop.values().at(key), value)) << key;
-    std::filesystem::remove_all(folder);
 }
 
 TEST(PreferenceText, DamagedTextIsToldApart) {

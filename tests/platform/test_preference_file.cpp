@@ -2,6 +2,7 @@
 // game goes on from the last good copy, failed saves stay pending, and a kill in the middle of a save
 // never loses a value that had been saved.
 #include "platform/common/FilePreferenceStore.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -34,26 +35,13 @@ namespace {
 
 class PreferenceFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/prefs-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-        file_ = folder_ + "/prefs.json";
-    }
-    void TearDown() override {
-        ::chmod(folder_.c_str(), 0700);
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
 
     FilePreferenceStore::LogFunction logger() {
         return [this](const std::string& line) { log_.push_back(line); };
     }
     FilePreferenceStore open() { return FilePreferenceStore(file_, logger()); }
 
-    void emptyFolder() {
-        for (const auto& entry : fs::directory_iterator(folder_)) fs::remove_all(entry.path());
-    }
+    void emptyFolder() { scratch_.empty(); }
     static void write(const std::string& path, const std::string& content) {
         std::ofstream(path, std::ios::binary) << content;
     }
@@ -87,8 +75,9 @@ protected:
         return entries;
     }
 
-    std::string folder_;
-    std::string file_;
+    ScratchFolder scratch_{"prefs"};
+    std::string folder_ = scratch_.path();
+    std::string file_ = scratch_ / "prefs.json";
     std::vector<std::string> log_;
 };
 
@@ -370,7 +359,9 @@ TEST_F(PreferenceFile, EntriesBesideTheFileNeverBlockASave) {
         } else {
             EXPECT_TRUE(log_.empty()) << log_[0];
         }
-        if (c.aside) EXPECT_TRUE(logMentions(file_ + c.aside)) << log_[0];
+        if (c.aside) {
+            EXPECT_TRUE(logMentions(file_ + c.aside)) << log_[0];
+        }
         EXPECT_EQ(open().getInt("score"), 2);
 
         // Only the file and its last good copy are new.

@@ -3,6 +3,7 @@
 // "Store" scene that stores values every frame, for the kill loop (tools/kill_loop.sh).
 #include "app/desktop/App.h"
 #include "engine/Engine.h"
+#include "game/progress/Progress.h"
 
 #include <cstdio>
 #include <string>
@@ -52,15 +53,16 @@ private:
 
 class Idle final : public Component {};
 
-/// Each frame stores "counter" = n and "k<n % 50>" = n and "half" = n / 2, going on from the stored counter.
-/// Once a frame's save is done (nothing is pending at the next update) it says "saved n" on stderr, at
-/// once and unbuffered, so a killer knows which values must be in the file.
+/// Each frame stores "counter" = n and "k<n % 50>" = n and "half" = n / 2, going on from the stored counter,
+/// and finishes a numbers round of step n (so the history gains round n and "NumbersBest" = n).
+/// Once a frame's saves are done (nothing is pending at the next update) it says "saved n" on stderr, at
+/// once and unbuffered, so a killer knows which values and rounds must be in the files.
 class StoreProbe final : public Component {
 public:
     void update() override {
         Preferences& prefs = engine().prefs();
         const int n = prefs.getInt("counter", 0);
-        if (n > 0 && !engine().preferenceStore().dirty()) {
+        if (n > 0 && !engine().preferenceStore().dirty() && !engine().historyStore().dirty()) {
             char line[32];
             const int length = std::snprintf(line, sizeof line, "saved %d\n", n);
             if (::write(2, line, static_cast<std::size_t>(length)) < 0) return;
@@ -70,6 +72,12 @@ public:
         key.insert(key.begin(), 'k');
         prefs.setInt(key, n + 1);
         prefs.setFloat("half", static_cast<float>(n + 1) * 0.5f);
+        // A kill between the history's save and the preferences' leaves the history one round ahead.
+        const auto& rounds = progress::history(engine()).rounds();
+        if (rounds.empty() || rounds.back().result < n + 1)
+            progress::roundFinished(engine(), progress::Game::Numbers, n + 1);
+        else
+            progress::stepReached(engine(), progress::Game::Numbers, n + 1);
     }
 };
 

@@ -1,4 +1,9 @@
-# Runs BINARY on SCRIPT and compares its trace with the expected trace beside the script, byte for byte.
+# Runs BINARY on SCRIPT (seed 7) and compares its trace with the expected trace beside the script.
+# The expected trace is what a player meets: every line of the run's trace but the game's diagnostic
+# numbers (log lines that are a bare number: the menu wheel's angle each frame, the dealt board), which
+# change with every tuning; the seed checks below and the comparison of the desktop and browser builds
+# see them. With UPDATE=1 in the environment the expected trace is written anew from the run:
+#   UPDATE=1 ctest --test-dir build -R '^replay\.'
 # With SEEDS "a;b", also checks that two runs with seed a give the same trace and seed b a different one.
 file(MAKE_DIRECTORY ${WORK})
 get_filename_component(name ${SCRIPT} NAME_WE)
@@ -10,11 +15,15 @@ if(NOT code EQUAL 0)
   message(FATAL_ERROR "run failed (${code}): ${errors}")
 endif()
 set(expected ${folder}/${name}.expected.jsonl)
-if(EXISTS ${expected})
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${trace} ${expected} RESULT_VARIABLE differs)
-  if(differs)
-    file(READ ${trace} actual)
-    message(FATAL_ERROR "trace differs from ${expected}; it was:\n${actual}")
+file(READ ${trace} actual)
+string(REGEX REPLACE "[^\n]*\"type\":\"log\",\"text\":\"-?[0-9]+(\\.[0-9]+)?\"}\n" "" actual "${actual}")
+if("$ENV{UPDATE}" STREQUAL "1")
+  file(WRITE ${expected} "${actual}")
+  message(STATUS "wrote ${expected}")
+elseif(EXISTS ${expected})
+  file(READ ${expected} wanted)
+  if(NOT actual STREQUAL wanted)
+    message(FATAL_ERROR "trace differs from ${expected} (UPDATE=1 writes it anew); it was:\n${actual}")
   endif()
 endif()
 if(DEFINED SEEDS)

@@ -1,5 +1,9 @@
 #include "support/SceneFixture.h"
 
+#include "app/PressPoint.h"
+
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 #ifndef TEST_ASSETS
@@ -88,6 +92,19 @@ void SceneFixture::click(float x, float y) {
 void SceneFixture::tap(float x, float y) {
     down(x, y);
     up(x, y);
+}
+
+void SceneFixture::press(const std::string& name) {
+    std::optional<Vec2> point = pressPoint(*engine_, name);
+    if (!point) {
+        ADD_FAILURE() << "no active object named \"" << name << "\"";
+        return;
+    }
+    pointer_ = *point;
+    held_ = true;
+    runWith(InputFrame{true, false, true, pointer_, false});
+    held_ = false;
+    runWith(InputFrame{false, true, false, pointer_, false});
 }
 
 void SceneFixture::back() { runWith(InputFrame{false, false, held_, pointer_, true}); }

@@ -39,6 +39,9 @@ public:
     void click(float x, float y);
     /// down, then up: two frames.
     void tap(float x, float y);
+    /// Down and up where a script's `press` aims at the active object `name`: its hit area's centre,
+    /// its screen control's or its position (two frames; fails the test if there is no such object).
+    void press(const std::string& name);
     void back();
 
     // --- what happened (every event since the fixture was made, or since clearEvents)

@@ -3,8 +3,8 @@ import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
-import {controlPoint, countEvents, dump, launchBrowser, openGame, phone, phonePage, projectRoot, screenFigures,
-        serveSite, siteFolder, sleep, tap, trace, waitForEvent, worldToPage} from './support.mjs';
+import {controlPoint, countEvents, dump, launchBrowser, openGame, phone, phonePage, pointOf, projectRoot,
+        screenFigures, serveSite, siteFolder, sleep, tap, trace, waitForEvent, worldToPage} from './support.mjs';
 
 const shots = process.env.BRAINWHEEL_SHOTS || join(siteFolder, '..', 'shots');
 mkdirSync(shots, {recursive: true});
@@ -46,10 +46,18 @@ async function turnWheel(page) {
   throw new Error('the wheel did not turn');
 }
 
-function assertFramed(figures, what) {
+/** The frame shows art; a window wider than the frame has black bars at its sides, and on a taller one
+ * (a phone upright) the scene runs on into the bands above and below it: no row there is black. */
+function assertFramed(figures, what, bars = 'top-bottom') {
   assert.ok(figures.middle > 30, `${what}: the frame is not blank (${figures.middle})`);
   assert.ok(figures.colours > 20, `${what}: the frame shows art, not a flat fill (${figures.colours} colours)`);
-  assert.ok(figures.barA < 2 && figures.barB < 2, `${what}: black letterbox bars (${figures.barA}, ${figures.barB})`);
+  if (bars === 'sides') {
+    assert.ok(figures.barA < 2 && figures.barB < 2, `${what}: black letterbox bars (${figures.barA}, ${figures.barB})`);
+  } else {
+    assert.ok(figures.darkestRow > 40 && figures.blackPixels === 0,
+              `${what}: the top and bottom 50 px show the scene (darkest row ${figures.darkestRow}, ` +
+              `${figures.blackPixels} black pixels)`);
+  }
 }
 
 test('from the intro to the menu, the wheel turned by taps, into the number fifteen game, a tile moved', async () => {
@@ -62,8 +70,15 @@ test('from the intro to the menu, the wheel turned by taps, into the number fift
   await waitForEvent(page, isScene('Main'), 20000);
   await waitForEvent(page, (e) => e.type === 'sound' && e.clip === 'clip/Name', 20000); // the menu has opened
   await sleep(1500);
-  // On a tall phone the frame fills the width: the bars are above and below it.
+  // On a tall phone the frame fills the width, and its backdrop runs on above and below it.
   assertFramed(await screenFigures(page, await shot(page, 'menu.png'), 'top-bottom'), 'menu');
+  // The drawing buffer has two pixels a CSS pixel on this phone of three.
+  assert.deepEqual((await page.evaluate(() => window.brainwheel.stats(false))).canvas, [780, 1688]);
+
+  // The clips (Ogg Opus) decode in the browser, and the voice lines' words go to the live region.
+  assert.ok(await page.evaluate(() => window.brainwheel.clipsDecoded) > 0, 'clips decoded');
+  assert.equal(await page.$eval('#announce', (r) => r.getAttribute('role')), 'status');
+  assert.ok((await page.evaluate(() => window.brainwheel.announced)).includes('Brain Wheel!'), 'the menu said its name');
 
   // Each tap turns the wheel a sixth: four turns bring the number fifteen game to the front.
   for (let turn = 1; turn <= 4; ++turn) {
@@ -96,6 +111,9 @@ test('from the intro to the menu, the wheel turned by taps, into the number fift
     throw new Error(`${error.message}; tapped ${start}; ${JSON.stringify(ui)} ${JSON.stringify((await trace(page)).slice(-5))}`);
   });
   await sleep(1500);
+  const said = await page.evaluate(() => window.brainwheel.announced);
+  assert.ok(said.includes('Fifteen!') && said.includes('Fifteen! Put the numbers in order.'),
+            `the wheel's front game and the game's task were said (${said})`);
   const tiles = () => dump(page).then((d) => d.objects.filter((o) => o.tag === 'Image_Puzzle' || o.tag === 'Empty'));
   const before = await tiles();
   const empty = before.find((o) => o.tag === 'Empty');
@@ -180,6 +198,80 @@ test('stored values survive a reload; damaged storage gives defaults and a log l
   const now = await page.evaluate((k) => localStorage.getItem(k), prefsKey);
   assert.ok(now === null || JSON.parse(now).version === 1, `not read again next time (${now})`);
   await waitForEvent(page, isScene('Main'), 20000); // and the game plays on
+  await page.evaluate(() => localStorage.clear());
+  await page.close();
+});
+
+test('the progress screen shows the stored records and rounds, after a reload and offline; a damaged history is set aside alone', async () => {
+  const page = await phonePage(browser);
+  await openGame(page, server.url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 30000});
+  // The history is an item of its own beside the preferences: "<store id>.history".
+  const settings = JSON.parse(readFileSync(join(projectRoot, 'assets/settings.json'), 'utf8'));
+  const prefsKey = `${settings.appStoreId}.prefs`;
+  const historyKey = `${settings.appStoreId}.history`;
+  const rounds = [{game: '15', day: '2026-12-24', result: 53}, {game: '15', day: '2026-12-25', result: 31},
+                  {game: 'Number', day: '2026-12-25', result: 6}];
+  await page.evaluate(([p, h, r]) => {
+    localStorage.setItem(p, JSON.stringify({version: 1, values: {time: {int: 53}, FifteenBest: {int: 31}, NumbersBest: {int: 6}}}));
+    localStorage.setItem(h, JSON.stringify({version: 1, rounds: r}));
+  }, [prefsKey, historyKey, rounds]);
+
+  const texts = async () => Object.fromEntries((await dump(page)).objects.filter((o) => o.active && (o.ui || o.text))
+    .map((o) => [o.path, (o.ui && o.ui.text) || (o.text && o.text.text) || '']));
+  const openScreen = async () => {
+    await page.waitForFunction(() => window.brainwheel.ready && window.brainwheel.firstFrame !== undefined, {timeout: 30000});
+    await waitForEvent(page, isScene('Main'), 20000);
+    await waitForEvent(page, (e) => e.type === 'sound' && e.clip === 'clip/Name', 20000); // the menu has opened
+    await sleep(500);
+    await tap(page, await pointOf(page, 'leaderbord'));
+    await sleep(1500);
+    const panel = await texts();
+    assert.ok(Object.values(panel).includes('Fifteen: best 31 s'), `the records panel: ${JSON.stringify(panel)}`);
+    await tap(page, await pointOf(page, 'Progress'));
+    await waitForEvent(page, isScene('Progress'), 10000);
+    await sleep(800);
+    const shown = await texts();
+    assert.equal(shown['UI/15/Record'], 'Best 31 s');
+    assert.equal(shown['UI/Number/Record'], 'Best step 6');
+    assert.equal(shown['UI/DaysInAll'], '2 DAYS IN ALL');
+    assert.equal(shown['UI/circle/Chart/Hint'], 'Play a run to see your steps');
+    const bars = (await dump(page)).objects.filter((o) => /^UI\/15\/Chart\/Bar\d+$/.test(o.path));
+    assert.equal(bars.length, 2, 'a bar for each fifteen round');
+  };
+  await page.reload({waitUntil: 'load'});
+  await openScreen();
+  assertFramed(await screenFigures(page, await shot(page, 'progress.png'), 'top-bottom'), 'progress');
+  // The screen draws nothing at rest, and the back key leaves it for the menu.
+  const drawn = await page.evaluate(() => window.brainwheel.stats(true));
+  await sleep(1500);
+  const rest = await page.evaluate(() => window.brainwheel.stats(false));
+  assert.equal(rest.framesDrawn, 0, `frames drawn at rest (${JSON.stringify(rest)}, before ${JSON.stringify(drawn)})`);
+  const onScreen = (await dump(page)).frame;
+  await page.focus('#game');
+  await page.keyboard.press('Escape');
+  await waitForEvent(page, (e) => isScene('Main')(e) && e.frame > onScreen, 10000);
+
+  await page.setOfflineMode(true);
+  await page.reload({waitUntil: 'load'});
+  await openScreen();
+  await page.setOfflineMode(false);
+
+  // A damaged history gives way to a new one, kept aside with one log line; the preferences stay.
+  await page.evaluate((h) => localStorage.setItem(h, '{"version": 1, "rounds": [{"game": "15", "da'), historyKey);
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction(() => window.brainwheel.ready && window.brainwheel.firstFrame !== undefined, {timeout: 30000});
+  await waitForEvent(page, isScene('Main'), 20000);
+  await sleep(500);
+  const log = await page.evaluate(() => window.brainwheel.log.join('\n'));
+  assert.match(log, /history: the stored item \S+ is damaged \(.+\); kept aside as \S+\.history\.corrupt; going on from a new history/);
+  assert.equal(await page.evaluate((h) => localStorage.getItem(h + '.corrupt'), historyKey),
+               '{"version": 1, "rounds": [{"game": "15", "da');
+  const prefs = JSON.parse(await page.evaluate((p) => localStorage.getItem(p), prefsKey));
+  assert.equal(prefs.values.FifteenBest.int, 31, 'the preferences are untouched');
+  // The damaged item's line is the one fault the page reports.
+  assert.deepEqual(page.faults.filter((f) => !/net::ERR_INTERNET_DISCONNECTED|^history: the stored item/.test(f)), []);
   await page.evaluate(() => localStorage.clear());
   await page.close();
 });
@@ -270,7 +362,8 @@ test('a landscape window shows the frame with bars at its sides', async () => {
   await openGame(page, server.url);
   await waitForEvent(page, isScene('Main'), 20000);
   await sleep(3000);
-  assertFramed(await screenFigures(page, await shot(page, 'landscape.png'), 'sides'), 'landscape');
+  assertFramed(await screenFigures(page, await shot(page, 'landscape.png'), 'sides'), 'landscape', 'sides');
+  assert.equal(await page.$eval('#turn', (hint) => getComputedStyle(hint).display), 'none', 'no hint on a desktop');
   // The mouse is the pointer there: a click on the wheel turns it.
   const wheel = (await dump(page)).objects.find((o) => o.name === 'Wheel' && o.active);
   const [x, y] = await worldToPage(page, [wheel.position[0] + 1.5, wheel.position[1]]);
@@ -294,6 +387,21 @@ test('a landscape window shows the frame with bars at its sides', async () => {
   const settings = JSON.parse(readFileSync(join(projectRoot, 'assets/settings.json'), 'utf8'));
   assert.deepEqual(await page.evaluate(() => window.brainwheel.opened),
                    [`${settings.storeWebHost}/store/apps/details?id=${settings.appStoreId}`]);
+  await page.close();
+});
+
+test('a phone held sideways asks to be turned upright; turned, it shows the game', async () => {
+  const sideways = {...phone, width: phone.height, height: phone.width};
+  const page = await phonePage(browser, sideways);
+  await openGame(page, server.url);
+  await waitForEvent(page, isScene('Main'), 20000);
+  const hint = () => page.$eval('#turn', (element) => ({shown: getComputedStyle(element).display !== 'none',
+                                                         text: element.innerText.trim()}));
+  assert.deepEqual(await hint(), {shown: true, text: 'Turn your phone upright to play'});
+  await page.setViewport(phone);
+  await sleep(1500);
+  assert.equal((await hint()).shown, false);
+  assertFramed(await screenFigures(page, await shot(page, 'turned.png')), 'turned upright');
   await page.close();
 });
 

@@ -163,7 +163,8 @@ export async function countEvents(page, test) {
 }
 
 /** Figures of a screenshot (a PNG decoded in the page): the mean brightness of the frame's middle and of
- * the bars' bands, and how many distinct colours the middle holds. */
+ * the bars' bands, how many distinct colours the middle holds, and of the top and bottom 50 CSS pixels'
+ * rows the darkest one's mean brightness and how many of their pixels are black. */
 export async function screenFigures(page, png, bars) {
   return page.evaluate(async ([base64, sides]) => {
     const image = new Image();
@@ -187,7 +188,22 @@ export async function screenFigures(page, png, bars) {
       return seen.size;
     };
     const w = image.width, h = image.height, band = Math.max(2, Math.floor((sides ? w : h) * 0.03));
+    // The top and bottom 50 CSS pixels' rows: the darkest row's mean, and how many pixels are black.
+    const rows = Math.round(50 * w / window.innerWidth);
+    let darkestRow = 255, blackPixels = 0;
+    for (const top of [0, h - rows]) {
+      const data = context.getImageData(0, top, w, rows).data;
+      for (let row = 0; row < rows; ++row) {
+        let sum = 0;
+        for (let i = row * w * 4; i < (row + 1) * w * 4; i += 4) {
+          sum += data[i] + data[i + 1] + data[i + 2];
+          if (data[i] + data[i + 1] + data[i + 2] < 24) ++blackPixels;
+        }
+        darkestRow = Math.min(darkestRow, sum / w / 3);
+      }
+    }
     return {
+      darkestRow, blackPixels,
       middle: mean(w * 0.25, h * 0.3, w * 0.5, h * 0.4),
       colours: colours(w * 0.25, h * 0.3, w * 0.5, h * 0.4),
       barA: sides ? mean(0, 0, band, h) : mean(0, 0, w, band),

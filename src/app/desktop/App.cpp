@@ -6,7 +6,9 @@
 #include "app/desktop/SceneRequest.h"
 #include "app/desktop/Script.h"
 #include "app/desktop/ScriptRunner.h"
+#include "app/desktop/TerminalText.h"
 #include "app/desktop/WindowOpener.h"
+#include "platform/common/FileDocumentStore.h"
 #include "platform/common/FilePreferenceStore.h"
 #include "engine/RegularFile.h"
 #include "game/common/GameSettings.h"
@@ -15,7 +17,9 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/HeadlessWindow.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -53,11 +57,22 @@ std::int64_t wallClockMilliseconds() {
 }
 
 int fail(const std::string& message, int code = 1) {
-    std::cerr << "brainwheel: " << message << '\n';
+    std::cerr << "brainwheel: " << printable(message) << '\n';
     return code;
 }
 
 } // namespace
+
+std::string historyFileFor(const std::string& prefsFile) {
+    const std::string suffix = ".json";
+    const std::size_t slash = prefsFile.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    std::string stem = prefsFile;
+    // "x/.json" keeps its name whole: only a name with something before ".json" loses it.
+    if (stem.size() > nameStart + suffix.size() && stem.compare(stem.size() - suffix.size(), suffix.size(), suffix) == 0)
+        stem.resize(stem.size() - suffix.size());
+    return stem + ".history.json";
+}
 
 int main(int argc, char** argv) { return run(argc, argv, SceneSource{makeSceneList, resetRunState}); }
 
@@ -65,7 +80,7 @@ int run(int argc, char** argv, const SceneSource& source) {
     std::string error;
     std::optional<Options> parsed = parseCommandLine(argc, argv, error);
     if (!parsed) {
-        std::cerr << "brainwheel: " << error << "\n" << usageText();
+        std::cerr << "brainwheel: " << printable(error) << "\n" << usageText();
         return 2;
     }
     const Options& options = *parsed;
@@ -94,7 +109,7 @@ int run(int argc, char** argv, const SceneSource& source) {
         if (!text) return fail("the script " + options.script + " cannot be read: " + reason, 2);
         std::optional<std::vector<ScriptCommand>> commands = parseScript(*text, error, options.dt);
         if (!commands) {
-            std::cerr << error << '\n';
+            std::cerr << printable(error) << '\n';
             return 2;
         }
         script = std::move(*commands);
@@ -153,8 +168,14 @@ int run(int argc, char** argv, const SceneSource& source) {
         platform->writeError(line);
     });
 
+    // The history of rounds: its own file beside the preference file (see historyFileFor).
+    std::unique_ptr<DocumentStore> history;
+    if (!prefsFile.empty())
+        history = std::make_unique<FileDocumentStore>(historyFileFor(prefsFile), "history",
+                                                      [platform](const std::string& line) { platform->writeError(line); });
+
     AssetLoader assets(assetsRoot);
-    EngineServices services{platform, audio, store.get(), &assets};
+    EngineServices services{platform, audio, store.get(), &assets, history.get()};
     for (const SceneEntry& entry : scenes.entries()) {
         try {
             Engine::checkScene(entry, services);
@@ -174,20 +195,38 @@ int run(int argc, char** argv, const SceneSource& source) {
         config.clock = wallClockMilliseconds;
     }
 
-    auto makeEngine = [&] { return std::make_unique<Engine>(config, services, scenes); };
-    if (options.monkeyEvents) {
-        MonkeyReport report = runMonkey(*options.monkeyEvents, config.seed, makeEngine, source.resetRunState);
-        std::cout << "monkey: " << report.events << " events, " << report.frames << " frames, " << report.sceneLoads
-                  << " scene loads, " << report.restarts << " restarts, seed " << config.seed << '\n';
-        return 0;
-    }
-
     std::ofstream traceFile;
     FrameDriver::TraceWriter trace;
+    std::string traceFailure;
     if (!options.trace.empty()) {
         traceFile.open(options.trace);
         if (!traceFile) return fail("cannot write the trace " + options.trace);
-        trace = [&traceFile](const std::string& line) { traceFile << line << '\n'; };
+        trace = [&traceFile, &traceFailure](const std::string& line) {
+            // Each line reaches the file at once, so a run that is killed keeps every line up to its end.
+            errno = 0;
+            traceFile << line << '\n';
+            traceFile.flush();
+            if (traceFile) return true;
+            traceFailure = errno ? std::strerror(errno) : "a write failed";
+            return false;
+        };
+    }
+
+    auto makeEngine = [&] { return std::make_unique<Engine>(config, services, scenes); };
+    if (options.monkeyEvents) {
+        std::optional<int> heldScene;
+        if (!options.scene.empty()) {
+            const SceneEntry* entry = sceneNamed(scenes, options.scene);
+            if (!entry) return fail("no scene \"" + options.scene + "\" in the scene list", 2);
+            heldScene = entry->index;
+        }
+        MonkeyReport report =
+            runMonkey(*options.monkeyEvents, config.seed, makeEngine, source.resetRunState, heldScene, trace);
+        if (!traceFailure.empty()) return fail("cannot write the trace " + options.trace + ": " + traceFailure);
+        std::cout << "monkey: " << report.events << " events, " << report.frames << " frames, " << report.sceneLoads
+                  << " scene loads, " << report.restarts << " restarts, seed " << config.seed << '\n'
+                  << "monkey: frames by scene: " << sceneShares(report) << '\n';
+        return 0;
     }
     FrameDriver driver(window, makeEngine, trace);
     if (frameStatsFile.is_open()) driver.setFrameStats(&frameStatsFile);
@@ -195,9 +234,14 @@ int run(int argc, char** argv, const SceneSource& source) {
     if (!options.scene.empty() && !requestScene(driver.engine(), options.scene))
         return fail("no scene \"" + options.scene + "\" in the scene list", 2);
 
-    if (!options.script.empty()) return runScript(driver, script);
-    driver.play(); // until the game quits or the window closes
-    return 0;
+    int code = 0;
+    if (!driver.traceFailed()) {
+        if (!options.script.empty()) code = runScript(driver, script);
+        else driver.play(); // until the game quits or the window closes
+    }
+    if (store->dirty()) store->save(); // what a failed save left pending gets a last try
+    if (driver.traceFailed()) return fail("cannot write the trace " + options.trace + ": " + traceFailure);
+    return code;
 }
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include "game/common/GameSettings.h"
 
 #include <functional>
+#include <string>
 
 namespace app {
 
@@ -14,6 +15,10 @@ struct SceneSource {
     std::function<SceneList(const GameSettings&)> makeScenes;
     std::function<void()> resetRunState;
 };
+
+/// The history file kept beside a preference file: "prefs.json" gives "prefs.history.json", a name
+/// without ".json" gets ".history.json" added.
+std::string historyFileFor(const std::string& prefsFile);
 
 /// main() of the game, with its own scene list.
 int main(int argc, char** argv);

@@ -22,7 +22,7 @@ std::string usageText() {
            "             [--frame-stats FILE]\n"
            "  brainwheel [--headless] --script FILE [--trace FILE] [--dt S] [--seed N] [--prefs FILE]\n"
            "             [--lang CODE] [--scene N|NAME] [--settings FILE]\n"
-           "  brainwheel --headless --monkey EVENTS --seed N [--prefs FILE]\n"
+           "  brainwheel --headless --monkey EVENTS --seed N [--trace FILE] [--prefs FILE] [--scene N|NAME]\n"
            "  brainwheel --help | --version\n";
 }
 

@@ -1,7 +1,8 @@
 #include "app/desktop/ScriptRunner.h"
 
+#include "app/PressPoint.h"
 #include "app/desktop/SceneRequest.h"
-#include "engine/core/DesignFrame.h"
+#include "app/desktop/TerminalText.h"
 #include "engine/ui/ScreenControl.h"
 
 #include <cmath>
@@ -19,9 +20,13 @@ class ScriptPlayer {
 public:
     explicit ScriptPlayer(FrameDriver& driver) : driver_(driver), engine_(driver.engine()) {}
 
-    /// Runs one frame; false once the game asked to quit.
+    /// Runs one frame; false once the game asked to quit, or the window was closed or told to end.
     bool frame(bool down = false, bool up = false, bool back = false) {
         InputFrame input;
+        // The script plays the pointer; the window's own events are still read, so that closing it, or
+        // SIGTERM or SIGINT (which come as a close), ends the run at once, as a quit would.
+        if (Window& window = driver_.window(); window.draws() && !window.readInput(input)) return false;
+        input = InputFrame{};
         input.pointerDown = down;
         input.pointerUp = up;
         input.pointerHeld = held_;
@@ -48,10 +53,15 @@ public:
         case Kind::Move: aimAtWorld(c.x, c.y); return frame();
         case Kind::Click: aimAtWorld(c.x, c.y); held_ = false; return frame(true, true);
         case Kind::Tap: aimAtWorld(c.x, c.y); return tap();
-        case Kind::Press: aimAtObject(c.text); return tap();
+        case Kind::Press: {
+            std::optional<Vec2> point = pressPoint(engine_, c.text);
+            if (!point) throw ScriptFailure{"no active object named \"" + c.text + "\""};
+            pointer_ = *point;
+            return tap();
+        }
         case Kind::Slide: {
             SceneObject* object = engine_.find(c.text);
-            ScreenControl* control = object ? controlOf(*object) : nullptr;
+            ScreenControl* control = object ? screenControlOf(*object) : nullptr;
             if (!control || !control->slideTo(c.value))
                 throw ScriptFailure{"no active slider named \"" + c.text + "\""};
             return frame();
@@ -82,12 +92,6 @@ public:
     }
 
 private:
-    static ScreenControl* controlOf(SceneObject& object) {
-        for (const auto& component : object.components())
-            if (auto* control = dynamic_cast<ScreenControl*>(component.get())) return control;
-        return nullptr;
-    }
-
     bool tap() {
         held_ = true;
         if (!frame(true, false)) return false;
@@ -98,21 +102,6 @@ private:
     void aimAtWorld(float x, float y) {
         Vec3 screen = engine_.worldToScreen({x, y, 0.0f});
         pointer_ = {screen.x, screen.y};
-    }
-
-    void aimAtObject(const std::string& name) {
-        SceneObject* object = engine_.find(name);
-        if (!object) throw ScriptFailure{"no active object named \"" + name + "\""};
-        if (auto* area = object->getComponent<HitArea>()) {
-            Vec3 centre = area->worldCenter();
-            aimAtWorld(centre.x, centre.y);
-        } else if (ScreenControl* control = controlOf(*object)) {
-            Vec2 canvas = control->canvasCentre();
-            pointer_ = {canvas.x, design::kHeight - canvas.y};
-        } else {
-            Vec3 position = object->position();
-            aimAtWorld(position.x, position.y);
-        }
     }
 
     FrameDriver& driver_;
@@ -130,7 +119,7 @@ int runScript(FrameDriver& driver, const std::vector<ScriptCommand>& commands) {
         try {
             if (!player.run(command)) return 0; // the game quit
         } catch (const ScriptFailure& failure) {
-            std::cerr << "script:" << command.line << ": " << failure.message << '\n';
+            std::cerr << "script:" << command.line << ": " << printable(failure.message) << '\n';
             return 2;
         }
     }

@@ -1,4 +1,5 @@
 #include "app/desktop/App.h"
+#include "app/desktop/TerminalText.h"
 
 #include <exception>
 #include <iostream>
@@ -8,7 +9,7 @@ int main(int argc, char** argv) {
     try {
         return app::main(argc, argv);
     } catch (const std::exception& error) {
-        std::cerr << "brainwheel: " << error.what() << '\n';
+        std::cerr << "brainwheel: " << printable(error.what()) << '\n';
     } catch (...) {
         std::cerr << "brainwheel: stopped by an unknown error\n";
     }

@@ -2,8 +2,11 @@
 
 #include "game/common/StoredValues.h"
 #include "game/scenes/SceneTable.h"
+#include "platform/web/WebDocumentStore.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebPreferenceStore.h"
+
+#include <emscripten.h>
 
 #include <chrono>
 #include <nlohmann/json.hpp>
@@ -20,7 +23,7 @@ std::int64_t wallClockMilliseconds() {
 } // namespace
 
 EngineServices WebGame::services() {
-    return EngineServices{&canvas_.platform(), &canvas_.audio(), store_.get(), assets_.get()};
+    return EngineServices{&canvas_.platform(), &canvas_.audio(), store_.get(), assets_.get(), history_.get()};
 }
 
 bool WebGame::start(std::string& error) {
@@ -36,15 +39,19 @@ bool WebGame::start(std::string& error) {
         settings_.appStoreId + ".prefs", [&platform](const std::string& line) { platform.writeError(line); });
     stored_values::dropOddValues(*store_, settings_.rateKey,
                                  [&platform](const std::string& line) { platform.writeError(line); });
+    // The history of rounds: an item of its own, so a damaged one never takes the preferences with it.
+    history_ = std::make_unique<WebDocumentStore>(
+        settings_.appStoreId + ".history", "history",
+        [&platform](const std::string& line) { platform.writeError(line); });
     assets_ = std::make_unique<AssetLoader>(kAssets);
     SceneList scenes = makeSceneList(settings_);
     if (scenes.empty()) {
         error = "no game scenes are built into this version";
         return false;
     }
-    // The first scene is checked now; the others once the first frame is up, so the page shows sooner.
+    // The first scene is checked as it boots; the others in idle time once the first frame is up, so
+    // the page shows sooner and its animation frames stay short.
     unchecked_ = scenes.entries();
-    if (!checkNextScene(error)) return false;
     if (!canvas_.open(error)) return false;
     config_.language = browserLanguageCode();
     config_.appIdentifier = settings_.appStoreId;
@@ -52,12 +59,41 @@ bool WebGame::start(std::string& error) {
     config_.clock = wallClockMilliseconds;
     driver_ = std::make_unique<FrameDriver>(
         canvas_, [this, scenes] { return std::make_unique<Engine>(config_, services(), scenes); },
-        writePageTrace);
+        [](const std::string& line) {
+            writePageTrace(line);
+            return true; // the page keeps every line it is given
+        });
     // A page cannot close itself: it goes back where the player came from, and a new run begins for
     // whoever stays (as a new start of the app would).
     driver_->restartOnQuit(resetRunState, [this] { canvas_.leavePage(); });
-    driver_->boot();
+    // The first scene is built in a task of its own, right after this one: the page's start is then
+    // two shorter tasks rather than one long one.
+    emscripten_async_call([](void* game) { static_cast<WebGame*>(game)->boot(); }, this, 0);
     return true;
+}
+
+void WebGame::boot() {
+    std::string error;
+    if (!checkNextScene(error)) {
+        failed_ = true;
+        showPageFailure("Brain Wheel cannot start: " + error);
+        return;
+    }
+    booted_ = true;
+    driver_->boot(); // builds the first scene and asks for its art; the next animation frame shows it
+}
+
+void WebGame::checkWhenIdle() {
+    runWhenIdle([this] {
+        std::string error;
+        if (failed_) return;
+        if (!checkNextScene(error)) {
+            failed_ = true;
+            showPageFailure("Brain Wheel cannot go on: " + error);
+        } else if (!unchecked_.empty()) {
+            checkWhenIdle();
+        }
+    });
 }
 
 bool WebGame::checkNextScene(std::string& error) {
@@ -76,26 +112,26 @@ bool WebGame::checkNextScene(std::string& error) {
 void WebGame::animationFrame(double nowMs) {
     if (failed_) return;
     double began = pageClockMs();
+    if (!booted_) return;
     ++animationFrames_;
     driver_->catchUp(nowMs / 1000.0);
     if (driver_->show()) {
         ++framesDrawn_;
         drawMs_ += canvas_.lastPresentTimes().drawMs;
     }
-    std::string error;
-    if (canvas_.framesShown() > 0 && !checkNextScene(error)) { // a scene an animation frame, once the first frame is up
-        failed_ = true;
-        showPageFailure("Brain Wheel cannot go on: " + error);
+    if (!checking_ && canvas_.framesShown() > 0) { // a scene at a time in idle time, once the first frame is up
+        checking_ = true;
+        checkWhenIdle();
     }
     busyMs_ += pageClockMs() - began;
 }
 
 std::string WebGame::dump() const {
-    return driver_ ? driver_->engine().dump().dump() : "{}";
+    return booted_ ? driver_->engine().dump().dump() : "{}";
 }
 
 Vec2 WebGame::pagePoint(Vec2 world) const {
-    if (!driver_) return {0.0f, 0.0f};
+    if (!booted_) return {0.0f, 0.0f};
     Vec3 screen = driver_->engine().worldToScreen({world.x, world.y, 0.0f}); // design pixels, y up
     return canvas_.pagePoint({screen.x, screen.y});
 }
@@ -108,7 +144,7 @@ std::string WebGame::stats(bool reset) {
                                    {"busyMs", busyMs_},
                                    {"drawMs", drawMs_},
                                    {"canvas", {canvas_.pixelWidth(), canvas_.pixelHeight()}},
-                                   {"scene", driver_ ? driver_->engine().sceneName() : ""}};
+                                   {"scene", booted_ ? driver_->engine().sceneName() : ""}};
     if (reset) {
         animationFrames_ = framesDrawn_ = 0;
         engineFramesBefore_ = engineFrames;

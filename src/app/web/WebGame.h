@@ -14,9 +14,10 @@
 
 class WebGame {
   public:
-    /// Reads the settings, checks the first scene's assets and boots it; false with `error` set. The other
-    /// scenes are checked one an animation frame after the first frame, and a missing asset stops the game
-    /// with a message on the page, naming the file.
+    /// Reads the settings and opens the canvas; false with `error` set. In the page's next task the first
+    /// scene's assets are checked and it boots; the other scenes are checked one at a time in the page's
+    /// idle time after the first frame. A missing asset stops the game with a message on the page, naming
+    /// the file.
     bool start(std::string& error);
     /// One animation frame at `nowMs` (the page's clock).
     void animationFrame(double nowMs);
@@ -29,16 +30,22 @@ class WebGame {
 
   private:
     EngineServices services();
+    void boot();
+    /// Checks the next unchecked scene when the page is idle, then the one after it, and so on.
+    void checkWhenIdle();
     /// Checks that the next unchecked scene's assets load; false with `error` naming what is missing.
     bool checkNextScene(std::string& error);
 
     GameSettings settings_;
     WebCanvas canvas_;
     std::unique_ptr<PreferenceStore> store_;
+    std::unique_ptr<DocumentStore> history_;
     std::unique_ptr<AssetLoader> assets_;
     EngineConfig config_;
     std::unique_ptr<FrameDriver> driver_;
     std::vector<SceneEntry> unchecked_; ///< scenes whose assets have not been checked yet
+    bool booted_ = false;               ///< the first scene is built (in the task after start)
+    bool checking_ = false;             ///< the idle-time checks of the other scenes have begun
     bool failed_ = false;               ///< a scene's asset is missing: the page says so and stops
 
     // For the benchmarks: what the animation frames cost since the last reset.

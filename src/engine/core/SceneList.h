@@ -13,6 +13,7 @@ struct SceneEntry {
     int index = 0;
     std::vector<std::string> names; ///< the first is the scene's name
     std::function<void(Engine&)> build;
+    std::string title = {}; ///< what a player calls it, said to screen readers as it opens; empty: nothing said
 };
 
 class SceneList {

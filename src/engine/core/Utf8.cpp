@@ -55,21 +55,24 @@ std::string validUtf8(std::string_view text) {
     return out;
 }
 
+std::size_t readUtf8(std::string_view text, std::size_t at, char32_t& codepoint) {
+    const std::size_t length = characterLength(text, at);
+    if (length == 0) return 0;
+    auto lead = static_cast<unsigned char>(text[at]);
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) c = (c << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+    codepoint = c;
+    return length;
+}
+
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
-        std::size_t length = characterLength(text, at);
-        if (length == 0) {
-            out.push_back(0xFFFD);
-            ++at;
-            continue;
-        }
-        auto lead = static_cast<unsigned char>(text[at]);
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t i = 1; i < length; ++i) c = (c << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
-        out.push_back(c);
-        at += length;
+        char32_t c = 0;
+        const std::size_t length = readUtf8(text, at, c);
+        out.push_back(length == 0 ? 0xFFFD : c);
+        at += length == 0 ? 1 : length;
     }
     return out;
 }

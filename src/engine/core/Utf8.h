@@ -11,6 +11,9 @@
 bool isValidUtf8(std::string_view text);
 /// `text` unchanged when valid; otherwise each malformed byte becomes U+FFFD.
 std::string validUtf8(std::string_view text);
+/// The well-formed character at `at`: its length in bytes (1 to 4) with `codepoint` set, or 0 (and
+/// `codepoint` untouched) when the bytes there do not form one.
+std::size_t readUtf8(std::string_view text, std::size_t at, char32_t& codepoint);
 /// Codepoints of UTF-8 text; each malformed byte reads as U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
 void appendUtf8(std::string& out, char32_t codepoint);

@@ -44,7 +44,8 @@ float C_Sound::f_PlayAudioAtPoint(int number) {
 
 void C_Sound::f_PlayName() { engine().playAtCamera(Name); }
 
-void C_Sound::playEffect(int index, float volume) {
+void C_Sound::playEffect(Effect effect, float volume) {
+    const int index = static_cast<int>(effect);
     if (!Instance || index < 0 || index >= static_cast<int>(Instance->ml_Effects.size())) return;
     Instance->engine().playAtCamera(Instance->ml_Effects[index], volume);
 }

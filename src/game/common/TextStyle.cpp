@@ -2,11 +2,9 @@
 
 #include "engine/drawing/WorldText.h"
 #include "engine/ui/TextLabel.h"
+#include "game/common/Palette.h"
 
 #include <algorithm>
-
-const Color TextStyle::kInk{0x2B / 255.0f, 0x2D / 255.0f, 0x42 / 255.0f, 1.0f};
-const Color TextStyle::kCloud{1.0f, 1.0f, 1.0f, 1.0f};
 
 float TextStyle::rimFor(float linePixels) {
     return std::max(3.0f, linePixels * 0.1f);
@@ -14,13 +12,13 @@ float TextStyle::rimFor(float linePixels) {
 
 void TextStyle::apply(TextLabel& label) {
     label.bold = true;
-    label.color = kCloud;
+    label.color = palette::kCloud;
     label.rimPixels = rimFor(label.fontSize);
-    label.rimColor = kInk;
+    label.rimColor = palette::kInk;
 }
 
 void TextStyle::apply(WorldText& text) {
     text.bold = true;
     text.rimPixels = rimFor(text.fontPixels);
-    text.rimColor = kInk;
+    text.rimColor = palette::kInk;
 }

@@ -8,9 +8,6 @@ class TextLabel;
 class WorldText;
 
 struct TextStyle {
-    static const Color kInk;   ///< #2B2D42: rims and dark text
-    static const Color kCloud; ///< white: the fill
-
     /// The rim for a line of `linePixels`: a tenth of it, never under 3 px so small text keeps one.
     static float rimFor(float linePixels);
     /// Bold white with the Ink rim, at the label's font size.

@@ -1,20 +1,18 @@
 #include "game/fifteen/C_Game.h"
 
 #include "engine/Engine.h"
+#include "engine/core/FrameTime.h"
 #include "engine/drawing/SpriteView.h"
 #include "game/fifteen/C_Split.h"
+#include "game/progress/Progress.h"
+
+#include <cmath>
 
 namespace Assets::scripts::Fifteen {
 
 int C_Game::n = 4;
 int C_Game::m = 4;
 int C_Game::nm = 0;
-
-void C_Game::resetRunState() {
-    n = 4;
-    m = 4;
-    nm = 0;
-}
 
 void C_Game::start() {
     nm = n * m;
@@ -24,6 +22,7 @@ void C_Game::start() {
     C_Split::slice(engine(), sp, n, m, a_sr, m_toWin, m_toStart, true);
     Emty();
     m_empty->color = Color(0.0f, 0.0f, 0.0f, 255.0f);
+    m_StartedAt = engine().time();
 }
 
 void C_Game::update() {
@@ -43,6 +42,9 @@ bool C_Game::f_Win() {
     m_empty->color = Color(255.0f);
     _go = false;
     MoveToCenter();
+    // Timed for the records only: the game itself shows no clock.
+    const int seconds = static_cast<int>(std::floor(engine().time() - m_StartedAt + frame_time::kTolerance));
+    progress::roundFinished(engine(), progress::Game::Picture, seconds);
     return true;
 }
 

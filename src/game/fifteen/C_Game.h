@@ -13,7 +13,6 @@ class C_Game final : public FifteenBoard {
     static int n;  ///< columns
     static int m;  ///< rows
     static int nm; ///< cells, set as the scene starts
-    static void resetRunState();
 
     const Image* sp = nullptr; ///< the picture to cut
     bool _go = true;           ///< input read this visit; off after the win
@@ -23,6 +22,7 @@ class C_Game final : public FifteenBoard {
     bool f_Win() override;
 
   protected:
+    double m_StartedAt = 0.0; ///< when the board was dealt, for the solve's time
     void f_Escape() override;
     void f_MoveEnded(bool won) override;
 };

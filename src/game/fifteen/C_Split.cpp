@@ -36,12 +36,6 @@ void C_Split::YCorection(float value) {
     yCorection_ = value;
 }
 
-void C_Split::resetSettings() {
-    delta_ = 0.0f;
-    xCorection_ = 0.0f;
-    yCorection_ = 0.0f;
-}
-
 namespace {
 
 Vec3 hitSize(const SpriteView* tile) {

@@ -23,8 +23,6 @@ class C_Split final {
     static void XCorection(float value);
     static float YCorection(); ///< vertical shift of the grid
     static void YCorection(float value);
-    /// The settings as a new run of the app starts.
-    static void resetSettings();
 
     /// The picture board: `texture` cut into n columns and m rows, tile k = column * m + row (row 0 at
     /// the bottom). Throws std::invalid_argument naming "texture" when it is missing.

@@ -5,15 +5,14 @@
 #include "engine/drawing/SpriteView.h"
 #include "engine/ui/TextLabel.h"
 #include "game/common/C_Sound.h"
+#include "game/common/SceneIndex.h"
 #include "game/fifteen/C_Split.h"
+#include "game/progress/Progress.h"
 
 namespace Assets::scripts::Fifteen {
 
 namespace {
 constexpr const char* kTimeKey = "time";
-constexpr int kEffectBack = 2;
-constexpr int kEffectSlide = 6;
-constexpr int kEffectBackButton = 12;
 
 void show(TextLabel* label, bool shown) {
     if (label) label->object().setActive(shown);
@@ -24,12 +23,6 @@ FifteenNumber* FifteenNumber::instance = nullptr;
 int FifteenNumber::n = 4;
 int FifteenNumber::m = 4;
 int FifteenNumber::nm = 0;
-
-void FifteenNumber::resetRunState() {
-    n = 4;
-    m = 4;
-    nm = 0;
-}
 
 FifteenNumber::~FifteenNumber() {
     if (instance == this) instance = nullptr;
@@ -78,12 +71,12 @@ void FifteenNumber::f_Time() {
 }
 
 void FifteenNumber::f_Escape() {
-    C_Sound::playEffect(kEffectBack);
+    C_Sound::playEffect(C_Sound::Effect::backBlip);
     engine().loadScene("Main");
 }
 
 void FifteenNumber::f_MoveAccepted() {
-    C_Sound::playEffect(kEffectSlide);
+    C_Sound::playEffect(C_Sound::Effect::tock);
 }
 
 bool FifteenNumber::f_Win() {
@@ -94,6 +87,7 @@ bool FifteenNumber::f_Win() {
     start_ = false;
     show(winText, true);
     f_SetLastTime();
+    progress::roundFinished(engine(), progress::Game::Fifteen, static_cast<int>(m_time1));
     show(time, false);
     if (C_Sound::Instance) C_Sound::Instance->f_PlayAudio(C_Sound::GameName::fifthEnd);
     MoveToCenter();
@@ -119,8 +113,8 @@ int FifteenNumber::f_GetKey(const Preferences& prefs, const std::string& _key) {
 }
 
 void FifteenNumber::Back() {
-    C_Sound::playEffect(kEffectBackButton);
-    engine().loadScene(1);
+    C_Sound::playEffect(C_Sound::Effect::tap);
+    engine().loadScene(scene::MainMenu);
 }
 
 } // namespace Assets::scripts::Fifteen

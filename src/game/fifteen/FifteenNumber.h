@@ -18,7 +18,6 @@ class FifteenNumber final : public FifteenBoard {
     static int n;  ///< rows
     static int m;  ///< columns
     static int nm; ///< cells, set when a board is built
-    static void resetRunState();
 
     SceneObject* pazlearray = nullptr; ///< the board container, set by the slicer; destroyed at the win
     TextLabel* winText = nullptr;

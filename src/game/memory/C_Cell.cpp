@@ -4,22 +4,18 @@
 #include "engine/drawing/SpriteView.h"
 #include "engine/drawing/WorldText.h"
 #include "engine/picking/HitArea.h"
+#include "game/common/SceneIndex.h"
 
 #include <algorithm>
 #include <charconv>
 
 namespace {
 constexpr const char* kTag = "GameItem";
-constexpr int kNumbersScene = 6;
 constexpr float kPressSeconds = 1.0f;
 // Where a jumping cell may land, world units.
 constexpr float kJumpMinX = -3.0f, kJumpMaxX = 3.0f;
 constexpr float kJumpMinY = -3.3f; // the top is the cell's m_JumpTop
 } // namespace
-
-C_Cell::~C_Cell() {
-    *m_Self = nullptr;
-}
 
 void C_Cell::start() {
     msr_Renderer = getComponent<SpriteView>();
@@ -73,7 +69,7 @@ void C_Cell::f_Destroy() {
 
 void C_Cell::onTriggerEnter(HitArea& other) {
     engine().log("triger");
-    if (other.object().tag != kTag || engine().sceneIndex() != kNumbersScene || !m_canReplace) return;
+    if (other.object().tag != kTag || engine().sceneIndex() != scene::Numbers || !m_canReplace) return;
     f_Jump();
 }
 
@@ -90,7 +86,7 @@ void C_Cell::update() {
     // swapped cell reaches again right after a jump, gets no new one. So a cell that may jump also
     // checks every frame that it lies free; one that overlaps a cell for a second frame in a row
     // (no contact moved it) jumps on until it does.
-    if (!m_canReplace || engine().sceneIndex() != kNumbersScene) return;
+    if (!m_canReplace || engine().sceneIndex() != scene::Numbers) return;
     const bool overlapping = f_OverlapsCell();
     if (overlapping && m_WasOverlapping) f_Jump();
     m_WasOverlapping = overlapping;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/drawing/Image.h"
+#include "game/common/WeakHandle.h"
 
 #include <memory>
 #include <string>
@@ -30,7 +31,6 @@ class C_Cell final : public Component {
     /// drawn over its field (Back, the title, the step chip), so no cell settles under them.
     float m_JumpTop = 5.0f;
 
-    ~C_Cell() override;
     void start() override;
     void update() override;
     void onTriggerEnter(HitArea& other) override;
@@ -48,8 +48,8 @@ class C_Cell final : public Component {
     void f_SetDefault();
     void f_Destroy();
 
-    /// The slot a CellHandle reads: this cell while its object lives, nullptr once it is freed.
-    const std::shared_ptr<C_Cell*>& lifeSlot() const { return m_Self; }
+    /// Ends with this cell: CellHandle watches it.
+    const HandleLife& life() const { return m_Life; }
 
   private:
     Routine c_Press();
@@ -64,5 +64,5 @@ class C_Cell final : public Component {
     SpritePtr m_DefaultColor;
     /// Overlapped another cell at the last frame's check.
     bool m_WasOverlapping = false;
-    std::shared_ptr<C_Cell*> m_Self = std::make_shared<C_Cell*>(this);
+    HandleLife m_Life;
 };

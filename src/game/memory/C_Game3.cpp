@@ -5,6 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
 #include "game/common/C_Sound.h"
+#include "game/common/SceneIndex.h"
+#include "game/progress/Progress.h"
 
 #include <algorithm>
 #include <string>
@@ -12,7 +14,6 @@
 namespace {
 constexpr const char* kTag = "GameItem";
 constexpr float kPickDistance = 50.0f;
-constexpr int kMenuScene = 1;
 constexpr int kNumbers = 10; // 0 to 9
 constexpr float kCoverSeconds = 1.5f;
 constexpr float kSolvedDestroySeconds = 0.5f;
@@ -26,12 +27,6 @@ constexpr float kSwapSpeed = 5.0f; // world units a second
 constexpr float kMinX = -3.0f, kMaxX = 3.0f;
 constexpr float kMinY = -3.0f, kMaxY = 3.4f;
 
-constexpr int kEffectBackKey = 2;
-constexpr int kEffectTask = 3;
-constexpr int kEffectWrong = 4;
-constexpr int kEffectCover = 5;
-constexpr int kEffectRight = 11;
-constexpr int kEffectBackButton = 12;
 constexpr float kSoft = 0.6f;
 
 void setBlock(BoxHitArea* block, bool on) {
@@ -60,8 +55,8 @@ void C_Game3::update() {
 void C_Game3::f_Click() {
     const InputFrame& input = engine().input();
     if (input.backDown) {
-        C_Sound::playEffect(kEffectBackKey);
-        engine().loadScene(kMenuScene);
+        C_Sound::playEffect(C_Sound::Effect::backBlip);
+        engine().loadScene(scene::MainMenu);
     }
     // A touch on a screen control (Back) is the control's: it neither opens a cell under it nor starts.
     if (!input.pointerDown || f_TouchOnControl()) return;
@@ -108,7 +103,7 @@ Vec3 C_Game3::f_getPos() {
 }
 
 void C_Game3::f_CreateTask() {
-    C_Sound::playEffect(kEffectTask, kSoft);
+    C_Sound::playEffect(C_Sound::Effect::taskStart, kSoft);
     m_Cells.clear();
     m_Answering = false;
     setBlock(m_Block, true);
@@ -133,7 +128,7 @@ void C_Game3::f_CreateTask() {
 }
 
 void C_Game3::f_SetCircleActive() {
-    C_Sound::playEffect(kEffectCover, kSoft);
+    C_Sound::playEffect(C_Sound::Effect::cover, kSoft);
     for (C_Cell* cell : f_LiveCells())
         cell->f_SpriterendererSwitch(true);
     m_Answering = true;
@@ -214,12 +209,13 @@ void C_Game3::f_GetItem() {
     mc_Cell->f_SpriterendererSwitch(false);
     mc_Cell->IsActive = true;
     if (mc_Cell->f_getID() == expected) {
-        C_Sound::playEffect(kEffectRight);
+        C_Sound::playEffect(C_Sound::Effect::chime);
         ++m_curentStep;
         if (m_curentStep == m_MaxStepInRound) {
             m_Answering = false;
             setBlock(m_Block, true);
             ++m_Step;
+            progress::stepReached(engine(), progress::Game::Numbers, m_Step);
             m_curentStep = 0;
             f_StartGame();
             invoke(&C_Game3::f_DestroyAll, kSolvedDestroySeconds);
@@ -227,9 +223,10 @@ void C_Game3::f_GetItem() {
         }
     } else {
         m_Answering = false;
-        C_Sound::playEffect(kEffectWrong);
+        C_Sound::playEffect(C_Sound::Effect::wrong);
         setBlock(m_Block, true);
         f_ShowAllCircle();
+        progress::roundFinished(engine(), progress::Game::Numbers, m_Step);
         m_Step = 0;
         f_StartGame();
         invoke(&C_Game3::f_DestroyAll, kWrongDestroySeconds);
@@ -240,7 +237,9 @@ void C_Game3::f_GetItem() {
 }
 
 void C_Game3::f_StartGame() {
-    if (m_Count) m_Count->text = "Curent Step :" + std::to_string(m_Step);
+    if (!m_Count) return;
+    m_Count->text = "Curent Step :" + std::to_string(m_Step);
+    engine().platform().announce(m_Count->text); // where the last round left the player
 }
 
 void C_Game3::f_ShowAllCircle() {
@@ -255,6 +254,6 @@ void C_Game3::f_DestroyAll() {
 }
 
 void C_Game3::Back() {
-    C_Sound::playEffect(kEffectBackButton);
-    engine().loadScene(kMenuScene);
+    C_Sound::playEffect(C_Sound::Effect::tap);
+    engine().loadScene(scene::MainMenu);
 }

@@ -5,7 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "game/common/C_Sound.h"
+#include "game/common/SceneIndex.h"
 #include "game/memory/C_CanStart.h"
+#include "game/progress/Progress.h"
 
 #include <algorithm>
 #include <string>
@@ -13,19 +15,12 @@
 namespace {
 constexpr const char* kTag = "GameItem";
 constexpr float kPickDistance = 50.0f;
-constexpr int kMenuScene = 1;
 constexpr float kShowSeconds = 2.0f;
 constexpr float kSolvedRestoreSeconds = 1.0f;
 constexpr float kSolvedNextSeconds = 1.5f;
 constexpr float kWrongRestoreSeconds = 1.5f;
 constexpr float kWrongNextSeconds = 3.0f;
 
-constexpr int kEffectBackKey = 2;
-constexpr int kEffectTask = 3;
-constexpr int kEffectWrong = 4;
-constexpr int kEffectStart = 6;
-constexpr int kEffectRight = 11;
-constexpr int kEffectBackButton = 12;
 constexpr float kSoft = 0.6f;
 
 void setBlock(BoxHitArea* block, bool on) {
@@ -61,14 +56,14 @@ void C_Game4::f_StartBut() {
     if (start_) start_->object().setActive(false);
     if (step) step->object().setActive(true);
     if (info) info->object().setActive(false);
-    C_Sound::playEffect(kEffectStart, kSoft);
+    C_Sound::playEffect(C_Sound::Effect::tock, kSoft);
     if (ma_Animator) ma_Animator->setBool("start", true);
 }
 
 void C_Game4::Back() {
-    C_Sound::playEffect(kEffectBackButton);
+    C_Sound::playEffect(C_Sound::Effect::tap);
     engine().log("1222");
-    engine().loadScene(kMenuScene);
+    engine().loadScene(scene::MainMenu);
 }
 
 int C_Game4::f_GetCount(int count) {
@@ -84,7 +79,7 @@ int C_Game4::f_GetCount(int count) {
 }
 
 void C_Game4::f_CreateTask() {
-    C_Sound::playEffect(kEffectTask, kSoft);
+    C_Sound::playEffect(C_Sound::Effect::taskStart, kSoft);
     f_Restore();
     setBlock(m_Block, true);
     int circles = 0;
@@ -131,8 +126,8 @@ void C_Game4::f_Restore() {
 void C_Game4::f_Click() {
     const InputFrame& input = engine().input();
     if (input.backDown) {
-        C_Sound::playEffect(kEffectBackKey);
-        engine().loadScene(kMenuScene);
+        C_Sound::playEffect(C_Sound::Effect::backBlip);
+        engine().loadScene(scene::MainMenu);
     }
     if (input.pointerDown) f_GetItem();
     if (!input.pointerUp || !mc_Cell) return;
@@ -141,15 +136,16 @@ void C_Game4::f_Click() {
         // A circle already found in this task counts once: a further release on it does nothing.
         if (!f_Found(cell)) {
             m_Found.emplace_back(cell);
-            C_Sound::playEffect(kEffectRight, kSoft);
+            C_Sound::playEffect(C_Sound::Effect::chime, kSoft);
             cell->SetLaghtDarkCell(true);
             ++answerCount;
             f_LvlCompleted();
         }
     } else {
-        C_Sound::playEffect(kEffectWrong, kSoft);
+        C_Sound::playEffect(C_Sound::Effect::wrong, kSoft);
         cell->wrong = true;
         f_ShowAll();
+        progress::roundFinished(engine(), progress::Game::Circles, m_Step);
         m_Step = 0;
         f_SetText();
         setBlock(m_Block, true);
@@ -175,6 +171,7 @@ void C_Game4::f_LvlCompleted() {
     if (answerCount != lvlCountItems) return;
     setBlock(m_Block, true);
     ++m_Step;
+    progress::stepReached(engine(), progress::Game::Circles, m_Step);
     f_SetText();
     invoke(&C_Game4::f_Restore, kSolvedRestoreSeconds);
     invoke(&C_Game4::f_CreateTask, kSolvedNextSeconds);
@@ -191,5 +188,7 @@ void C_Game4::f_ShowAll() {
 }
 
 void C_Game4::f_SetText() {
-    if (m_StepText) m_StepText->text = "Step : " + std::to_string(m_Step);
+    if (!m_StepText) return;
+    m_StepText->text = "Step : " + std::to_string(m_Step);
+    engine().platform().announce(m_StepText->text); // where the last round left the player
 }

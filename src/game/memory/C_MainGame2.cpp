@@ -4,24 +4,20 @@
 #include "engine/drawing/SpriteView.h"
 #include "engine/ui/TextLabel.h"
 #include "game/common/C_Sound.h"
+#include "game/common/SceneIndex.h"
+#include "game/progress/Progress.h"
 
 #include <string>
 
 namespace {
 constexpr const char* kTag = "GameItem";
 constexpr float kPickDistance = 50.0f;
-constexpr int kMenuScene = 1;
 constexpr int kPictures = 9; // picture ids 0 to 8
 constexpr float kShowSeconds = 1.0f;
 constexpr float kNextTaskSeconds = 1.0f;
 constexpr float kAfterWrongSeconds = 2.0f;
 constexpr float kBackSeconds = 0.3f;
 
-constexpr int kEffectBackKey = 2;
-constexpr int kEffectTask = 3;
-constexpr int kEffectWrong = 4;
-constexpr int kEffectRight = 11;
-constexpr int kEffectBackButton = 12;
 constexpr float kSoft = 0.6f;
 } // namespace
 
@@ -46,8 +42,8 @@ void C_MainGame2::update() {
 void C_MainGame2::f_Click() {
     const InputFrame& input = engine().input();
     if (input.backDown) {
-        C_Sound::playEffect(kEffectBackKey);
-        engine().loadScene(kMenuScene);
+        C_Sound::playEffect(C_Sound::Effect::backBlip);
+        engine().loadScene(scene::MainMenu);
     }
     if (input.pointerDown) f_GetItem();
 }
@@ -60,8 +56,11 @@ void C_MainGame2::f_StartControl() {
 }
 
 void C_MainGame2::f_StartGame() {
-    C_Sound::playEffect(kEffectTask, kSoft);
-    if (m_TextStart) m_TextStart->text = "Curent Step :" + std::to_string(m_Step);
+    C_Sound::playEffect(C_Sound::Effect::taskStart, kSoft);
+    if (m_TextStart) {
+        m_TextStart->text = "Curent Step :" + std::to_string(m_Step);
+        engine().platform().announce(m_TextStart->text); // where the last round left the player
+    }
     f_GenerateTaskID();
     startRoutine(c_StartShowTask());
 }
@@ -103,19 +102,21 @@ void C_MainGame2::f_GetItem() {
     const int expected = ml_TAskID[m_curentStep];
     engine().log(std::to_string(mc_Cell->f_getID()) + "<><><>" + std::to_string(expected));
     if (mc_Cell->f_getID() == expected) {
-        C_Sound::playEffect(kEffectRight);
+        C_Sound::playEffect(C_Sound::Effect::chime);
         mc_Cell->f_SetActive(true);
         ++m_curentStep;
         if (m_curentStep == m_Step) {
             if (m_Block) m_Block->setEnabled(true);
             ++m_Step;
+            progress::stepReached(engine(), progress::Game::Memories, m_Step);
             m_curentStep = 0;
             invoke(&C_MainGame2::f_StartGame, kNextTaskSeconds);
         }
     } else {
-        C_Sound::playEffect(kEffectWrong, kSoft);
+        C_Sound::playEffect(C_Sound::Effect::wrong, kSoft);
         if (m_Block) m_Block->setEnabled(true);
         mc_Cell->f_SetActive(false);
+        progress::roundFinished(engine(), progress::Game::Memories, m_Step);
         m_Step = 1;
         m_curentStep = 0;
         invoke(&C_MainGame2::f_StartGame, kAfterWrongSeconds);
@@ -124,10 +125,10 @@ void C_MainGame2::f_GetItem() {
 }
 
 void C_MainGame2::Back() {
-    C_Sound::playEffect(kEffectBackButton);
+    C_Sound::playEffect(C_Sound::Effect::tap);
     invoke(&C_MainGame2::InvokeLoad, kBackSeconds);
 }
 
 void C_MainGame2::InvokeLoad() {
-    engine().loadScene(kMenuScene);
+    engine().loadScene(scene::MainMenu);
 }

@@ -56,7 +56,7 @@ Routine C_Circle::c_Rotate() {
         co_return;
     }
     auto front = [] { return C_StartMain::m_ActiveGeme; };
-    C_Sound::playEffect(1);
+    C_Sound::playEffect(C_Sound::Effect::whoosh);
     enableHit<BoxHitArea>(ml_GamesPanel[front()], false);
     enableHit<SphereHitArea>(m_Circle, false);
 

@@ -75,12 +75,12 @@ void C_StartMain::f_Click() {
         if (m_RayCastHit) {
             SceneObject& hit = m_RayCastHit->object();
             if (hit.tag == "but") {
-                C_Sound::playEffect(10);
+                C_Sound::playEffect(C_Sound::Effect::click);
                 if (auto* button = hit.getComponent<C_ButtonType>()) me_ButType = button->f_StartScale();
             } else if (hit.tag == "circle") {
                 if (auto* wheel = hit.getComponent<C_Circle>()) mc_Circle = wheel->f_GetItem();
             } else if (hit.tag == "Levels") {
-                C_Sound::playEffect(10);
+                C_Sound::playEffect(C_Sound::Effect::click);
                 if (std::optional<int> index = entryIndex(hit.name)) {
                     if (*index == kPromoEntry) {
                         engine().log("Deb");
@@ -126,7 +126,7 @@ void C_StartMain::f_ButtonsClick(C_Enums::ButtonType type) {
 }
 
 Routine C_StartMain::c_LoadLvl(int lvl) {
-    C_Sound::playEffect(10);
+    C_Sound::playEffect(C_Sound::Effect::click);
     co_await seconds(0.3f);
     engine().loadScene(lvl); // a scene missing from the list loads nothing and says so in the log
 }
@@ -139,7 +139,7 @@ Routine C_StartMain::c_StartAnamatte() {
         co_return;
     }
     float t = 0.0f;
-    C_Sound::playEffect(8);
+    C_Sound::playEffect(C_Sound::Effect::taDaa);
     enableSphere(ml_Menu[12], false);
 
     while (t < 1.0f) {
@@ -160,7 +160,7 @@ Routine C_StartMain::c_StartAnamatte() {
     }
     engine().log("next");
     t = 0.0f;
-    C_Sound::playEffect(9);
+    C_Sound::playEffect(C_Sound::Effect::sparkle);
 
     while (t < 1.0f) {
         t += deltaTime();

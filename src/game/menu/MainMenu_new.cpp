@@ -2,13 +2,13 @@
 
 #include "engine/Engine.h"
 #include "game/common/C_Sound.h"
+#include "game/common/SceneIndex.h"
 #include "game/rating/CT_RateUs.h"
 #include "game/rating/PopupManager.h"
 
 #include <utility>
 
 namespace {
-constexpr int kMainMenu = 1;
 } // namespace
 
 void MainMenu_new::update() {
@@ -22,7 +22,7 @@ void MainMenu_new::f_Back() {
     using TamskLibrary::CT_RateUs;
     if (CT_RateUs::Instance && CT_RateUs::Instance->f_Back()) return;
     if (PopupManager::Instance && PopupManager::Instance->HideShownPopups()) return;
-    engine().loadScene(kMainMenu);
+    engine().loadScene(scene::MainMenu);
 }
 
 void MainMenu_new::f_RequestLevel(int nameClip, const std::string& scene) {

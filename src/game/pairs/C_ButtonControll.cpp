@@ -13,7 +13,6 @@
 #include <array>
 
 namespace {
-constexpr int kEffectButton = 12;
 
 struct BoardSize {
     int x, y;
@@ -39,7 +38,7 @@ bool inSettings() {
 
 void C_ButtonControll::f_SetTypeOfGame(float i) {
     if (!inSettings()) return;
-    C_Sound::playEffect(kEffectButton);
+    C_Sound::playEffect(C_Sound::Effect::tap);
     engine().log(formatFloat(i));
     // Only a value whose whole part is 0 to 4 picks a size (NaN and values out of range keep it).
     if (i > -1.0f && i < static_cast<float>(kSizes.size())) {
@@ -55,7 +54,7 @@ void C_ButtonControll::f_SetTypeOfGame(float i) {
 
 void C_ButtonControll::f_SetSpeed(float speed) {
     if (!inSettings()) return;
-    C_Sound::playEffect(kEffectButton);
+    C_Sound::playEffect(C_Sound::Effect::tap);
     if (C_GameControl1::Instanse) C_GameControl1::Instanse->m_speed = speed;
     f_ShowSpeed(speed);
     if (C_UI::Instance) C_UI::Instance->f_CalculateReward();
@@ -63,13 +62,13 @@ void C_ButtonControll::f_SetSpeed(float speed) {
 
 void C_ButtonControll::f_StartGame() {
     if (!inSettings() || !C_InitGame::Instance) return;
-    C_Sound::playEffect(kEffectButton);
-    C_UI::Instance->f_RoundStarted();
+    C_Sound::playEffect(C_Sound::Effect::tap);
+    C_UI::Instance->f_RoundStarted(std::to_string(x) + "x" + std::to_string(y));
     C_InitGame::Instance->f_StartInit(x, y);
 }
 
 void C_ButtonControll::f_BackToMenu() {
-    C_Sound::playEffect(kEffectButton);
+    C_Sound::playEffect(C_Sound::Effect::tap);
     engine().loadScene("main");
 }
 

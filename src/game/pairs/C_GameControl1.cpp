@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "game/common/C_Effects.h"
 #include "game/common/C_Sound.h"
+#include "game/common/SceneIndex.h"
 #include "game/menu/C_StartMain.h"
 #include "game/pairs/C_GameItem.h"
 #include "game/pairs/C_InitGame.h"
@@ -10,9 +11,7 @@
 
 namespace {
 constexpr float kPickReach = 50.0f;
-constexpr int kEffectPick = 11;
 constexpr float kWinDelay = 1.0f;
-constexpr int kMainMenu = 1;
 } // namespace
 
 C_GameControl1* C_GameControl1::Instanse = nullptr;
@@ -42,7 +41,7 @@ void C_GameControl1::update() {
 
 void C_GameControl1::f_Click() {
     const InputFrame& input = engine().input();
-    if (input.backDown) engine().loadScene(kMainMenu);
+    if (input.backDown) engine().loadScene(scene::MainMenu);
     if (input.pointerDown) f_GetItem();
     if (input.pointerUp && mc_GameItem) {
         engine().log(std::to_string(m_SetItemCount));
@@ -69,7 +68,7 @@ void C_GameControl1::f_GetItem() {
     if (!hit || hit->object().tag != "GameItem") return;
     C_GameItem* card = hit->object().getComponent<C_GameItem>();
     if (!card || !f_CanPick(*card)) return;
-    C_Sound::playEffect(kEffectPick);
+    C_Sound::playEffect(C_Sound::Effect::chime);
     mc_GameItem = CardHandle(card->f_ChoiseItem());
 }
 

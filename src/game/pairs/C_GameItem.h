@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/drawing/Image.h"
+#include "game/common/WeakHandle.h"
 
 #include <map>
 #include <memory>
@@ -56,7 +57,7 @@ class C_GameItem final : public Component, public AnimationEventReceiver {
     /// Face down, at rest, with no turn pending or due and not leaving the board: a player may pick it.
     bool f_IsFaceDown() const;
     /// Ends with this component: CardHandle watches it.
-    std::weak_ptr<const int> life() const { return m_Life; }
+    const HandleLife& life() const { return m_Life; }
 
   private:
     Routine _scaleOnStart();
@@ -66,5 +67,5 @@ class C_GameItem final : public Component, public AnimationEventReceiver {
     std::map<int, std::string> md_Anim;
     bool m_Leaving = false;
     int m_BacksDue = 0; ///< turns back asked for by f_GoBack that f_Back has not yet made
-    std::shared_ptr<const int> m_Life = std::make_shared<const int>(0);
+    HandleLife m_Life;
 };

@@ -1,6 +1,7 @@
 #include "game/pairs/C_UI.h"
 
 #include "engine/Engine.h"
+#include "engine/core/FrameTime.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiControl.h"
@@ -9,6 +10,7 @@
 #include "game/common/C_Sound.h"
 #include "game/pairs/C_GameControl1.h"
 #include "game/pairs/C_InitGame.h"
+#include "game/progress/Progress.h"
 
 #include <cmath>
 
@@ -16,7 +18,6 @@ namespace {
 constexpr float kCountdownDelay = 1.0f;
 constexpr int kCountdownFrom = 5;
 constexpr double kDrainPerSecond = 0.005; ///< of a full bar, at speed 1
-constexpr double kTolerance = 1e-9;       ///< a sum of frame times this close to a full bar empties it
 constexpr float kResultSpeed = 4.0f;      ///< scale units a second
 constexpr float kResultShown = 3.0f;
 /// A step reaches a touch further than its length: float rounding leaves no sliver for an extra frame.
@@ -66,11 +67,12 @@ void C_UI::f_TTL() {
     if (!m_isTTLStart) return;
     const float speed = C_GameControl1::Instanse ? C_GameControl1::Instanse->m_speed : 1.0f;
     m_Drained += engine().frameSeconds() * static_cast<double>(speed) * kDrainPerSecond;
-    const bool empty = m_Drained >= 1.0 - kTolerance;
+    const bool empty = timeReached(m_Drained, 1.0); // a sum of frame times a hair short of full empties it
     if (m_TTL) m_TTL->setFillAmount(empty ? 0.0f : static_cast<float>(1.0 - m_Drained));
     if (!empty) return;
     m_isTTLStart = false;
     engine().log("lose");
+    f_KeepRound(false);
     playPhrase(kPhraseLose);
     if (C_GameControl1::Instanse) C_GameControl1::Instanse->f_LoseRound();
     startRoutine(c_Lose(m_Lose));
@@ -80,6 +82,7 @@ void C_UI::f_StartWin() {
     // Only a cleared board is won (the time bar stopped at its last pair).
     if (m_State != RoundState::Cleared) return;
     playPhrase(kPhraseWin);
+    f_KeepRound(true);
     if (C_GameControl1* game = C_GameControl1::Instanse) {
         game->allPoints += game->m_reward;
         game->f_SavePoints();
@@ -123,12 +126,22 @@ void C_UI::f_CalculateReward() {
 }
 
 void C_UI::f_ShowReward() {
-    if (Points && C_GameControl1::Instanse)
-        Points->text = "You Points : " + formatFloat(C_GameControl1::Instanse->allPoints);
+    if (!Points || !C_GameControl1::Instanse) return;
+    Points->text = "You Points : " + formatFloat(C_GameControl1::Instanse->allPoints);
+    engine().platform().announce(Points->text); // the round's result
 }
 
-void C_UI::f_RoundStarted() {
+void C_UI::f_RoundStarted(std::string size) {
+    m_RoundSize = std::move(size);
     setState(RoundState::Starting);
+}
+
+void C_UI::f_KeepRound(bool won) {
+    const float speed = C_GameControl1::Instanse ? C_GameControl1::Instanse->m_speed : 1.0f;
+    // The bar drains at the speed's pace, so what it used up is the time played.
+    const double played = speed > 0.0f ? m_Drained / (static_cast<double>(speed) * kDrainPerSecond) : 0.0;
+    const int seconds = static_cast<int>(std::lround(std::min(played, 1e6)));
+    progress::roundFinished(engine(), {progress::Game::Pairs, seconds, m_RoundSize, speed, won});
 }
 
 void C_UI::f_BoardCleared() {

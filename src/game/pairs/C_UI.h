@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <string>
 #include <vector>
 
 class TextLabel;
@@ -48,8 +49,8 @@ class C_UI final : public Component {
     bool f_IsSettings() const { return m_State == RoundState::Settings; }
     /// The time bar runs: cards may be picked.
     bool f_IsPlaying() const { return m_State == RoundState::Playing; }
-    /// A start was accepted: the board is being built.
-    void f_RoundStarted();
+    /// A start was accepted: the board of `size` ("4x3") is being built.
+    void f_RoundStarted(std::string size = {});
     /// The board's last pair was found: the time bar stops where it stands and the win follows.
     void f_BoardCleared();
 
@@ -62,4 +63,8 @@ class C_UI final : public Component {
 
     RoundState m_State = RoundState::Settings;
     double m_Drained = 0.0; ///< the part of the time bar used up, kept in double against drift
+    std::string m_RoundSize; ///< the board of the round being played, for its place in the history
+
+    /// Hands the round's end to the progress: its time, board and speed.
+    void f_KeepRound(bool won);
 };

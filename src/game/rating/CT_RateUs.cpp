@@ -6,6 +6,7 @@
 #include "game/rating/SystemLanguage.h"
 
 #include <charconv>
+#include <climits>
 
 namespace TamskLibrary {
 
@@ -94,7 +95,8 @@ void CT_RateUs::f_setLocalization() {
 
 void CT_RateUs::f_setStartRateCount(Engine& engine) {
     if (!engine.prefs().hasKey(k_Rate)) f_SetKey(engine, k_Rate, 0);
-    f_SetKey(engine, k_Rate, f_GetKey(engine, k_Rate) + 1);
+    const int count = f_GetKey(engine, k_Rate);
+    f_SetKey(engine, k_Rate, count < INT_MAX ? count + 1 : count); // stops at the largest int, never wraps
 }
 
 void CT_RateUs::f_ShowAtempt() {

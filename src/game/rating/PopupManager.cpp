@@ -6,6 +6,7 @@
 #include "game/rating/SystemLanguage.h"
 
 #include <algorithm>
+#include <climits>
 
 PopupManager* PopupManager::Instance = nullptr;
 
@@ -44,7 +45,7 @@ void PopupManager::ShowRate() {
         Popups.front()->ShowPopup();
         SetIntPlPrefs(engine(), RateKey, 0);
     } else {
-        SetIntPlPrefs(engine(), RateKey, counter + 1);
+        SetIntPlPrefs(engine(), RateKey, counter < INT_MAX ? counter + 1 : counter); // stops, never wraps
     }
 }
 

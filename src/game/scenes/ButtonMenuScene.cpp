@@ -1,20 +1,21 @@
 #include "game/scenes/ButtonMenuScene.h"
 
 #include "engine/Engine.h"
-#include "engine/drawing/SpriteView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
 #include "game/common/C_Sound.h"
+#include "game/common/Palette.h"
+#include "game/common/SceneIndex.h"
 #include "game/common/TextStyle.h"
 #include "game/menu/MainMenu_new.h"
 #include "game/menu/MenuInit.h"
 #include "game/rating/Popup.h"
 #include "game/rating/PopupManager.h"
 #include "game/scenes/MainCameraBuilder.h"
-#include "game/scenes/PressableButton.h"
 #include "game/scenes/RatingTexts.h"
+#include "game/scenes/ScreenUi.h"
 
 #include <array>
 #include <functional>
@@ -22,35 +23,17 @@
 
 namespace {
 
-constexpr int kMainMenu = 1;
+using screen_ui::addCentredButton;
+using screen_ui::placeCentred;
+
 constexpr int kPopupSortOrder = 10; ///< over the menu's own buttons
-const Color kInk{0.169f, 0.176f, 0.259f, 1.0f}; // #2B2D42
 /// The back button's centre line, canvas y 90 (pixels above the canvas centre).
 constexpr float kTopLine = 550.0f;
-
-/// A panel centred at `centre`, pixels from the centre of its parent's rectangle, y up.
-Panel& place(SceneObject& object, Vec2 centre, Vec2 size) {
-    auto& panel = object.addComponent<Panel>();
-    panel.anchoredPosition = centre;
-    panel.size = size;
-    return panel;
-}
-
-/// A button showing `art`, with the press feedback of the game's buttons.
-Button& addButton(Engine& engine, SceneObject& parent, const std::string& name, Vec2 centre, Vec2 size,
-                  const std::string& art, std::function<void()> onClick) {
-    SceneObject& object = engine.createObject(name, &parent);
-    place(object, centre, size);
-    object.addComponent<UiImage>().sprite = engine.assets().sprite(art);
-    auto& button = addPressableButton(object);
-    button.onClick.bind(std::move(onClick));
-    return button;
-}
 
 void buildButtons(Engine& engine, SceneObject& ui, MainMenu_new& menu) {
     // The title on the back button's line, as on every game screen, in the two-word title's size.
     SceneObject& title = engine.createObject("Title", &ui);
-    place(title, {0.0f, kTopLine}, {520.0f, 100.0f});
+    placeCentred(title, {0.0f, kTopLine}, {520.0f, 100.0f});
     auto& heading = title.addComponent<TextLabel>();
     heading.text = "ALL GAMES";
     heading.fontSize = 62.0f;
@@ -69,24 +52,26 @@ void buildButtons(Engine& engine, SceneObject& ui, MainMenu_new& menu) {
     MainMenu_new* owner = &menu;
     for (std::size_t i = 0; i < games.size(); ++i) {
         auto click = games[i].click;
-        addButton(engine, ui, "Button" + std::to_string(i + 1), {0.0f, 390.0f - 150.0f * static_cast<float>(i)},
-                  {560.0f, 130.0f}, std::string("art/menu/list_") + games[i].art, [owner, click] { (owner->*click)(); });
+        addCentredButton(engine, ui, "Button" + std::to_string(i + 1),
+                         {0.0f, 390.0f - 150.0f * static_cast<float>(i)}, {560.0f, 130.0f},
+                         std::string("art/menu/list_") + games[i].art, [owner, click] { (owner->*click)(); });
     }
-    addButton(engine, ui, "OtherGames", {-148.0f, -395.0f}, {280.0f, 120.0f}, "art/menu/list_other_games",
-              [owner] { owner->OtherGames(); });
-    addButton(engine, ui, "Rate", {148.0f, -395.0f}, {280.0f, 120.0f}, "art/menu/list_rate",
-              [owner] { owner->Rate(); });
-    addButton(engine, ui, "Back", {-310.0f, kTopLine}, {120.0f, 120.0f}, "art/ui/button_back", [&engine] {
-        C_Sound::playEffect(12);
-        engine.loadScene(kMainMenu);
-    });
+    addCentredButton(engine, ui, "OtherGames", {-148.0f, -395.0f}, {280.0f, 120.0f},
+                     "art/menu/list_other_games", [owner] { owner->OtherGames(); });
+    addCentredButton(engine, ui, "Rate", {148.0f, -395.0f}, {280.0f, 120.0f}, "art/menu/list_rate",
+                     [owner] { owner->Rate(); });
+    addCentredButton(engine, ui, "Back", {-310.0f, kTopLine}, {120.0f, 120.0f}, "art/ui/button_back",
+                     [&engine] {
+                         C_Sound::playEffect(C_Sound::Effect::tap);
+                         engine.loadScene(scene::MainMenu);
+                     });
 }
 
 /// The rating popup: a canvas of its own over the menu, waiting above the top edge until it is due.
 Popup& buildPopup(Engine& engine) {
     SceneObject& root = engine.createObject("Popup");
     root.addComponent<Canvas>().sortOrder = kPopupSortOrder;
-    Panel& own = place(root, {0.0f, 0.0f}, {640.0f, 400.0f});
+    Panel& own = placeCentred(root, {0.0f, 0.0f}, {640.0f, 400.0f});
     auto& popup = root.addComponent<Popup>();
     popup.data.showType = ShowType::FromTop;
     popup.data.popupTransform = &own;
@@ -98,19 +83,19 @@ Popup& buildPopup(Engine& engine) {
     back.addComponent<UiImage>().sprite = engine.assets().sprite("art/rating/popup");
 
     SceneObject& text = engine.createObject("Text", &root);
-    place(text, {0.0f, 62.0f}, {580.0f, 180.0f});
+    placeCentred(text, {0.0f, 62.0f}, {580.0f, 180.0f});
     auto& label = text.addComponent<TextLabel>();
     label.fontSize = 46.0f;
     label.bold = true;
     label.rimPixels = 5.0f;
-    label.rimColor = kInk;
+    label.rimColor = palette::kInk;
     popup.RateText = &label;
 
     Popup* owner = &popup;
-    addButton(engine, root, "Rate", {-135.0f, -112.0f}, {240.0f, 100.0f}, "art/rating/popup_rate",
-              [owner] { owner->Rate(); });
-    addButton(engine, root, "Later", {135.0f, -112.0f}, {240.0f, 100.0f}, "art/rating/popup_later",
-              [owner] { owner->HidePopup(); });
+    addCentredButton(engine, root, "Rate", {-135.0f, -112.0f}, {240.0f, 100.0f}, "art/rating/popup_rate",
+                     [owner] { owner->Rate(); });
+    addCentredButton(engine, root, "Later", {135.0f, -112.0f}, {240.0f, 100.0f}, "art/rating/popup_later",
+                     [owner] { owner->HidePopup(); });
     return popup;
 }
 
@@ -119,10 +104,7 @@ Popup& buildPopup(Engine& engine) {
 void buildButtonMenuScene(Engine& engine, const GameSettings& settings) {
     buildMainCamera(engine);
 
-    SceneObject& background = engine.createObject("Background");
-    auto& backdrop = background.addComponent<SpriteView>();
-    backdrop.sprite = engine.assets().sprite("art/menu/background");
-    backdrop.sortingLayer = "Background";
+    screen_ui::buildBackdrop(engine, "art/menu/background");
 
     SceneObject& ui = engine.createObject("UI");
     Canvas& canvas = ui.addComponent<Canvas>();

@@ -8,12 +8,13 @@
 #include "game/memory/C_CanStart.h"
 #include "game/memory/C_Cell.h"
 #include "game/memory/C_Game4.h"
-#include "game/scenes/FifteenSceneParts.h"
 #include "game/scenes/MemorySceneParts.h"
+#include "game/scenes/ScreenUi.h"
 
 #include <string>
 
 using namespace memory_scene;
+using namespace screen_ui;
 
 namespace {
 constexpr int kColumns = 4;
@@ -103,14 +104,14 @@ void buildCirclesScene(Engine& engine) {
     game.m_Block =
         addBlock(engine, {kFieldCentre.x, kFieldCentre.y}, kFieldBlock, true).getComponent<BoxHitArea>();
 
-    game.info = &addLabel(engine, ui, "Info", kInfoCentre, {700.0f, 120.0f},
+    game.info = &addLabel(engine, ui, "Info", kInfoCentre, {700.0f, 120.0f}, "",
                           "Remember the circles that light up, then touch them!", 40.0f);
     game.step = &addStepChip(engine, ui, "Step : 0");
     game.step->object().setActive(false);
     game.m_StepText = game.step;
 
-    SceneObject& start = fifteen_scene::addButton(engine, ui, "Start", kStartCentre, {360.0f, 120.0f},
-                                                  "art/ui/button_start", [&game] { game.f_StartBut(); });
+    SceneObject& start = addButton(engine, ui, "Start", kStartCentre, {360.0f, 120.0f}, "art/ui/button_start",
+                                   [&game] { game.f_StartBut(); });
     game.start_ = start.getComponent<Button>();
     addBack(engine, ui, [&game] { game.Back(); });
 }

@@ -12,20 +12,15 @@
 #include "game/menu/C_Start.h"
 #include "game/scenes/MainCameraBuilder.h"
 #include "game/scenes/RateUsBuilder.h"
+#include "game/scenes/ScreenUi.h"
 #include "game/scenes/SoundPlayerBuilder.h"
 
 namespace {
+
+using screen_ui::addSprite;
+
 const Vec3 kLogoCentre{0.0f, 0.8f, 0.0f}; // the backdrop's sunburst
 constexpr float kFadeSpeed = 2.5f;        // the first picture shows in 0.4 s
-
-SpriteView& addSprite(Engine& engine, SceneObject& object, const std::string& art, const std::string& layer,
-                      int order) {
-    auto& view = object.addComponent<SpriteView>();
-    view.sprite = engine.assets().sprite(art);
-    view.sortingLayer = layer;
-    view.sortingOrder = order;
-    return view;
-}
 
 /// Confetti in the palette's colours, thrown once when the logo lands, then removed.
 SceneObject& buildConfetti(Engine& engine) {
@@ -63,7 +58,7 @@ void animateLogo(SceneObject& logo, SceneObject& confetti) {
 void buildFade(Engine& engine) {
     SceneObject& fade = engine.createObject("Fade");
     fade.setLocalScale({50.0f, 80.0f, 1.0f}); // the 16 px square over the whole 8 x 12.8 view
-    auto& overlay = addSprite(engine, fade, "art/ui/fade", "Fade", 0);
+    auto& overlay = addSprite(engine, fade, "art/ui/fade", 0, "Fade");
     overlay.color = Color(1.0f, 1.0f, 1.0f, 1.0f);
     auto& blocker = fade.addComponent<BoxHitArea>();
     blocker.fitToSprite();
@@ -92,11 +87,11 @@ void buildIntroScene(Engine& engine, const GameSettings& settings) {
     buildMainCamera(engine);
 
     SceneObject& background = engine.createObject("Background");
-    addSprite(engine, background, "art/intro/background", "Background", 0);
+    addSprite(engine, background, "art/intro/background", 0, "Background");
 
     SceneObject& logo = engine.createObject("Logo");
     logo.setLocalPosition(kLogoCentre);
-    addSprite(engine, logo, "art/intro/logo", "Default", 0).color = Color(1.0f, 1.0f, 1.0f, 0.0f);
+    addSprite(engine, logo, "art/intro/logo", 0).color = Color(1.0f, 1.0f, 1.0f, 0.0f);
     animateLogo(logo, buildConfetti(engine));
 
     SceneObject& intro = engine.createObject("Intro");

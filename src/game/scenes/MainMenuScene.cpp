@@ -1,19 +1,24 @@
 #include "game/scenes/MainMenuScene.h"
 
 #include "engine/Engine.h"
-#include "engine/core/NumberFormat.h"
 #include "engine/drawing/MeshView.h"
 #include "engine/drawing/SpriteView.h"
 #include "engine/drawing/WorldText.h"
 #include "game/common/C_Layers.h"
 #include "game/common/C_TExtLayers.h"
+#include "game/common/Palette.h"
+#include "game/common/SceneIndex.h"
 #include "game/common/TextStyle.h"
 #include "game/menu/C_ButtonType.h"
 #include "game/menu/C_Circle.h"
 #include "game/menu/C_Enums.h"
 #include "game/menu/C_FadeFollow.h"
 #include "game/menu/C_StartMain.h"
+#include "game/progress/Progress.h"
+#include "game/progress/ProgressEntry.h"
+#include "game/progress/Records.h"
 #include "game/scenes/MainCameraBuilder.h"
+#include "game/scenes/ScreenUi.h"
 
 #include <array>
 #include <cmath>
@@ -21,10 +26,12 @@
 
 namespace {
 
+using screen_ui::addSprite;
+
 // The scene each wheel position opens: 0 pairs, 1 memories, 2 numbers, 3 circles, 4 number fifteen,
 // 5 picture fifteen (the order of the spoken names).
-constexpr std::array<int, 6> kWheelScenes{2, 3, 6, 4, 5, 7};
-constexpr int kButtonMenuScene = 8;
+constexpr std::array<int, 6> kWheelScenes{scene::Pairs,   scene::Memories,      scene::Numbers,
+                                           scene::Circles, scene::NumberFifteen, scene::PictureFifteen};
 constexpr int kPromoEntry = 42;
 
 // The wheel: centred on the screen's left edge and shown at 0.7, so that the front panel, slid out to
@@ -46,17 +53,6 @@ const Vec3 kOrnamentRightStart{3.0f, 7.5f, 0.0f};
 const Color kHidden{1.0f, 1.0f, 1.0f, 0.0f};
 const Color kLeaderHidden{0.0f, 0.91f, 1.0f, 0.0f};
 
-/// The pairs game's stored total points.
-const std::string kPairsPointsKey = "AllPoints";
-
-SpriteView& addSprite(Engine& engine, SceneObject& object, const std::string& art, int order,
-                      const std::string& layer = "Default") {
-    auto& view = object.addComponent<SpriteView>();
-    view.sprite = engine.assets().sprite(art);
-    view.sortingLayer = layer;
-    view.sortingOrder = order;
-    return view;
-}
 
 /// The same picture with another pivot (the point that sits at the object's origin).
 SpritePtr pivoted(SpritePtr sprite, Vec2 pivot) {
@@ -160,56 +156,64 @@ void buildEntry(Engine& engine, int index, const std::string& art, const std::st
     text.text = caption;
     text.fontPixels = kCaptionPixels / kEntryScale;
     TextStyle::apply(text);
-    text.color = TextStyle::kCloud;
+    text.color = palette::kCloud;
     text.sortingOrder = 9;
 }
 
-std::string recordText(const std::string& game, float value, const std::string& unit) {
-    return game + ": " + (value > 0.0f ? formatFloat(value) + unit : std::string("no game yet"));
-}
-
-/// The leader panel: the mascot's speech bubble with the records of the games that can be played in
-/// this build (the picture game keeps none), hidden until the leader button is released.
+/// The leader panel: the mascot's speech bubble with a record line for each game and, below them, the
+/// entry `Progress` to the progress screen; hidden until the leader button is released.
 void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
-    SceneObject& bubble = placed(engine, "LeaderPanel", {-0.05f, -2.5f, 0.0f});
+    // Its tail's tip where the three-line bubble had it, over the mascot's head.
+    SceneObject& bubble = placed(engine, "LeaderPanel", {-0.05f, -1.43f, 0.0f});
     auto& back = addSprite(engine, bubble, "art/menu/leader_panel", 12, "Foreground");
     back.color = kHidden;
 
+    progress::history(engine); // read now, so a damaged history is set aside as the menu opens
     std::vector<std::string> records;
-    auto playable = [&engine](const char* scene) { return engine.scenes().byName(scene) != nullptr; };
-    if (playable("15"))
-        records.push_back(recordText("Fifteen", static_cast<float>(C_StartMain::f_GetKey(engine, "time")), " s"));
-    if (playable("Picture")) records.push_back("Picture puzzle: untimed");
-    if (playable("Para"))
-        records.push_back(recordText("Pairs", C_StartMain::f_GetKeyF(engine, kPairsPointsKey), " points"));
+    for (const progress::GameInfo& game : progress::games())
+        records.push_back(progress::recordLine(engine.prefs(), game.game));
 
-    // The title at the card's top, the records in even steps below it, the block centred in the card's
-    // inner rim (whose middle stands 0.17 above the bubble's, over the tail).
+    // The title at the card's top, the records in even steps below it and the entry on its pill under
+    // them, the block centred in the card's inner rim (whose middle stands 0.17 above the bubble's,
+    // over the tail).
     struct Line {
+        std::string name;
         std::string text;
         float fontPixels;
     };
-    std::vector<Line> lines{{"MY RECORDS", 42.0f}};
+    std::vector<Line> lines{{"Record0", "MY RECORDS", 42.0f}};
     for (const std::string& record : records)
-        lines.push_back({record, 36.0f});
-    constexpr float kCardMiddle = 0.17f, kTitleGap = 0.45f, kLineGap = 0.37f;
-    const float height = records.empty() ? 0.0f : kTitleGap + kLineGap * static_cast<float>(records.size() - 1);
+        lines.push_back({"Record" + std::to_string(lines.size()), record, 36.0f});
+    lines.push_back({"Progress", "MY PROGRESS", 38.0f});
+    constexpr float kCardMiddle = 0.17f, kTitleGap = 0.45f, kLineGap = 0.37f, kEntryGap = 0.62f;
+    const float height = kTitleGap + kLineGap * static_cast<float>(records.size() - 1) + kEntryGap;
     float y = kCardMiddle + height * 0.5f;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        SceneObject& entry = placed(engine, "Record" + std::to_string(i), {0.0f, y, 0.0f}, &bubble);
-        y -= i == 0 ? kTitleGap : kLineGap;
-        auto& text = entry.addComponent<WorldText>();
+        const bool entry = i + 1 == lines.size();
+        SceneObject& line = placed(engine, lines[i].name, {0.0f, y, 0.0f}, &bubble);
+        y -= i == 0 ? kTitleGap : i + 2 == lines.size() ? kEntryGap : kLineGap;
+        auto& text = line.addComponent<WorldText>();
         text.text = lines[i].text;
         text.fontPixels = lines[i].fontPixels;
         TextStyle::apply(text);
         text.color = kLeaderHidden;
-        auto& layers = entry.addComponent<C_TExtLayers>();
+        auto& layers = line.addComponent<C_TExtLayers>();
         layers.layer = "Foreground";
-        layers.order = 13;
-        auto& hit = entry.addComponent<BoxHitArea>();
+        layers.order = 14;
+        auto& hit = line.addComponent<BoxHitArea>();
         hit.size = {static_cast<float>(text.text.size()) * text.fontPixels * 0.0062f, text.fontPixels / 100.0f, 0.2f};
         hit.setEnabled(false);
         menu.ml_AchivButton.push_back(&text);
+        if (!entry) continue;
+        // The entry stands on a pill that fades with its text.
+        SceneObject& pill = placed(engine, "ProgressPill", {0.0f, 0.0f, 0.0f}, &line);
+        auto& pillView = addSprite(engine, pill, "art/menu/progress_entry", 13, "Foreground");
+        pillView.color = kHidden;
+        auto& pillFade = pill.addComponent<C_FadeFollow>();
+        pillFade.m_Source = &text;
+        pillFade.msr_Target = &pillView;
+        hit.size = {3.5f, 0.8f, 0.2f}; // the whole pill
+        line.addComponent<ProgressEntry>();
     }
     auto& follow = bubble.addComponent<C_FadeFollow>();
     follow.m_Source = menu.ml_AchivButton.front();
@@ -276,7 +280,7 @@ void buildMainMenuScene(Engine& engine, const GameSettings& settings) {
     addSprite(engine, hint, "art/menu/hint", 8).color = kHidden;
 
     // Far enough from the left edge for the wider caption to keep the screen's margin.
-    buildEntry(engine, kButtonMenuScene, "art/menu/entry_all_games", "All games", {-2.6f, -3.65f, 0.0f});
+    buildEntry(engine, scene::ButtonMenu, "art/menu/entry_all_games", "All games", {-2.6f, -3.65f, 0.0f});
     buildEntry(engine, kPromoEntry, "art/menu/entry_more_games", "More games", {-2.6f, -5.3f, 0.0f});
 
     buildLeaderPanel(engine, menu);

@@ -4,14 +4,16 @@
 #include "engine/drawing/SpriteView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
+#include "game/common/Palette.h"
 #include "game/memory/C_Cell.h"
 #include "game/memory/C_MainGame2.h"
-#include "game/scenes/FifteenSceneParts.h"
 #include "game/scenes/MemorySceneParts.h"
+#include "game/scenes/ScreenUi.h"
 
 #include <string>
 
 using namespace memory_scene;
+using namespace screen_ui;
 
 namespace {
 constexpr int kPictures = 9;
@@ -31,7 +33,6 @@ const Vec2 kHintBlock{270.0f, 90.0f};
 constexpr float kHintPixels = 40.0f; // the instructions' size, two lines
 const Vec2 kStartCentre{400.0f, 448.0f};
 const Vec2 kStartSize{264.0f, 88.0f};
-const Color kOcean{0x2F / 255.0f, 0x80 / 255.0f, 0xED / 255.0f, 1.0f};
 } // namespace
 
 void buildMemoriesScene(Engine& engine) {
@@ -82,11 +83,10 @@ void buildMemoriesScene(Engine& engine) {
     game.m_TextStart = &addStepChip(engine, ui, "Curent Step :1");
     // The hint and START stand on the window's light glass, inside its rim and clear of its studs. White
     // would vanish on the glass: the hint is Ocean over the Ink rim, as text on the game's white cards.
-    TextLabel& hint = fifteen_scene::addLabel(engine, ui, "Info", kHintCentre, kHintBlock, "",
-                                              "Watch, then\nrepeat them!", kHintPixels, true);
-    hint.color = kOcean;
-    SceneObject& start =
-        fifteen_scene::addButton(engine, ui, "Start", kStartCentre, kStartSize, "art/ui/button_start", {});
+    TextLabel& hint =
+        addLabel(engine, ui, "Info", kHintCentre, kHintBlock, "", "Watch, then\nrepeat them!", kHintPixels);
+    hint.color = palette::kOcean;
+    SceneObject& start = addButton(engine, ui, "Start", kStartCentre, kStartSize, "art/ui/button_start", {});
     game.m_StartControl = &start;
     start.getComponent<Button>()->onClick.bind([&game, &hint] {
         hint.object().setActive(false);

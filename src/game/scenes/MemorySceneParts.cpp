@@ -4,8 +4,8 @@
 #include "engine/drawing/SpriteView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
-#include "game/scenes/FifteenSceneParts.h"
 #include "game/scenes/MainCameraBuilder.h"
+#include "game/scenes/ScreenUi.h"
 
 namespace memory_scene {
 
@@ -21,38 +21,26 @@ constexpr float kBlockZ = -1.0f;   // nearer the camera than the cells at z 0
 
 SceneObject& buildFrame(Engine& engine, const std::string& title) {
     buildMainCamera(engine);
-    fifteen_scene::buildBackdrop(engine, "art/memory/background");
+    screen_ui::buildBackdrop(engine, "art/memory/background");
     SceneObject& ui = engine.createObject("UI");
     ui.addComponent<Canvas>();
-    addLabel(engine, ui, "Title", kTitleCentre, {520.0f, 100.0f}, title, 76.0f);
+    screen_ui::addLabel(engine, ui, "Title", kTitleCentre, {520.0f, 100.0f}, "", title, 76.0f);
     return ui;
 }
 
 SceneObject& addBack(Engine& engine, SceneObject& canvas, std::function<void()> onBack) {
-    return fifteen_scene::addButton(engine, canvas, "Back", kBackCentre, {120.0f, 120.0f},
-                                    "art/ui/button_back", std::move(onBack));
-}
-
-TextLabel& addLabel(Engine& engine, SceneObject& canvas, const std::string& name, Vec2 centre, Vec2 size,
-                    const std::string& text, float fontSize) {
-    return fifteen_scene::addLabel(engine, canvas, name, centre, size, "", text, fontSize, true);
+    return screen_ui::addButton(engine, canvas, "Back", kBackCentre, {120.0f, 120.0f}, "art/ui/button_back",
+                                std::move(onBack));
 }
 
 TextLabel& addStepChip(Engine& engine, SceneObject& canvas, const std::string& text) {
-    return fifteen_scene::addLabel(engine, canvas, "Step", kStepCentre, kStepChip, "art/memory/step_chip", text,
-                                   kStepPixels, true);
+    return screen_ui::addLabel(engine, canvas, "Step", kStepCentre, kStepChip, "art/memory/step_chip", text,
+                               kStepPixels);
 }
 
 SceneObject& addTray(Engine& engine, const std::string& art, Vec2 boardCentre) {
-    return fifteen_scene::addWorldArt(engine, "Tray", art, {boardCentre.x, boardCentre.y - kTrayLift, 0.0f},
-                                      "Background", 1);
-}
-
-SpriteView& addSprite(Engine& engine, SceneObject& object, const std::string& art, int order) {
-    auto& view = object.addComponent<SpriteView>();
-    view.sprite = engine.assets().sprite(art);
-    view.sortingOrder = order;
-    return view;
+    return screen_ui::addWorldArt(engine, "Tray", art, {boardCentre.x, boardCentre.y - kTrayLift, 0.0f},
+                                  "Background", 1);
 }
 
 SceneObject& addBlock(Engine& engine, Vec2 centre, Vec2 size, bool enabled) {

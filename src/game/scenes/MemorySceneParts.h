@@ -1,5 +1,5 @@
 // Pieces the three memory game scenes share: the backdrop, camera and screen UI with the title, the back
-// button, labels in the game's text look, the step chip under the title, trays and sprites in the world.
+// button, the step chip under the title, trays and input blocks in the world (the rest is ScreenUi.h).
 #pragma once
 
 #include "engine/core/Math.h"
@@ -9,7 +9,6 @@
 
 class Engine;
 class SceneObject;
-class SpriteView;
 class TextLabel;
 
 namespace memory_scene {
@@ -20,19 +19,12 @@ SceneObject& buildFrame(Engine& engine, const std::string& title);
 /// The round "Back" button in the top-left corner, calling `onBack`.
 SceneObject& addBack(Engine& engine, SceneObject& canvas, std::function<void()> onBack);
 
-/// A label in the game's text look (TextStyle), `size` pixels centred at `centre` (canvas pixels, y down).
-TextLabel& addLabel(Engine& engine, SceneObject& canvas, const std::string& name, Vec2 centre, Vec2 size,
-                    const std::string& text, float fontSize);
-
 /// The "Step" label on its Grape chip under the title, showing `text`.
 TextLabel& addStepChip(Engine& engine, SceneObject& canvas, const std::string& text);
 
 /// The tray `art` under a board whose cells centre on `boardCentre` (world units): the tray's well sits
 /// 4 px above its picture's centre, over the frame's shadow.
 SceneObject& addTray(Engine& engine, const std::string& art, Vec2 boardCentre);
-
-/// A sprite of `art` drawn at `order` on the default layer.
-SpriteView& addSprite(Engine& engine, SceneObject& object, const std::string& art, int order);
 
 /// An input block: a box hit area over the field (world centre and size), in front of the cells.
 SceneObject& addBlock(Engine& engine, Vec2 centre, Vec2 size, bool enabled);

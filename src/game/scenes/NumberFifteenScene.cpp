@@ -5,11 +5,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
 #include "game/fifteen/FifteenNumber.h"
-#include "game/scenes/FifteenSceneParts.h"
 #include "game/scenes/MainCameraBuilder.h"
+#include "game/scenes/ScreenUi.h"
 
 using Assets::scripts::Fifteen::FifteenNumber;
-using namespace fifteen_scene;
+using namespace screen_ui;
 
 namespace {
 // Canvas pixels (y down). The board covers x 133..667, y 240..773: four rows above the screen's middle.

@@ -7,16 +7,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextLabel.h"
+#include "game/common/Palette.h"
 #include "game/memory/C_Cell.h"
 #include "game/memory/C_Game3.h"
 #include "game/scenes/MemorySceneParts.h"
+#include "game/scenes/ScreenUi.h"
 
 #include <algorithm>
 
 using namespace memory_scene;
+using namespace screen_ui;
 
 namespace {
-const Color kInk{0.169f, 0.176f, 0.259f, 1.0f}; // #2B2D42
 constexpr float kCellRadius = 0.65f;            // world units: the 130 px disc
 // The field: where cells appear (x -3..3, y -3..3.4) and where they may jump to (y up to 5), with a cell's
 // radius around it.
@@ -56,7 +58,7 @@ SceneObject& buildCell(Engine& engine, float jumpTop) {
     SceneObject& number = engine.createObject("Number", &cell);
     auto& text = number.addComponent<WorldText>();
     text.fontPixels = 72.0f;
-    text.color = kInk;
+    text.color = palette::kInk;
     text.bold = true;
     text.sortingOrder = 2;
     memory.m_Count = &text;
@@ -76,7 +78,7 @@ void buildNumbersScene(Engine& engine) {
     game.m_Ui = ui.getComponent<Canvas>();
     game.m_Block = addBlock(engine, kFieldCentre, kFieldSize, true).getComponent<BoxHitArea>();
 
-    game.m_TextStart = &addLabel(engine, ui, "Info", kHintCentre, {740.0f, 160.0f},
+    game.m_TextStart = &addLabel(engine, ui, "Info", kHintCentre, {740.0f, 160.0f}, "",
                                  "Touch the screen to begin!\nOpen the numbers, smallest first.", 42.0f);
     game.m_Count = &addStepChip(engine, ui, "Curent Step :0");
     game.m_Count->object().setActive(false);

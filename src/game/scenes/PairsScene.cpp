@@ -10,17 +10,17 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
 #include "game/common/C_Effects.h"
+#include "game/common/Palette.h"
 #include "game/common/ParticleLifwTime.h"
-#include "game/common/TextStyle.h"
 #include "game/pairs/C_BoardTray.h"
 #include "game/pairs/C_ButtonControll.h"
 #include "game/pairs/C_GameControl1.h"
 #include "game/pairs/C_GameItem.h"
 #include "game/pairs/C_InitGame.h"
 #include "game/pairs/C_UI.h"
-#include "game/scenes/FifteenSceneParts.h"
 #include "game/scenes/MainCameraBuilder.h"
 #include "game/scenes/PressableButton.h"
+#include "game/scenes/ScreenUi.h"
 
 #include <array>
 #include <memory>
@@ -28,57 +28,18 @@
 
 namespace {
 
+using namespace screen_ui;
+
 constexpr int kPictures = 12;
 const Vec3 kBoardCentre{0.0f, -1.3f, 0.0f}; ///< under the countdown, whatever the size
 const Vec3 kCardSize{2.56f, 2.16f, 0.2f};   ///< the card art at full size, world units
 constexpr float kHalfTurn = 0.12f;          ///< seconds: the card is edge-on halfway through a turn
 
-const Color kWhite{1.0f};
-
-Color hex(unsigned rgb) {
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
-}
-
 // The tint of each picture id: the palette's colours and tones, each pair its own.
-const std::array<unsigned, kPictures> kTints{0xF0506E, 0xFF8A3D, 0xFFC93C, 0x5CCB5F, 0x4FC3F7, 0x2F80ED,
-                                             0x8E6CEF, 0xB54661, 0x4D9C56, 0xBF6E3E, 0xF8A8B6, 0x97C0F6};
-
-// --- screen UI helpers; positions are centres in the parent's pixels from its top-left, y down
-
-Panel& place(SceneObject& object, Vec2 centre, Vec2 size) {
-    auto& panel = object.addComponent<Panel>();
-    panel.setAnchor({0.0f, 1.0f});
-    panel.anchoredPosition = {centre.x, -centre.y};
-    panel.size = size;
-    return panel;
-}
-
-SceneObject& uiObject(Engine& engine, SceneObject& parent, const std::string& name, Vec2 centre, Vec2 size,
-                      const std::string& art = "") {
-    SceneObject& object = engine.createObject(name, &parent);
-    place(object, centre, size);
-    if (!art.empty()) {
-        auto& image = object.addComponent<UiImage>();
-        image.sprite = engine.assets().sprite(art);
-        image.catchesPresses = false;
-    }
-    return object;
-}
-
-/// The game's text look: bold white with an Ink rim.
-TextLabel& addText(SceneObject& object, const std::string& text, float fontSize) {
-    auto& label = object.addComponent<TextLabel>();
-    label.text = text;
-    label.fontSize = fontSize;
-    TextStyle::apply(label);
-    return label;
-}
-
-TextLabel& addLabel(Engine& engine, SceneObject& parent, const std::string& name, Vec2 centre, Vec2 size,
-                    const std::string& art, const std::string& text, float fontSize) {
-    return addText(uiObject(engine, parent, name, centre, size, art), text, fontSize);
-}
+const std::array<Color, kPictures> kTints{
+    palette::kBerry,    palette::kTangerine,     palette::kSun,        palette::kLeaf,
+    palette::kSky,      palette::kOcean,         palette::kGrape,      palette::kBerryDark,
+    palette::kLeafDark, palette::kTangerineDark, palette::kBerryLight, palette::kOceanLight};
 
 // --- the card template
 
@@ -117,7 +78,7 @@ Template sparklesTemplate(SpritePtr sparkle) {
         effect.size = {0.3f, 0.55f};
         effect.radius = 0.45f;
         effect.gravity = {0.0f, -2.0f, 0.0f};
-        effect.startColor = hex(0xFFC93C);
+        effect.startColor = palette::kSun;
         effect.endColor = {1.0f, 1.0f, 1.0f, 0.0f};
         effect.endSize = 0.4f;
         object.addComponent<ParticleLifwTime>();
@@ -132,9 +93,7 @@ Template cardTemplate(Engine& engine) {
     SpritePtr back = engine.assets().sprite("art/pairs/card_back");
     SpritePtr face = engine.assets().sprite("art/pairs/card_face");
     Template sparkles = sparklesTemplate(engine.assets().sprite("art/pairs/sparkle"));
-    std::vector<Color> tints;
-    for (unsigned rgb : kTints)
-        tints.push_back(hex(rgb));
+    std::vector<Color> tints(kTints.begin(), kTints.end());
 
     return Template{[=](Engine& e) -> SceneObject& {
         SceneObject& card = e.createObject("Card");
@@ -187,7 +146,7 @@ SceneObject& speedButton(Engine& engine, SceneObject& panel, C_ButtonControll& m
     SceneObject& mark =
         uiObject(engine, button, "Mark", {85.0f, 52.0f}, {190.0f, 124.0f}, "art/pairs/speed_mark");
     UiImage* markImage = mark.getComponent<UiImage>();
-    markImage->color = chosen ? kWhite : Color(1.0f, 1.0f, 1.0f, 0.0f);
+    markImage->color = chosen ? palette::kCloud : Color(1.0f, 1.0f, 1.0f, 0.0f);
     SceneObject& pill =
         uiObject(engine, button, "Pill", {85.0f, 52.0f}, {170.0f, 104.0f}, "art/pairs/speed_button");
     addText(uiObject(engine, pill, "Text", {85.0f, 46.0f}, {170.0f, 80.0f}), caption, 44.0f);
@@ -238,8 +197,8 @@ SceneObject& buildSettingsPanel(Engine& engine, SceneObject& canvas, C_UI& ui, C
     ui.Points = &addLabel(engine, panel, "Points", {340.0f, 680.0f}, {560.0f, 70.0f}, "art/pairs/points_chip",
                           "You Points : 0", 38.0f);
 
-    SceneObject& start = fifteen_scene::addButton(engine, panel, "Start", {340.0f, 786.0f}, {360.0f, 120.0f},
-                                                  "art/ui/button_start", {});
+    SceneObject& start =
+        addButton(engine, panel, "Start", {340.0f, 786.0f}, {360.0f, 120.0f}, "art/ui/button_start", {});
     ui.ml_SettingsControls = {&slider, slow.getComponent<Button>(), normal.getComponent<Button>(),
                               fast.getComponent<Button>(), start.getComponent<Button>()};
     return panel;
@@ -270,7 +229,7 @@ SceneObject& buildGamePanel(Engine& engine, SceneObject& canvas, C_UI& ui) {
 
 void buildPairsScene(Engine& engine) {
     buildMainCamera(engine);
-    fifteen_scene::buildBackdrop(engine, "art/pairs/background");
+    buildBackdrop(engine, "art/pairs/background");
 
     SceneObject& board = engine.createObject("Board");
     board.setLocalPosition(kBoardCentre);
@@ -308,6 +267,6 @@ void buildPairsScene(Engine& engine) {
     settings.findChild("Start")->getComponent<Button>()->onClick.bind(
         [&menu, &settings, &game] { menu.f_StartRound(&settings, &game); });
     // Outside both panels, so that it always works.
-    fifteen_scene::addButton(engine, canvas, "Back", {90.0f, 90.0f}, {120.0f, 120.0f}, "art/ui/button_back",
-                             [&menu] { menu.f_BackToMenu(); });
+    addButton(engine, canvas, "Back", {90.0f, 90.0f}, {120.0f, 120.0f}, "art/ui/button_back",
+              [&menu] { menu.f_BackToMenu(); });
 }

@@ -4,10 +4,11 @@
 #include "engine/drawing/SpriteView.h"
 #include "engine/ui/Canvas.h"
 #include "game/common/C_Sound.h"
+#include "game/common/SceneIndex.h"
 #include "game/fifteen/C_Game.h"
 #include "game/fifteen/PictureTileFrames.h"
-#include "game/scenes/FifteenSceneParts.h"
 #include "game/scenes/MainCameraBuilder.h"
+#include "game/scenes/ScreenUi.h"
 
 using Assets::scripts::Fifteen::C_Game;
 using Assets::scripts::Fifteen::PictureTileFrames;
@@ -15,8 +16,6 @@ using Assets::scripts::Fifteen::PictureTileFrames;
 namespace {
 const Vec2 kBackCentre{90.0f, 90.0f}; // canvas pixels, y down
 const Vec2 kTitleCentre{415.0f, 90.0f};
-constexpr int kMenuScene = 1;
-constexpr int kEffectBackButton = 12;
 
 // The slicer lays the whole picture at depth 1 behind the tiles (depth 0). The scene's own backdrop and
 // the board's tray go between the two, so the board stands framed on a calm sky rather than on the very
@@ -28,7 +27,7 @@ const Vec3 kTrayPosition{0.0f, 0.0f, 0.5f};
 const Vec3 kGoalPosition{0.0f, -5.05f, 0.5f};
 
 void buildGoal(Engine& engine) {
-    SceneObject& card = fifteen_scene::addWorldArt(engine, "Goal", "art/fifteen/goal_card", kGoalPosition,
+    SceneObject& card = screen_ui::addWorldArt(engine, "Goal", "art/fifteen/goal_card", kGoalPosition,
                                                    "Default", 0);
     SceneObject& goal = engine.createObject("GoalPicture", &card);
     goal.setLocalPosition({0.0f, 0.04f, -0.05f}); // over the card, in the middle its shadow leaves
@@ -38,8 +37,8 @@ void buildGoal(Engine& engine) {
 
 void buildPictureFifteenScene(Engine& engine) {
     buildMainCamera(engine);
-    fifteen_scene::addWorldArt(engine, "Background", "art/fifteen/background", kBackdropPosition, "Default", 0);
-    fifteen_scene::addWorldArt(engine, "Tray", "art/fifteen/picture_tray", kTrayPosition, "Default", 0);
+    screen_ui::addWorldArt(engine, "Background", "art/fifteen/background", kBackdropPosition, "Default", 0);
+    screen_ui::addWorldArt(engine, "Tray", "art/fifteen/picture_tray", kTrayPosition, "Default", 0);
 
     SceneObject& gameObject = engine.createObject("Game");
     auto& game = gameObject.addComponent<C_Game>();
@@ -57,11 +56,11 @@ void buildPictureFifteenScene(Engine& engine) {
     // every game's back button makes.
     SceneObject& ui = engine.createObject("UI");
     ui.addComponent<Canvas>();
-    fifteen_scene::addLabel(engine, ui, "Title", kTitleCentre, {520.0f, 100.0f}, "", "PICTURE PUZZLE", 62.0f,
+    screen_ui::addLabel(engine, ui, "Title", kTitleCentre, {520.0f, 100.0f}, "", "PICTURE PUZZLE", 62.0f,
                             true);
-    fifteen_scene::addButton(engine, ui, "Back", kBackCentre, {120.0f, 120.0f}, "art/ui/button_back",
+    screen_ui::addButton(engine, ui, "Back", kBackCentre, {120.0f, 120.0f}, "art/ui/button_back",
                              [&engine] {
-                                 C_Sound::playEffect(kEffectBackButton);
-                                 engine.loadScene(kMenuScene);
+                                 C_Sound::playEffect(C_Sound::Effect::tap);
+                                 engine.loadScene(scene::MainMenu);
                              });
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
+#include "game/common/Palette.h"
 #include "game/rating/CT_RateUs.h"
 #include "game/scenes/RatingTexts.h"
 
@@ -19,7 +20,6 @@ constexpr int kWindowSortOrder = 100;
 constexpr float kHiddenY = CT_RateUs::kShownY + 13.5f;
 constexpr float kWindowZ = -1.0f;  ///< nearer the camera than any scene's hit areas
 constexpr float kButtonZ = -0.1f;  ///< stars and buttons before the window's own blocker
-const Color kInk{0.169f, 0.176f, 0.259f, 1.0f}; // #2B2D42
 
 /// A part of the window centred at `at` (world units from the screen's centre when the window is
 /// shown): its panel for the drawing and its local position for the hit area, both hung below the
@@ -54,7 +54,7 @@ TextLabel& addLine(Engine& engine, SceneObject& window, const std::string& name,
     label.bold = true;
     label.wrap = false;
     label.rimPixels = fontSize * 0.12f;
-    label.rimColor = kInk;
+    label.rimColor = palette::kInk;
     return label;
 }
 

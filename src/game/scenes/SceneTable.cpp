@@ -1,6 +1,7 @@
 #include "game/scenes/SceneTable.h"
 
 #include "game/common/C_Zatemnenie.h"
+#include "game/common/SceneIndex.h"
 #include "game/fifteen/C_Game.h"
 #include "game/fifteen/C_Split.h"
 #include "game/fifteen/FifteenNumber.h"
@@ -15,25 +16,38 @@
 #include "game/scenes/NumbersScene.h"
 #include "game/scenes/PairsScene.h"
 #include "game/scenes/PictureFifteenScene.h"
+#include "game/scenes/ProgressScene.h"
 
 SceneList makeSceneList(const GameSettings& settings) {
     SceneList scenes;
-    scenes.add({0, {"Intro"}, [settings](Engine& e) { buildIntroScene(e, settings); }});
-    scenes.add({1, {"Main", "main"}, [settings](Engine& e) { buildMainMenuScene(e, settings); }});
-    scenes.add({2, {"Para"}, buildPairsScene});
-    scenes.add({3, {"memories"}, buildMemoriesScene});
-    scenes.add({4, {"circle"}, buildCirclesScene});
-    scenes.add({5, {"15"}, buildNumberFifteenScene});
-    scenes.add({6, {"Number"}, buildNumbersScene});
-    scenes.add({7, {"Picture"}, buildPictureFifteenScene});
-    scenes.add({8, {"ButtonMenu"}, [settings](Engine& e) { buildButtonMenuScene(e, settings); }});
+    scenes.add({scene::Intro, {"Intro"}, [settings](Engine& e) { buildIntroScene(e, settings); }, "Brain Wheel"});
+    scenes.add({scene::MainMenu, {"Main", "main"}, [settings](Engine& e) { buildMainMenuScene(e, settings); },
+                "Brain Wheel"});
+    scenes.add({scene::Pairs, {"Para"}, buildPairsScene, "Pairs"});
+    scenes.add({scene::Memories, {"memories"}, buildMemoriesScene, "Memories"});
+    scenes.add({scene::Circles, {"circle"}, buildCirclesScene, "Circles"});
+    scenes.add({scene::NumberFifteen, {"15"}, buildNumberFifteenScene, "Fifteen"});
+    scenes.add({scene::Numbers, {"Number"}, buildNumbersScene, "Numbers"});
+    scenes.add({scene::PictureFifteen, {"Picture"}, buildPictureFifteenScene, "Picture puzzle"});
+    scenes.add({scene::ButtonMenu, {"ButtonMenu"}, [settings](Engine& e) { buildButtonMenuScene(e, settings); },
+                "All games"});
+    scenes.add({scene::Progress, {"Progress"}, buildProgressScene, "My progress"});
     return scenes;
 }
 
 void resetRunState() {
+    // Every value of the game that outlives its scenes, as a program run starts with it.
     C_StartMain::m_ActiveGeme = 0;
     C_Zatemnenie::darkEnd = false;
-    C_Split::resetSettings();
-    Assets::scripts::Fifteen::FifteenNumber::resetRunState();
-    Assets::scripts::Fifteen::C_Game::resetRunState();
+    C_Split::Delta(0.0f);
+    C_Split::XCorection(0.0f);
+    C_Split::YCorection(0.0f);
+    using Assets::scripts::Fifteen::C_Game;
+    using Assets::scripts::Fifteen::FifteenNumber;
+    FifteenNumber::n = 4;
+    FifteenNumber::m = 4;
+    FifteenNumber::nm = 0;
+    C_Game::n = 4;
+    C_Game::m = 4;
+    C_Game::nm = 0;
 }

@@ -6,7 +6,6 @@
 #include <string>
 
 namespace {
-constexpr int kEffects = 13;
 constexpr int kPhrases = 8;
 constexpr int kNames = 6;
 
@@ -21,7 +20,7 @@ void loadList(Engine& engine, std::vector<SoundClip>& list, const std::string& k
 SceneObject& buildSoundPlayer(Engine& engine) {
     SceneObject& player = engine.createObject("SoundPlayer");
     auto& sound = player.addComponent<C_Sound>();
-    loadList(engine, sound.ml_Effects, "effect", kEffects);
+    loadList(engine, sound.ml_Effects, "effect", C_Sound::kEffectCount);
     loadList(engine, sound.ml_Frace, "phrase", kPhrases);
     loadList(engine, sound.ml_Name, "name", kNames);
     sound.Name = engine.assets().clip("sounds/menu_name", "clip/Name");

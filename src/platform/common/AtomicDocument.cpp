@@ -93,12 +93,23 @@ bool writeSynced(int fd, const std::string& text) {
     return ::close(fd) == 0;
 }
 
+/// `base` for the first try, then `base`.1, `base`.2, ... (appended in steps: GCC 12 warns falsely,
+/// -Wrestrict, on a literal plus a temporary string).
+std::string numberedName(const std::string& base, int n) {
+    std::string name = base;
+    if (n > 0) {
+        name += '.';
+        name += std::to_string(n);
+    }
+    return name;
+}
+
 /// Creates a new temporary file for `file`: <file>.tmp, or <file>.tmp.N when something other than a file
 /// stands there. A file left there by a killed save is removed first; a link is never followed. Returns
 /// the descriptor (and the name in `name`), or -1 with errno set.
 int createTemporary(const std::string& file, std::string& name) {
     for (int n = 0; n < kFreeNameTries; ++n) {
-        name = file + ".tmp" + (n ? "." + std::to_string(n) : std::string());
+        name = numberedName(file + ".tmp", n);
         if (std::optional<unsigned> mode = entryMode(name)) {
             if (!S_ISREG(*mode)) continue; // a folder or a link someone else put there: left alone
             if (::unlink(name.c_str()) != 0 && errno != ENOENT) return -1;
@@ -227,7 +238,7 @@ AtomicDocument::Source AtomicDocument::load(const Accept& accept) {
 
 std::string AtomicDocument::keepAside(const std::string& path, std::string& failure) {
     for (int n = 0; n < kFreeNameTries; ++n) {
-        const std::string aside = path + ".corrupt" + (n ? "." + std::to_string(n) : std::string());
+        const std::string aside = numberedName(path + ".corrupt", n);
         if (!nothingAt(aside)) continue;
         if (::rename(path.c_str(), aside.c_str()) == 0) {
             syncFolder(folderOf(path));

@@ -1,5 +1,6 @@
 #include "platform/sdl/FrameDrawer.h"
 
+#include "platform/common/DrawPlacement.h"
 #include "platform/sdl/SdlText.h"
 #include "platform/sdl/SdlTextures.h"
 
@@ -16,10 +17,8 @@ constexpr float kItemOverheadPixels = 1500.0f;
 constexpr float kCachePaysAt = 1.5f; // windows' worth of pixels
 
 SDL_Color toColor(const Color& c) {
-    auto channel = [](float v) {
-        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-    };
-    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+    Rgba8 channels = toRgba8(c);
+    return {channels.r, channels.g, channels.b, channels.a};
 }
 
 SDL_Vertex vertex(Vec2 position, SDL_Color color, float u, float v) {
@@ -28,7 +27,7 @@ SDL_Vertex vertex(Vec2 position, SDL_Color color, float u, float v) {
 
 const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
-float polygonArea(const Vec2 (&p)[4]) {
+float polygonArea(const Quad& p) {
     float twice = 0.0f;
     for (int i = 0; i < 4; ++i)
         twice += p[i].x * p[(i + 1) % 4].y - p[(i + 1) % 4].x * p[i].y;
@@ -91,33 +90,26 @@ void FrameDrawer::fitCacheTexture(int width, int height) {
 }
 
 void FrameDrawer::prepareTexts(const DrawList& list, int outputWidth, int outputHeight) {
-    Letterbox box = fitDesignFrame(outputWidth, outputHeight);
-    if (box.scale <= 0.0f) return;
-    CameraView view{list.cameraCentre, {list.cameraHalfWidth, list.cameraHalfHeight}};
-    const PixelMapping world = PixelMapping::world(view, box), canvas = PixelMapping::canvas(box);
+    const Frame frame = placeFrame(list, outputWidth, outputHeight);
+    if (frame.box.scale <= 0.0f) return;
     texts_.beginFrame();
     for (std::size_t i = 0; i < itemCount(list); ++i) {
         const DrawItem& item = itemAt(list, i);
         if (item.kind != DrawItem::Kind::Text) continue;
-        const PixelMapping& map = i < list.world.size() ? world : canvas;
-        float screenScale = std::max(glm::length(map.direction(item.axisX)), glm::length(map.direction(item.axisY)));
-        texts_.block(item.text, item.fontPixels, item.wrapWidth, item.alignment, item.bold, screenScale,
-                     item.rimPixels);
+        const PixelMapping& map = i < list.world.size() ? frame.world : frame.canvas;
+        texts_.block(item.text, item.fontPixels, item.wrapWidth, item.alignment, item.bold,
+                     textScreenScale(item, map), item.rimPixels);
     }
 }
 
 void FrameDrawer::draw(const DrawList& list, int outputWidth, int outputHeight) {
-    Frame frame;
-    frame.box = fitDesignFrame(outputWidth, outputHeight);
-    CameraView view{list.cameraCentre, {list.cameraHalfWidth, list.cameraHalfHeight}};
-    frame.world = PixelMapping::world(view, frame.box);
-    frame.canvas = PixelMapping::canvas(frame.box);
+    const Frame frame = placeFrame(list, outputWidth, outputHeight);
     textures_.setDensity(frame.box.scale);
     textures_.beginFrame();
     texts_.beginFrame();
 
     // What the kept texture depends on besides the items: the window's size and the camera.
-    FrameKey key{outputWidth, outputHeight, view.centre, view.halfSize};
+    FrameKey key{outputWidth, outputHeight, list.cameraCentre, {list.cameraHalfWidth, list.cameraHalfHeight}};
     if (!(key == frameKey_)) {
         dropCache();
         fitCacheTexture(outputWidth, outputHeight);
@@ -226,34 +218,28 @@ void FrameDrawer::drawItem(const DrawItem& item, const PixelMapping& map) {
 
 void FrameDrawer::drawQuad(const DrawItem& item, const PixelMapping& map) {
     TextureCache::Loaded texture;
-    float u0 = 0.0f, u1 = 1.0f, vTop = 0.0f, vBottom = 1.0f;
+    TextureArea area;
     if (item.image) {
         texture = textures_.texture(*item.image);
         if (!texture.texture) return;
-        // Sprite rectangles count from the image's bottom-left in logical pixels; texture rows from the
-        // top, and the image may sit anywhere in its texture (an atlas).
-        float w = static_cast<float>(std::max(1, item.image->width));
-        float h = static_cast<float>(std::max(1, item.image->height));
-        float tw = static_cast<float>(texture.textureWidth), th = static_cast<float>(texture.textureHeight);
-        auto u = [&](float x) { return (texture.area.x + x / w * texture.area.w) / tw; };
-        auto v = [&](float y) { return (texture.area.y + (1.0f - y / h) * texture.area.h) / th; };
-        u0 = u(item.source.x);
-        u1 = u(item.source.x + item.source.width);
-        vTop = v(item.source.y + item.source.height);
-        vBottom = v(item.source.y);
+        // The image may sit anywhere in its texture (an atlas).
+        const PixelRect slot{static_cast<float>(texture.area.x), static_cast<float>(texture.area.y),
+                             static_cast<float>(texture.area.w), static_cast<float>(texture.area.h)};
+        area = spriteTextureArea(*item.image, item.source, slot, static_cast<float>(texture.textureWidth),
+                                 static_cast<float>(texture.textureHeight));
     }
     SDL_Color color = toColor(item.color);
-    const Vec2 p[4] = {map.point(item.corners[0]), map.point(item.corners[1]), map.point(item.corners[2]),
-                       map.point(item.corners[3])};
-    if (drawUpright(p, texture, u0, u1, vTop, vBottom, color)) return;
-    if (software_ && drawTurned(p, texture, u0, u1, vTop, vBottom, color)) return;
-    const SDL_Vertex corners[4] = {vertex(p[0], color, u0, vBottom), vertex(p[1], color, u1, vBottom),
-                                   vertex(p[2], color, u1, vTop), vertex(p[3], color, u0, vTop)};
+    const Quad p = quadCorners(item, map);
+    if (drawUpright(p, texture, area, color)) return;
+    if (software_ && drawTurned(p, texture, area, color)) return;
+    const SDL_Vertex corners[4] = {vertex(p[0], color, area.u0, area.vBottom), vertex(p[1], color, area.u1, area.vBottom),
+                                   vertex(p[2], color, area.u1, area.vTop), vertex(p[3], color, area.u0, area.vTop)};
     SDL_RenderGeometry(renderer_, texture.texture, corners, 4, kQuadIndices, 6);
 }
 
-bool FrameDrawer::drawTurned(const Vec2 (&p)[4], const TextureCache::Loaded& texture, float u0, float u1,
-                             float vTop, float vBottom, SDL_Color color) {
+bool FrameDrawer::drawTurned(const Quad& p, const TextureCache::Loaded& texture, const TextureArea& area,
+                             SDL_Color color) {
+    const auto [u0, u1, vTop, vBottom] = area;
     // SDL's software triangles sample the nearest pixel, which frays the edges of a turned sprite; its
     // rotated copy filters smoothly. Only a true rectangle (turned, scaled, maybe mirrored) goes this way:
     // a foreshortened card flip stays on triangles.
@@ -281,8 +267,9 @@ bool FrameDrawer::drawTurned(const Vec2 (&p)[4], const TextureCache::Loaded& tex
     return true;
 }
 
-bool FrameDrawer::drawUpright(const Vec2 (&p)[4], const TextureCache::Loaded& texture, float u0, float u1,
-                              float vTop, float vBottom, SDL_Color color) {
+bool FrameDrawer::drawUpright(const Quad& p, const TextureCache::Loaded& texture, const TextureArea& area,
+                              SDL_Color color) {
+    const auto [u0, u1, vTop, vBottom] = area;
     // An unturned rectangle (maybe mirrored) is a plain copy: much faster than triangles in software.
     constexpr float kSlack = 0.01f;
     bool upright = std::fabs(p[0].y - p[1].y) < kSlack && std::fabs(p[3].y - p[2].y) < kSlack &&
@@ -312,33 +299,20 @@ bool FrameDrawer::drawUpright(const Vec2 (&p)[4], const TextureCache::Loaded& te
 }
 
 void FrameDrawer::drawText(const DrawItem& item, const PixelMapping& map) {
-    Vec2 axisX = map.direction(item.axisX);
-    Vec2 axisY = map.direction(item.axisY);
-    // Rendered for the larger of the two axes, so a text turning edge-on keeps its sharpness.
-    float screenScale = std::max(glm::length(axisX), glm::length(axisY));
     TextRenderer::Block block = texts_.block(item.text, item.fontPixels, item.wrapWidth, item.alignment,
-                                             item.bold, screenScale, item.rimPixels);
+                                             item.bold, textScreenScale(item, map), item.rimPixels);
     if (!block.texture) return;
-    Vec2 origin = map.point(item.origin);
     // The fill sits where it would without a rim; the rim reaches past it on every side.
-    Vec2 topLeft = origin - item.anchor.x * block.width * axisX - item.anchor.y * block.height * axisY;
-    if (block.rim) {
-        Color rimColor = item.rimColor;
-        rimColor.a *= item.color.a;
-        Vec2 pad = block.rimPad * (axisX + axisY);
-        drawBlock(block.rim, block.rimPixelWidth, block.rimPixelHeight, topLeft - pad,
-                  (block.width + 2.0f * block.rimPad) * axisX, (block.height + 2.0f * block.rimPad) * axisY,
-                  toColor(rimColor));
-    }
-    drawBlock(block.texture, block.pixelWidth, block.pixelHeight, topLeft, block.width * axisX,
-              block.height * axisY, toColor(item.color));
+    if (block.rim)
+        drawBlock(block.rim, block.rimPixelWidth, block.rimPixelHeight,
+                  textBlockCorners(item, map, block.width, block.height, block.rimPad), toColor(rimColour(item)));
+    drawBlock(block.texture, block.pixelWidth, block.pixelHeight, textBlockCorners(item, map, block.width, block.height),
+              toColor(item.color));
 }
 
-void FrameDrawer::drawBlock(SDL_Texture* texture, int pixelWidth, int pixelHeight, Vec2 topLeft, Vec2 across,
-                            Vec2 down, SDL_Color color) {
-    const Vec2 p[4] = {topLeft + down, topLeft + across + down, topLeft + across, topLeft};
+void FrameDrawer::drawBlock(SDL_Texture* texture, int pixelWidth, int pixelHeight, const Quad& p, SDL_Color color) {
     TextureCache::Loaded pixels{texture, {0, 0, pixelWidth, pixelHeight}, pixelWidth, pixelHeight};
-    if (drawUpright(p, pixels, 0.0f, 1.0f, 0.0f, 1.0f, color)) return;
+    if (drawUpright(p, pixels, TextureArea{}, color)) return;
     const SDL_Vertex corners[4] = {vertex(p[0], color, 0.0f, 1.0f), vertex(p[1], color, 1.0f, 1.0f),
                                    vertex(p[2], color, 1.0f, 0.0f), vertex(p[3], color, 0.0f, 0.0f)};
     SDL_RenderGeometry(renderer_, texture, corners, 4, kQuadIndices, 6);
@@ -350,7 +324,5 @@ float FrameDrawer::cost(const DrawItem& item, const PixelMapping& map) const {
         float glyphs = linePixels * linePixels * 0.6f * static_cast<float>(item.text.size());
         return kItemOverheadPixels + (item.rimPixels > 0.0f ? 2.0f * glyphs : glyphs); // a rim draws twice
     }
-    const Vec2 corners[4] = {map.point(item.corners[0]), map.point(item.corners[1]),
-                             map.point(item.corners[2]), map.point(item.corners[3])};
-    return kItemOverheadPixels + polygonArea(corners);
+    return kItemOverheadPixels + polygonArea(quadCorners(item, map));
 }

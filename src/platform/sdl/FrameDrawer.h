@@ -5,7 +5,8 @@
 #pragma once
 
 #include "engine/drawing/DrawList.h"
-#include "platform/sdl/Letterbox.h"
+#include "platform/common/DrawPlacement.h"
+#include "platform/common/Letterbox.h"
 #include "platform/sdl/SdlTextures.h"
 
 #include <SDL_pixels.h>
@@ -30,26 +31,24 @@ class FrameDrawer {
     void setLayerCaching(bool on);
     /// Forgets the kept layers (textures lost, art reloaded).
     void dropCache();
+    /// How many of the last list's bottom items the kept layers hold.
+    std::size_t keptItems() const { return cachedCount_; }
     /// Renders every text of `list` (faded out ones too, which fade in later) ahead of its first draw.
     void prepareTexts(const DrawList& list, int outputWidth, int outputHeight);
 
   private:
-    struct Frame {
-        Letterbox box;
-        PixelMapping world;
-        PixelMapping canvas;
-    };
+    using Frame = FramePlacement;
     void drawItem(const DrawItem& item, const PixelMapping& map);
     void drawQuad(const DrawItem& item, const PixelMapping& map);
     void drawText(const DrawItem& item, const PixelMapping& map);
-    /// One rendered text texture over the parallelogram from `topLeft` along `across` and `down`.
-    void drawBlock(SDL_Texture* texture, int pixelWidth, int pixelHeight, Vec2 topLeft, Vec2 across, Vec2 down,
-                   SDL_Color color);
+    /// One rendered text texture over the parallelogram `corners`.
+    void drawBlock(SDL_Texture* texture, int pixelWidth, int pixelHeight, const Quad& corners, SDL_Color color);
+    /// A turned rectangle through the software renderer's smooth rotated copy; false if it is no rectangle.
+    bool drawTurned(const Quad& corners, const TextureCache::Loaded& texture, const TextureArea& area,
+                    SDL_Color color);
     /// Draws an unturned quad as a plain copy; false if it is turned (triangles needed).
-    bool drawTurned(const Vec2 (&corners)[4], const TextureCache::Loaded& texture, float u0, float u1,
-                    float vTop, float vBottom, SDL_Color color);
-    bool drawUpright(const Vec2 (&corners)[4], const TextureCache::Loaded& texture, float u0, float u1,
-                     float vTop, float vBottom, SDL_Color color);
+    bool drawUpright(const Quad& corners, const TextureCache::Loaded& texture, const TextureArea& area,
+                     SDL_Color color);
     void drawRange(const DrawList& list, const Frame& frame, std::size_t from, std::size_t to);
     float cost(const DrawItem& item, const PixelMapping& map) const;
     bool buildCache(const DrawList& list, const Frame& frame, std::size_t upTo, int width, int height);

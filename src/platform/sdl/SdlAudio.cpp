@@ -72,8 +72,8 @@ void SdlAudio::start() {
                 failure = "the dummy audio driver"; // plays into nothing: no need to mix at all
                 chosenSilence = true;
             } else if ((mix_ = MixerLibrary::get(failure))) {
-                mix_->init(MIX_INIT_OGG);
-                if (mix_->openAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+                mix_->init(MIX_INIT_OPUS); // the clips are Ogg Opus
+                if (mix_->openAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
                     failure = SDL_GetError();
                     mix_->quit();
                 }

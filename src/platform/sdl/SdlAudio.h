@@ -14,6 +14,9 @@ struct MixerLibrary;
 
 class SdlAudio final : public AudioOutput {
   public:
+    /// The mixing rate: Opus's own, so the clips play as decoded, without resampling (which would
+    /// also shorten each by a few milliseconds at 44.1 kHz).
+    static constexpr int kRate = 48000;
     SdlAudio() = default;
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;

@@ -4,20 +4,6 @@
 
 namespace {
 
-bool isPointerEvent(const SDL_Event& event) {
-    switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEMOTION:
-    case SDL_FINGERDOWN:
-    case SDL_FINGERUP:
-    case SDL_FINGERMOTION:
-        return true;
-    default:
-        return false;
-    }
-}
-
 Vec2 windowPoints(SDL_Window* window) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
@@ -29,39 +15,19 @@ Vec2 windowPoints(SDL_Window* window) {
 InputReader::Result InputReader::read(SDL_Window* window, const Letterbox& box, Vec2 outputPixels,
                                       InputFrame& input) {
     Result result;
-    input = InputFrame{};
-    buttonThisFrame_ = false;
-    std::deque<SDL_Event> waiting = std::move(deferred_);
-    deferred_.clear();
     // Pump and take every event (SDL_PollEvent stops at the end of a poll cycle that a wait began,
     // which would hold input back a frame).
     SDL_PumpEvents();
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
-        waiting.push_back(event);
-    for (const SDL_Event& next : waiting)
-        if (handle(next, window, box, outputPixels, input, result) == Handled::Deferred)
-            deferred_.push_back(next);
-    input.pointer = pointer_;
-    input.pointerHeld = held_;
+        handle(event, window, result);
+    Vec2 points = windowPoints(window);
+    sequencer_.take([&](Vec2 point) { return pointerToScreenPoint(point, points, box, outputPixels); }, input);
     return result;
 }
 
-InputReader::Handled InputReader::handle(const SDL_Event& event, SDL_Window* window, const Letterbox& box,
-                                         Vec2 outputPixels, InputFrame& input, Result& result) {
-    // After a press or release, the pointer's next events belong to the next frame.
-    if (isPointerEvent(event) && (buttonThisFrame_ || !deferred_.empty())) return Handled::Deferred;
-
-    auto place = [&](Vec2 windowPoint) {
-        pointer_ = pointerToScreenPoint(windowPoint, windowPoints(window), box, outputPixels);
-    };
-    auto press = [&](bool down) {
-        if (down == held_) return;
-        held_ = down;
-        (down ? input.pointerDown : input.pointerUp) = true;
-        buttonThisFrame_ = true;
-    };
-
+void InputReader::handle(const SDL_Event& event, SDL_Window* window, Result& result) {
+    using Kind = InputSequencer::Kind;
     switch (event.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:
@@ -81,8 +47,7 @@ InputReader::Handled InputReader::handle(const SDL_Event& event, SDL_Window* win
         break;
     case SDL_KEYDOWN:
         if (event.key.repeat) break;
-        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
-            input.backDown = true;
+        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) sequencer_.back();
         if (event.key.keysym.sym == SDLK_F11) {
             bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
             if (!full) SDL_GetWindowSize(window, &windowedWidth_, &windowedHeight_);
@@ -94,35 +59,23 @@ InputReader::Handled InputReader::handle(const SDL_Event& event, SDL_Window* win
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID) break; // the finger's own events count
-        place({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+        sequencer_.mouse(Kind::Move, {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-        place({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
-        press(event.type == SDL_MOUSEBUTTONDOWN);
+        sequencer_.mouse(event.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up,
+                         {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-        // The first finger down is the pointer until it lifts; other fingers are ignored.
-        if (event.type == SDL_FINGERDOWN && !fingerDown_) {
-            fingerDown_ = true;
-            finger_ = event.tfinger.fingerId;
-        } else if (!fingerDown_ || event.tfinger.fingerId != finger_) {
-            break;
-        }
+        Kind kind = event.type == SDL_FINGERDOWN ? Kind::Down : event.type == SDL_FINGERUP ? Kind::Up : Kind::Move;
         Vec2 size = windowPoints(window);
-        place({event.tfinger.x * size.x, event.tfinger.y * size.y});
-        if (event.type == SDL_FINGERDOWN) press(true);
-        if (event.type == SDL_FINGERUP) {
-            fingerDown_ = false;
-            press(false);
-        }
+        sequencer_.finger(kind, event.tfinger.fingerId, {event.tfinger.x * size.x, event.tfinger.y * size.y});
         break;
     }
     default:
         break;
     }
-    return Handled::Used;
 }

@@ -1,15 +1,13 @@
-// Reads SDL's events into frames of input: the mouse's left button or the first finger on the screen is
-// the primary pointer, Escape and the Android back key are the back key, F11 toggles full screen and
-// closing the window quits. A press and a release never fall in the same frame: whatever follows a
-// press or release waits for the next frame, so each is seen at its own position.
+// Reads SDL's events into frames of input: the mouse's left button and the fingers go to the input
+// sequencer (platform/common), which makes the frames; Escape and the Android back key are the back
+// key, F11 toggles full screen and closing the window quits.
 #pragma once
 
 #include "engine/Input.h"
-#include "platform/sdl/Letterbox.h"
+#include "platform/common/InputSequencer.h"
+#include "platform/common/Letterbox.h"
 
 #include <SDL_events.h>
-
-#include <deque>
 
 struct SDL_Window;
 
@@ -23,19 +21,12 @@ class InputReader {
     /// Reads the events waiting; `box` and `outputPixels` place pointer positions in the design frame.
     Result read(SDL_Window* window, const Letterbox& box, Vec2 outputPixels, InputFrame& input);
     /// Events already read that belong to the next frame (after a press or release).
-    bool hasDeferred() const { return !deferred_.empty(); }
+    bool hasDeferred() const { return sequencer_.waiting(); }
 
   private:
-    enum class Handled { Used, Deferred };
-    Handled handle(const SDL_Event& event, SDL_Window* window, const Letterbox& box, Vec2 outputPixels,
-                   InputFrame& input, Result& result);
+    void handle(const SDL_Event& event, SDL_Window* window, Result& result);
 
-    std::deque<SDL_Event> deferred_;
-    bool held_ = false;
-    bool buttonThisFrame_ = false;
-    SDL_FingerID finger_ = 0;
-    bool fingerDown_ = false;
-    Vec2 pointer_{0.0f};
+    InputSequencer sequencer_;
     int windowedWidth_ = 0; ///< the window's size before F11 made it full screen
     int windowedHeight_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlPlatform.h"
 
-#include "platform/sdl/StoreLink.h"
+#include "platform/common/LanguageCode.h"
+#include "platform/common/StoreLink.h"
 
 #include <SDL.h>
 
@@ -43,16 +44,14 @@ void SdlPlatform::writeError(const std::string& line) {
 }
 
 std::string systemLanguageCode() {
-    std::string code = "en";
-    std::string region;
+    std::string tag;
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-        if (locales[0].language && locales[0].language[0]) code = locales[0].language;
-        if (locales[0].country && locales[0].country[0]) region = locales[0].country;
+        if (locales[0].language) tag = locales[0].language;
+        if (locales[0].country && locales[0].country[0]) {
+            tag += '-';
+            tag += locales[0].country;
+        }
         SDL_free(locales);
     }
-    for (char& c : code)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    if (code == "c" || code == "posix") return "en"; // the bare C locale names no language
-    // The region tells Chinese variants apart ("zh-CN", "zh-TW"); games read the language before it.
-    return region.empty() ? code : code + "-" + region;
+    return languageCode(tag);
 }

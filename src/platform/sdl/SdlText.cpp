@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlText.h"
 
-#include "platform/sdl/TextLayout.h"
+#include "platform/common/TextBlocks.h"
+#include "platform/common/TextLayout.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -12,8 +13,6 @@
 namespace {
 
 constexpr int kReferenceSize = 100;
-constexpr unsigned kKeepFrames = 180; // a block not drawn for this many frames goes
-constexpr std::size_t kMaxBlocks = 400;
 constexpr std::size_t kMaxFonts = 48;
 
 /// Fonts of one layout: 0 the main font (regular or bold), 1 the fallback. The fallback (the large
@@ -51,7 +50,9 @@ class FontMeasurer final : public TextMeasurer {
 } // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, std::function<void(const std::string&)> log)
-    : renderer_(renderer), log_(std::move(log)) {}
+    : renderer_(renderer), log_(std::move(log)), blocks_([](Entry& entry) {
+          if (entry.texture) SDL_DestroyTexture(entry.texture);
+      }) {}
 
 TextRenderer::~TextRenderer() {
     clear();
@@ -126,51 +127,27 @@ void TextRenderer::trimFonts() {
     }
 }
 
-int TextRenderer::pointSizeFor(float linePixels) const {
-    float exact = linePixels / lineSkipPerPoint_;
-    if (exact <= 16.0f) return std::max(1, static_cast<int>(std::lround(exact)));
-    // Above 16 points, sizes step by 6 %: rendered at most that much larger and drawn scaled down.
-    float steps = std::ceil(std::log(exact * 0.99f / 16.0f) / std::log(1.06f));
-    return std::min(480, static_cast<int>(std::lround(16.0f * std::pow(1.06f, steps))));
-}
-
-TextRenderer::Entry* TextRenderer::cached(const std::string& key, const std::function<Entry()>& make) {
-    auto found = blocks_.find(key);
-    if (found == blocks_.end()) {
-        if (blocks_.size() >= kMaxBlocks) endFrame();
-        found = blocks_.emplace(key, make()).first;
-    }
-    found->second.lastUsed = frame_;
-    return &found->second;
-}
-
 TextRenderer::Block TextRenderer::block(const std::string& text, float fontPixels, float wrapWidth,
                                         float alignment, bool bold, float screenScale, float rimPixels) {
-    float linePixels = fontPixels * screenScale;
-    if (text.empty() || !(linePixels >= 1.0f) || fontPixels <= 0.0f) return {};
-    int size = pointSizeFor(linePixels);
+    int size = textRenderSize(text, fontPixels, screenScale, lineSkipPerPoint_);
+    if (size == 0) return {};
     trimFonts();
     TTF_Font* main = font(bold ? Face::Bold : Face::Regular, size);
     if (!main) return {};
     float renderScale = static_cast<float>(TTF_FontLineSkip(main)) / fontPixels; // render px per text px
-    float wrapPixels = wrapWidth > 0.0f ? std::ceil(wrapWidth * renderScale) : 0.0f;
+    float wrapPixels = textWrapPixels(wrapWidth, renderScale);
 
-    std::string key = text;
-    key += '\x1f';
-    key += std::to_string(size) + (bold ? "b" : "r") + std::to_string(static_cast<int>(wrapPixels)) + "a" +
-           std::to_string(static_cast<int>(std::lround(alignment * 100.0f)));
-    const Entry* fill = cached(key, [&] { return render(text, wrapPixels, alignment, bold, size, 0); });
+    const Entry* fill = &blocks_.get(textBlockKey(text, size, bold, wrapPixels, alignment),
+                                     [&] { return render(text, wrapPixels, alignment, bold, size, 0); });
     if (!fill->texture) return {};
     float toText = fontPixels / static_cast<float>(fill->lineSkip);
     Block result{fill->texture, fill->pixelWidth * toText, fill->pixelHeight * toText, fill->pixelWidth,
                  fill->pixelHeight};
 
-    // The rim is stroked at the rendered size, so it stays as crisp as the glyphs at any density; at
-    // least one pixel, so a thin rim on a small text still shows.
-    int outline = rimPixels > 0.0f ? std::max(1, static_cast<int>(std::lround(rimPixels * renderScale))) : 0;
+    int outline = textRimOutline(rimPixels, renderScale);
     if (outline == 0) return result;
-    const Entry* rim = cached(key + "o" + std::to_string(outline),
-                              [&] { return render(text, wrapPixels, alignment, bold, size, outline); });
+    const Entry* rim = &blocks_.get(textBlockKey(text, size, bold, wrapPixels, alignment, outline),
+                                    [&] { return render(text, wrapPixels, alignment, bold, size, outline); });
     if (!rim->texture) return result;
     result.rim = rim->texture;
     result.rimPad = static_cast<float>(outline) * toText;
@@ -182,7 +159,6 @@ TextRenderer::Block TextRenderer::block(const std::string& text, float fontPixel
 TextRenderer::Entry TextRenderer::render(const std::string& text, float wrapPixels, float alignment,
                                          bool bold, int size, int outline) {
     Entry entry;
-    entry.lastUsed = frame_;
     // Lines are laid out with the plain fonts, so the rim follows the fill's lines exactly.
     FontMeasurer fonts(font(bold ? Face::Bold : Face::Regular, size),
                        [&] { return font(bold ? Face::FallbackBold : Face::Fallback, size); });
@@ -195,11 +171,9 @@ TextRenderer::Entry TextRenderer::render(const std::string& text, float wrapPixe
         return fonts[1] ? font(bold ? Face::FallbackBold : Face::Fallback, size, outline) : nullptr;
     });
 
-    float blockWidth = 0.0f;
-    for (const TextLine& line : lines)
-        blockWidth = std::max(blockWidth, line.width);
-    entry.pixelWidth = std::max(1, static_cast<int>(std::ceil(blockWidth))) + 2 * outline;
-    entry.pixelHeight = entry.lineSkip * static_cast<int>(lines.size()) + 2 * outline;
+    const TextBlockPixels block = blockPixels(lines, entry.lineSkip, outline);
+    entry.pixelWidth = block.width;
+    entry.pixelHeight = block.height;
     SDL_Surface* canvas =
         SDL_CreateRGBSurfaceWithFormat(0, entry.pixelWidth, entry.pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!canvas) return entry;
@@ -210,7 +184,7 @@ TextRenderer::Entry TextRenderer::render(const std::string& text, float wrapPixe
     int mainAscent = TTF_FontAscent(fonts[0]);
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const TextLine& line = lines[index];
-        float left = alignment * (blockWidth - line.width);
+        float left = block.lineLeft(line, alignment);
         int top = static_cast<int>(index) * entry.lineSkip;
         for (const TextRun& run : line.runs) {
             int which = run.font != 0 && fonts[run.font] ? run.font : 0;
@@ -236,33 +210,4 @@ TextRenderer::Entry TextRenderer::render(const std::string& text, float wrapPixe
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     return entry;
-}
-
-void TextRenderer::endFrame() {
-    for (auto it = blocks_.begin(); it != blocks_.end();) {
-        bool stale = frame_ - it->second.lastUsed > kKeepFrames || blocks_.size() >= kMaxBlocks;
-        if (stale && it->second.lastUsed != frame_) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = blocks_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
-void TextRenderer::releaseUnused() {
-    for (auto it = blocks_.begin(); it != blocks_.end();) {
-        if (it->second.lastUsed != frame_) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = blocks_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
-void TextRenderer::clear() {
-    for (auto& [key, entry] : blocks_)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
-    blocks_.clear();
 }

@@ -5,11 +5,12 @@
 // same glyphs stroked with TTF's outline, drawn tinted underneath the fill.
 #pragma once
 
+#include "platform/common/TextBlocks.h"
+
 #include <functional>
 #include <map>
 #include <string>
 #include <tuple>
-#include <unordered_map>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -53,12 +54,12 @@ class TextRenderer {
     Block block(const std::string& text, float fontPixels, float wrapWidth, float alignment, bool bold,
                 float screenScale, float rimPixels = 0.0f);
 
-    void beginFrame() { ++frame_; }
+    void beginFrame() { blocks_.beginFrame(); }
     /// Frees blocks not drawn for a while (a ticking timer leaves one per second behind).
-    void endFrame();
+    void endFrame() { blocks_.endFrame(); }
     /// Frees every block the last drawn frame did not use.
-    void releaseUnused();
-    void clear();
+    void releaseUnused() { blocks_.releaseUnused(); }
+    void clear() { blocks_.clear(); }
 
   private:
     enum class Face { Regular, Bold, Fallback, FallbackBold };
@@ -67,7 +68,6 @@ class TextRenderer {
         int pixelWidth = 0;
         int pixelHeight = 0;
         int lineSkip = 1;
-        unsigned lastUsed = 0;
     };
     struct FontKey {
         Face face;
@@ -79,8 +79,6 @@ class TextRenderer {
     };
     TTF_Font* font(Face face, int size, int outline = 0);
     void trimFonts();
-    int pointSizeFor(float linePixels) const;
-    Entry* cached(const std::string& key, const std::function<Entry()>& make);
     /// Lays the text out and renders it white; with `outline` > 0, the glyphs stroked that many pixels
     /// wide, on a canvas grown by `outline` on every side.
     Entry render(const std::string& text, float wrapPixels, float alignment, bool bold, int size,
@@ -91,6 +89,5 @@ class TextRenderer {
     std::string folder_;
     float lineSkipPerPoint_ = 1.164f; ///< DejaVu's line height per point size, measured at open
     std::map<FontKey, TTF_Font*> fonts_;
-    std::unordered_map<std::string, Entry> blocks_;
-    unsigned frame_ = 0;
+    TextBlockCache<Entry> blocks_;
 };

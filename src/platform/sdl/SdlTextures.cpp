@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlTextures.h"
 
+#include "platform/common/ArtDensity.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -17,11 +19,6 @@ constexpr int kGutter = 1; // edge pixels repeated around each atlas image, so f
 
 bool endsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-/// Re-rasterise when the window shows the art noticeably sharper than it was drawn, or far smaller.
-bool densityStale(float loaded, float wanted) {
-    return wanted > loaded * 1.05f || wanted < loaded * 0.7f;
 }
 
 /// The image with its border pixels repeated `kGutter` times on every side.
@@ -66,7 +63,7 @@ TextureCache::~TextureCache() {
 
 void TextureCache::setDensity(float density) {
     density_ = density;
-    if (loadedDensity_ > 0.0f && densityStale(loadedDensity_, density)) clear();
+    if (loadedDensity_ > 0.0f && artNeedsRasterising(loadedDensity_, density)) clear();
 }
 
 void TextureCache::clear() {

@@ -2,8 +2,9 @@
 
 #include "engine/core/DesignFrame.h"
 
+#include "platform/common/Letterbox.h"
+#include "platform/common/ShownFrame.h"
 #include "platform/sdl/FrameDrawer.h"
-#include "platform/sdl/Letterbox.h"
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
@@ -71,10 +72,8 @@ struct SdlWindow::State {
     int outputWidth = 0;
     int outputHeight = 0;
     Letterbox box;
-    bool windowChanged = true; ///< redraw even if the list is the same
-    bool shown = false;        ///< something has been presented
+    ShownFrame frame;
     long long framesShown = 0;
-    std::uint64_t shownHash = 0; ///< of the list on screen
     DrawList shownList;          ///< for screenshots
     Window::PresentTimes lastTimes;
 
@@ -107,7 +106,7 @@ struct SdlWindow::State {
             outputWidth = w;
             outputHeight = h;
             box = fitDesignFrame(w, h);
-            windowChanged = true;
+            frame.outdate();
         }
     }
 
@@ -116,7 +115,7 @@ struct SdlWindow::State {
         if (texts) texts->releaseUnused();
         if (drawer) drawer->dropCache();
         audio.releaseIdle();
-        windowChanged = true; // the kept layers went with them
+        frame.outdate(); // the kept layers went with them
     }
 };
 
@@ -247,7 +246,7 @@ bool SdlWindow::readInput(InputFrame& input) {
         s.texts->clear();
         s.drawer->dropCache();
     }
-    if (result.windowChanged) s.windowChanged = true;
+    if (result.windowChanged) s.frame.outdate();
     if (result.quit) s.closed = true;
     return !s.closed;
 }
@@ -284,7 +283,7 @@ void SdlWindow::prepareScene(const std::vector<const Image*>& images, const std:
 }
 
 bool SdlWindow::needsRedraw() {
-    return state_->windowChanged || !state_->shown;
+    return state_->frame.mustDraw();
 }
 
 Window::PresentTimes SdlWindow::lastPresentTimes() const {
@@ -307,7 +306,7 @@ Window::Presented SdlWindow::draw(const DrawList& list, bool force) {
     // Minimised: drawn when it shows again (the window says so then).
     if (s.box.scale <= 0.0f) return Presented::Unchanged;
     std::uint64_t hash = hashDrawList(list);
-    if (!force && !s.windowChanged && s.shown && hash == s.shownHash) return Presented::Unchanged;
+    if (!force && s.frame.showsSame(hash)) return Presented::Unchanged;
     double began = nowSeconds();
     s.drawer->draw(list, s.outputWidth, s.outputHeight);
     double drawn = nowSeconds();
@@ -315,10 +314,8 @@ Window::Presented SdlWindow::draw(const DrawList& list, bool force) {
     s.lastTimes = {(drawn - began) * 1000.0, (nowSeconds() - drawn) * 1000.0};
     s.audio.start(); // once the first frame is up
     ++s.framesShown;
-    s.shown = true;
-    s.shownHash = hash;
+    s.frame.drawn(hash);
     s.shownList = list;
-    s.windowChanged = false;
     return Presented::Drawn;
 }
 
@@ -328,7 +325,7 @@ bool SdlWindow::saveScreenshot(const std::string& file, std::string& error) {
         error = "no window";
         return false;
     }
-    if (!s.shown) {
+    if (!s.frame.shown()) {
         error = "nothing has been drawn yet";
         return false;
     }
@@ -393,6 +390,6 @@ int SdlWindow::restFor(double frameSeconds, int frames) {
 
 bool SdlWindow::atRest() const {
     const State& s = *state_;
-    return !s.audio.playing() && !s.input.hasDeferred() && !s.windowChanged && s.shown &&
+    return !s.audio.playing() && !s.input.hasDeferred() && !s.frame.mustDraw() &&
            !(s.textures && s.textures->hasWaiting());
 }

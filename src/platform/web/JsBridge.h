@@ -1,5 +1,6 @@
-// The functions of the web backend's JavaScript library (library_brainwheel.js). Strings are UTF-8;
-// those returned were allocated with malloc and are the caller's to free. Sizes are canvas pixels.
+// The functions of the web backend's JavaScript library (library_brainwheel.js, and
+// library_brainwheel_draw.js for drawing). Strings are UTF-8; those returned were allocated with malloc
+// and are the caller's to free. Sizes are canvas pixels.
 #pragma once
 
 extern "C" {
@@ -7,7 +8,8 @@ extern "C" {
 int bw_gl_open(void);
 int bw_max_texture_size(void);
 /// Clears the canvas to black and draws quads of 4 vertices (20 bytes each: x, y, u, v as floats, then
-/// r, g, b, a as bytes) in runs of (texture id, first quad, quad count), clipped to the clip rectangle.
+/// r, g, b, a as bytes) in runs of (texture id, first quad, quad count, clip): clip 0 is the clip
+/// rectangle (the frame), 1 the band above it and 2 the band below it, each the canvas's width.
 void bw_draw(int width, int height, const void* vertices, int vertexBytes, const int* runs, int runCount,
              int clipX, int clipY, int clipWidth, int clipHeight);
 /// Starts rasterising an image file at width x height pixels; returns its texture id.
@@ -37,6 +39,10 @@ int bw_storage_set(const char* key, const char* value);
 void bw_storage_remove(const char* key);
 int bw_open_url(const char* url);
 void bw_keep_screen_on(void);
+/// Calls bw_idle_run when the page is next idle (within two seconds at the latest).
+void bw_when_idle(void);
+/// Puts a text in the page's live region, which screen readers say.
+void bw_announce(const char* text);
 char* bw_language(void);
 void bw_watch_back(void);
 int bw_back_presses(void);

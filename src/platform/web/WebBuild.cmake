@@ -83,3 +83,35 @@ foreach(script ${REPLAY_SCRIPTS})
             -DWORK=${CMAKE_BINARY_DIR}/replay -P ${CMAKE_SOURCE_DIR}/tests/replay/run_replay.cmake
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endforeach()
+
+# The same runs on the desktop build and here, compared with each other line by line, diagnostic numbers
+# and all: the replay scripts, the screenshot scripts (headless, they cover every game) and the monkey.
+# tools/test_web.sh builds the desktop programs first.
+set(BRAINWHEEL_NATIVE_BUILD ${CMAKE_SOURCE_DIR}/build CACHE PATH "The desktop build the browser's traces are compared with")
+set(web_launcher ${CMAKE_BINARY_DIR}/brainwheel-node.sh)
+file(GLOB SCREENSHOT_SCRIPTS CONFIGURE_DEPENDS tools/*.script)
+foreach(script ${REPLAY_SCRIPTS} ${SCREENSHOT_SCRIPTS})
+  get_filename_component(name ${script} NAME_WE)
+  set(args --seed 7)
+  set(native ${BRAINWHEEL_NATIVE_BUILD}/brainwheel)
+  set(launcher ${web_launcher})
+  if(name MATCHES "^engine_")
+    set(native ${BRAINWHEEL_NATIVE_BUILD}/tests/replay_probe)
+    set(launcher ${CMAKE_BINARY_DIR}/replay_probe-node.sh)
+  elseif(name MATCHES "_lang$")
+    set(args --seed 7 --lang zh)
+  elseif(name MATCHES "_memory$")
+    set(args --seed 3) # the seed its answers are for
+  endif()
+  add_test(NAME web.same_as_desktop.${name}
+    COMMAND ${CMAKE_COMMAND} -DNATIVE=${native} -DWEB=${launcher} -DSCRIPT=${script} "-DARGS=${args}"
+            -DWORK=${CMAKE_BINARY_DIR}/same -P ${CMAKE_SOURCE_DIR}/tests/replay/compare_backends.cmake
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+endforeach()
+foreach(seed 11 23)
+  add_test(NAME web.same_as_desktop.monkey_${seed}
+    COMMAND ${CMAKE_COMMAND} -DNATIVE=${BRAINWHEEL_NATIVE_BUILD}/brainwheel -DWEB=${web_launcher}
+            "-DMONKEY=3000;${seed}" -DWORK=${CMAKE_BINARY_DIR}/same
+            -P ${CMAKE_SOURCE_DIR}/tests/replay/compare_backends.cmake
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+endforeach()

@@ -1,6 +1,5 @@
 #include "platform/web/WebCanvas.h"
 
-#include "engine/core/DesignFrame.h"
 #include "platform/web/JsBridge.h"
 
 #include <emscripten/html5.h>
@@ -12,6 +11,10 @@
 namespace {
 
 constexpr const char* kCanvas = "#game";
+// The drawing buffer has at most two pixels a CSS pixel: on a phone of three that is already more pixels
+// than the 800 x 1280 frame has design pixels, so texts and outlines stay crisp, and it is less than
+// half the pixels to fill each frame.
+constexpr double kMostPixelsPerCssPixel = 2.0;
 
 EM_BOOL onResize(int, const EmscriptenUiEvent*, void* canvas) {
     static_cast<WebCanvas*>(canvas)->canvasResized();
@@ -46,14 +49,14 @@ bool WebCanvas::open(std::string& error) {
 void WebCanvas::fitCanvas() {
     double cssWidth = 0.0, cssHeight = 0.0;
     emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
-    double ratio = emscripten_get_device_pixel_ratio();
+    double ratio = std::min(emscripten_get_device_pixel_ratio(), kMostPixelsPerCssPixel);
     int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
     int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
     if (width != pixelWidth_ || height != pixelHeight_) {
         emscripten_set_canvas_element_size(kCanvas, width, height);
         pixelWidth_ = width;
         pixelHeight_ = height;
-        canvasChanged_ = true;
+        frame_.outdate();
     }
     pixelsPerPoint_ = cssWidth > 0.0 ? static_cast<float>(width / cssWidth) : 1.0f;
     box_ = fitDesignFrame(width, height);
@@ -68,22 +71,25 @@ bool WebCanvas::readInput(InputFrame& input) {
 }
 
 void WebCanvas::prepareScene(const std::vector<const Image*>& images, const std::vector<std::string>& clipFiles,
-                             const DrawList&) {
+                             const DrawList& shown) {
     // The art of the scenes before goes (every scene's art at a phone's density would take more than a
     // hundred megabytes). What the scene's first frame draws is made at once (present waits for it);
     // the rest of what its build asked for right after that frame is up.
     sceneImages_ = images;
     textures_.keepOnly(sceneImages_);
+    // The art of what the scene shows first is asked for now, not when its first frame is drawn.
+    refresh();
+    textures_.readyFor(shown);
     audio_.prepare(clipFiles);
 }
 
 bool WebCanvas::mustDraw() const {
-    return !shown_ || canvasChanged_ || artChanged_ || texts_.fontsChanged();
+    return frame_.mustDraw() || texts_.fontsChanged();
 }
 
 bool WebCanvas::needsRedraw() {
     refresh();
-    if (textures_.poll()) artChanged_ = true; // sharper art after a change of density, say
+    if (textures_.poll()) frame_.outdate(); // sharper art after a change of density, say
     return mustDraw();
 }
 
@@ -95,16 +101,14 @@ Window::Presented WebCanvas::present(const DrawList& list) {
     if (!textures_.readyFor(list)) return Presented::NotYet;
     if (!sceneImages_.empty()) textures_.prepare(std::exchange(sceneImages_, {}));
     std::uint64_t hash = hashDrawList(list);
-    if (!mustDraw() && hash == shownHash_) return Presented::Unchanged; // made from other values, shows the same
+    // Made from other values, it shows the same.
+    if (!texts_.fontsChanged() && frame_.showsSame(hash)) return Presented::Unchanged;
     double began = bw_now();
     drawer_.draw(list, pixelWidth_, pixelHeight_);
     double spent = bw_now() - began;
     lastTimes_.drawMs = spent;
     ++framesShown_;
-    shown_ = true;
-    shownHash_ = hash;
-    canvasChanged_ = false;
-    artChanged_ = false;
+    frame_.drawn(hash);
     bw_frame_drawn(spent);
     return Presented::Drawn;
 }
@@ -116,8 +120,7 @@ bool WebCanvas::saveScreenshot(const std::string&, std::string& error) {
 
 Vec2 WebCanvas::pagePoint(Vec2 screen) const {
     if (pixelsPerPoint_ <= 0.0f) return {0.0f, 0.0f};
-    Vec2 canvas{box_.x + screen.x * box_.scale, box_.y + (design::kHeight - screen.y) * box_.scale};
-    return canvas / pixelsPerPoint_;
+    return box_.toWindowPixel(screen) / pixelsPerPoint_;
 }
 
 void WebCanvas::leavePage() {

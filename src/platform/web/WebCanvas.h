@@ -6,7 +6,8 @@
 #pragma once
 
 #include "engine/Window.h"
-#include "platform/sdl/Letterbox.h"
+#include "platform/common/Letterbox.h"
+#include "platform/common/ShownFrame.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebDrawer.h"
 #include "platform/web/WebInput.h"
@@ -67,10 +68,7 @@ class WebCanvas final : public Window {
     float pixelsPerPoint_ = 1.0f;
     Letterbox box_;
     bool resized_ = true;
-    bool canvasChanged_ = true;
-    bool artChanged_ = false; ///< sharper art came in since the last frame drawn
-    bool shown_ = false;
-    std::uint64_t shownHash_ = 0;           ///< of the list on screen
+    ShownFrame frame_;
     std::vector<const Image*> sceneImages_; ///< the loaded scene's art to make once its first frame is up
     PresentTimes lastTimes_;
     long long framesShown_ = 0;

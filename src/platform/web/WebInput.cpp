@@ -15,46 +15,35 @@ WebInput& of(void* data) {
 }
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* data) {
-    WebInput& input = of(data);
+    using Kind = InputSequencer::Kind;
+    Kind kind = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? Kind::Down
+                : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? Kind::Move
+                                                     : Kind::Up; // ended or cancelled
     for (int i = 0; i < event->numTouches; ++i) {
         const EmscriptenTouchPoint& touch = event->touches[i];
         if (!touch.isChanged) continue;
-        Vec2 point{static_cast<float>(touch.targetX), static_cast<float>(touch.targetY)};
-        // The first finger down is the pointer until it lifts; other fingers are ignored.
-        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            if (input.fingerDown) continue;
-            input.fingerDown = true;
-            input.finger = touch.identifier;
-            input.push({WebInput::Event::Kind::Down, point});
-        } else if (input.fingerDown && touch.identifier == input.finger) {
-            if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-                input.push({WebInput::Event::Kind::Move, point});
-            } else {
-                input.fingerDown = false;
-                input.push({WebInput::Event::Kind::Up, point});
-            }
-        }
+        of(data).events().finger(kind, touch.identifier,
+                                 {static_cast<float>(touch.targetX), static_cast<float>(touch.targetY)});
     }
     return EM_TRUE; // no scrolling, zooming or emulated mouse events
 }
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* data) {
-    WebInput& input = of(data);
+    using Kind = InputSequencer::Kind;
     // The canvas fills the page from its top-left corner, so page points are canvas points.
     Vec2 point{static_cast<float>(event->clientX), static_cast<float>(event->clientY)};
     if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-        input.push({WebInput::Event::Kind::Move, point});
+        of(data).events().mouse(Kind::Move, point);
         return EM_FALSE;
     }
     if (event->button != 0) return EM_FALSE;
-    input.push({type == EMSCRIPTEN_EVENT_MOUSEDOWN ? WebInput::Event::Kind::Down : WebInput::Event::Kind::Up,
-                point});
+    of(data).events().mouse(type == EMSCRIPTEN_EVENT_MOUSEDOWN ? Kind::Down : Kind::Up, point);
     return EM_TRUE;
 }
 
 EM_BOOL onKey(int, const EmscriptenKeyboardEvent* event, void* data) {
     if (std::strcmp(event->key, "Escape") != 0) return EM_FALSE;
-    if (!event->repeat) of(data).push({WebInput::Event::Kind::Back, {}});
+    if (!event->repeat) of(data).events().back();
     return EM_TRUE;
 }
 
@@ -74,28 +63,7 @@ void WebInput::attach() {
 }
 
 void WebInput::read(const Letterbox& box, float pixelsPerPoint, InputFrame& input) {
-    input = InputFrame{};
     for (int presses = bw_back_presses(); presses > 0; --presses)
-        queue_.push_back({Event::Kind::Back, {}});
-    bool pressed = false;
-    while (!queue_.empty()) {
-        const Event& event = queue_.front();
-        bool isPress = event.kind == Event::Kind::Down || event.kind == Event::Kind::Up;
-        if (pressed && event.kind != Event::Kind::Back) break; // the next frame's
-        if (event.kind == Event::Kind::Back) {
-            if (input.backDown) break; // each back press is a frame of its own, as each press is
-            input.backDown = true;
-        } else {
-            pointer_ = box.toScreenPoint(event.point * pixelsPerPoint);
-            bool down = event.kind == Event::Kind::Down;
-            if (isPress && down != held_) {
-                held_ = down;
-                (down ? input.pointerDown : input.pointerUp) = true;
-                pressed = true;
-            }
-        }
-        queue_.pop_front();
-    }
-    input.pointer = pointer_;
-    input.pointerHeld = held_;
+        events_.back();
+    events_.take([&](Vec2 point) { return box.toScreenPoint(point * pixelsPerPoint); }, input);
 }

@@ -5,10 +5,13 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <vector>
+
 namespace {
 
 // The page lives as long as the program: what it calls back stays here.
 std::function<void(double)> animationFrame;
+std::vector<std::function<void()>> idleTasks;
 PageHooks hooks;
 std::string hookText; // the last hook's answer, read by the page before the next call
 
@@ -22,6 +25,11 @@ EM_BOOL onAnimationFrame(double nowMs, void*) {
 void runOnAnimationFrames(std::function<void(double nowMs)> frame) {
     animationFrame = std::move(frame);
     emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
+}
+
+void runWhenIdle(std::function<void()> task) {
+    idleTasks.push_back(std::move(task));
+    if (idleTasks.size() == 1) bw_when_idle();
 }
 
 void offerPageHooks(PageHooks offered) {
@@ -41,6 +49,13 @@ void showPageFailure(const std::string& message) {
 }
 
 extern "C" {
+
+/// The page is idle: the tasks asked for so far run (those they ask for wait for the next idle time).
+EMSCRIPTEN_KEEPALIVE void bw_idle_run() {
+    std::vector<std::function<void()>> tasks;
+    tasks.swap(idleTasks);
+    for (auto& task : tasks) task();
+}
 
 EMSCRIPTEN_KEEPALIVE const char* bw_hook_dump() {
     hookText = hooks.dump ? hooks.dump() : "{}";

@@ -1,4 +1,4 @@
-// The page around the game: its animation frames, the hooks it offers tests and benchmarks
+// The page around the game: its animation frames and idle time, the hooks it offers tests and benchmarks
 // (window.brainwheel), its trace, its clock, and the message it shows when the game cannot go on.
 #pragma once
 
@@ -9,6 +9,8 @@
 
 /// Calls `frame` on every animation frame of the page with the page's clock in milliseconds.
 void runOnAnimationFrames(std::function<void(double nowMs)> frame);
+/// Calls `task` once, when the page is next idle (between frames, or within two seconds at the latest).
+void runWhenIdle(std::function<void()> task);
 
 /// What window.brainwheel asks the game.
 struct PageHooks {

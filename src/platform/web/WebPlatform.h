@@ -1,6 +1,7 @@
 // The platform services in the browser: links open in a new tab (market:// links on the store's web
 // site, as on the desktop; nothing but web links opens), the screen kept on where the browser allows,
-// and the log goes to the page (errors also to the console).
+// voice lines' words said in the page's live region (for screen readers), and the log goes to the page
+// (errors also to the console).
 #pragma once
 
 #include "engine/Platform.h"
@@ -17,6 +18,7 @@ class WebPlatform final : public Platform {
     /// Only where the tab has a page to go back to.
     bool canQuit() const override;
     void keepScreenOn() override;
+    void announce(const std::string& text) override;
     void releaseUnusedAssets() override;
     void writeLog(const std::string& line) override;
     void writeError(const std::string& line) override;

@@ -1,6 +1,6 @@
 #include "platform/web/WebText.h"
 
-#include "platform/sdl/TextLayout.h"
+#include "platform/common/TextLayout.h"
 #include "platform/web/JsBridge.h"
 
 #include <algorithm>
@@ -11,8 +11,6 @@ namespace {
 // DejaVu Sans: a line is 1.164 em (ascender 0.928, descender 0.236).
 constexpr float kLineSkipPerPixel = 1.164f;
 constexpr float kAscentPerPixel = 0.928f;
-constexpr unsigned kKeepFrames = 180;
-constexpr std::size_t kMaxBlocks = 400;
 
 /// Widths from the canvas; the browser picks the fallback font for glyphs DejaVu lacks by itself.
 class CanvasMeasurer final : public TextMeasurer {
@@ -28,32 +26,21 @@ class CanvasMeasurer final : public TextMeasurer {
     bool bold_;
 };
 
-/// The font size for a line of `linePixels`: exact up to 16 px, then in steps of 6 % (rendered at most
-/// that much larger and drawn scaled down), as on the desktop.
-int sizeFor(float linePixels) {
-    float exact = linePixels / kLineSkipPerPixel;
-    if (exact <= 16.0f) return std::max(1, static_cast<int>(std::lround(exact)));
-    float steps = std::ceil(std::log(exact * 0.99f / 16.0f) / std::log(1.06f));
-    return std::min(480, static_cast<int>(std::lround(16.0f * std::pow(1.06f, steps))));
-}
-
 } // namespace
 
-void WebText::free(const Entry& entry) {
+void WebText::free(Entry& entry) {
     if (entry.texture > 0) bw_texture_free(entry.texture);
     if (entry.rimTexture > 0) bw_texture_free(entry.rimTexture);
 }
 
-WebText::~WebText() {
-    clear();
-}
+WebText::WebText() : blocks_(free) {}
 
 bool WebText::fontsChanged() const {
     return bw_fonts_generation() != fontsGeneration_;
 }
 
 void WebText::beginFrame() {
-    ++frame_;
+    blocks_.beginFrame();
     int generation = bw_fonts_generation();
     if (generation != fontsGeneration_) {
         fontsGeneration_ = generation; // a font arrived: draw every text again in it
@@ -62,28 +49,15 @@ void WebText::beginFrame() {
 }
 
 WebText::Block WebText::block(const DrawItem& item, float screenScale) {
-    float linePixels = item.fontPixels * screenScale;
-    if (item.text.empty() || !(linePixels >= 1.0f) || item.fontPixels <= 0.0f) return {};
-    int size = sizeFor(linePixels);
+    int size = textRenderSize(item.text, item.fontPixels, screenScale, kLineSkipPerPixel);
+    if (size == 0) return {};
     int lineSkip = std::max(1, static_cast<int>(std::lround(size * kLineSkipPerPixel)));
     float renderScale = static_cast<float>(lineSkip) / item.fontPixels; // canvas px per text px
-    float wrapPixels = item.wrapWidth > 0.0f ? std::ceil(item.wrapWidth * renderScale) : 0.0f;
-    // The rim is stroked at the rendered size, at least a pixel wide, as on the desktop.
-    int outline =
-        item.rimPixels > 0.0f ? std::max(1, static_cast<int>(std::lround(item.rimPixels * renderScale))) : 0;
-
-    std::string key = item.text;
-    key += '\x1f';
-    key += std::to_string(size) + (item.bold ? "b" : "r") + std::to_string(static_cast<int>(wrapPixels)) +
-           "a" + std::to_string(static_cast<int>(std::lround(item.alignment * 100.0f)));
-    if (outline > 0) key += "o" + std::to_string(outline);
-    auto found = blocks_.find(key);
-    if (found == blocks_.end()) {
-        if (blocks_.size() >= kMaxBlocks) endFrame();
-        found = blocks_.emplace(key, render(item, size, wrapPixels, outline)).first;
-    }
-    Entry& entry = found->second;
-    entry.lastUsed = frame_;
+    float wrapPixels = textWrapPixels(item.wrapWidth, renderScale);
+    int outline = textRimOutline(item.rimPixels, renderScale);
+    // A text's fill and rim are one entry here: both textures have the block's size and margin.
+    const Entry& entry = blocks_.get(textBlockKey(item.text, size, item.bold, wrapPixels, item.alignment, outline),
+                                     [&] { return render(item, size, wrapPixels, outline); });
     if (entry.texture < 0) return {};
     float toText = item.fontPixels / static_cast<float>(entry.lineSkip);
     return Block{entry.texture, (entry.pixelWidth - 2 * entry.margin) * toText,
@@ -92,24 +66,21 @@ WebText::Block WebText::block(const DrawItem& item, float screenScale) {
 
 WebText::Entry WebText::render(const DrawItem& item, int size, float wrapPixels, int outline) {
     Entry entry;
-    entry.lastUsed = frame_;
     entry.lineSkip = std::max(1, static_cast<int>(std::lround(size * kLineSkipPerPixel)));
     CanvasMeasurer measurer(size, item.bold);
     std::vector<TextLine> lines = layoutText(item.text, wrapPixels, measurer);
-    float blockWidth = 0.0f;
-    for (const TextLine& line : lines)
-        blockWidth = std::max(blockWidth, line.width);
     // A pixel of margin keeps the glyphs' smoothed edges off the texture's border; a rim needs its width.
     entry.margin = 1 + outline;
-    entry.pixelWidth = std::max(1, static_cast<int>(std::ceil(blockWidth))) + 2 * entry.margin;
-    entry.pixelHeight = entry.lineSkip * static_cast<int>(lines.size()) + 2 * entry.margin;
+    const TextBlockPixels block = blockPixels(lines, entry.lineSkip, entry.margin);
+    entry.pixelWidth = block.width;
+    entry.pixelHeight = block.height;
 
     // Drawn white: the fill, then (with a rim) the glyphs stroked and filled, the rim's silhouette.
     for (int pass = 0; pass < (outline > 0 ? 2 : 1); ++pass) {
         bw_text_begin(entry.pixelWidth, entry.pixelHeight);
         for (std::size_t index = 0; index < lines.size(); ++index) {
             const TextLine& line = lines[index];
-            float left = entry.margin + item.alignment * (blockWidth - line.width);
+            float left = entry.margin + block.lineLeft(line, item.alignment);
             float baseline =
                 entry.margin + static_cast<float>(index) * entry.lineSkip + kAscentPerPixel * size;
             for (const TextRun& run : line.runs)
@@ -119,22 +90,4 @@ WebText::Entry WebText::render(const DrawItem& item, int size, float wrapPixels,
         (pass == 0 ? entry.texture : entry.rimTexture) = bw_text_end();
     }
     return entry;
-}
-
-void WebText::endFrame() {
-    for (auto it = blocks_.begin(); it != blocks_.end();) {
-        bool stale = frame_ - it->second.lastUsed > kKeepFrames || blocks_.size() >= kMaxBlocks;
-        if (stale && it->second.lastUsed != frame_) {
-            free(it->second);
-            it = blocks_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
-void WebText::clear() {
-    for (auto& [key, entry] : blocks_)
-        free(entry);
-    blocks_.clear();
 }

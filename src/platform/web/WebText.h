@@ -1,20 +1,19 @@
 // Text through the canvas's own text drawing, in the game's fonts (DejaVu Sans, regular and bold, with
 // WenQuanYi Micro Hei for Chinese; the page loads them). A text block is laid out as on the desktop
-// (platform/sdl/TextLayout: the same line breaks), drawn once into a canvas at the pixel size it shows
+// (platform/common/TextLayout and TextBlocks: the same line breaks and sizes), drawn once into a canvas at the pixel size it shows
 // at (on the same ladder of sizes as the desktop, so a growing label does not draw every frame), made a
 // texture and cached by content. Texts are drawn white and tinted when drawn; a text with a rim has a
 // second texture, its glyphs stroked as wide as the rim, drawn in the rim's colour under the fill.
 #pragma once
 
 #include "engine/drawing/DrawList.h"
+#include "platform/common/TextBlocks.h"
 
 #include <string>
-#include <unordered_map>
 
 class WebText {
   public:
-    WebText() = default;
-    ~WebText();
+    WebText();
     WebText(const WebText&) = delete;
     WebText& operator=(const WebText&) = delete;
 
@@ -32,8 +31,8 @@ class WebText {
     /// Whether a font arrived since the texts were drawn (they are drawn again in it).
     bool fontsChanged() const;
     /// Frees blocks not drawn for a while (a ticking timer leaves one per second behind).
-    void endFrame();
-    void clear();
+    void endFrame() { blocks_.endFrame(); }
+    void clear() { blocks_.clear(); }
 
   private:
     struct Entry {
@@ -43,12 +42,10 @@ class WebText {
         int pixelHeight = 0;
         int margin = 0;
         int lineSkip = 1;
-        unsigned lastUsed = 0;
     };
-    static void free(const Entry& entry);
+    static void free(Entry& entry);
     Entry render(const DrawItem& item, int size, float wrapPixels, int outline);
 
-    std::unordered_map<std::string, Entry> blocks_;
-    unsigned frame_ = 0;
+    TextBlockCache<Entry> blocks_;
     int fontsGeneration_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/web/WebTextures.h"
 
+#include "platform/common/ArtDensity.h"
 #include "platform/web/JsBridge.h"
 
 #include <algorithm>
@@ -9,11 +10,6 @@
 namespace {
 enum TextureState { kLoading = 0, kReady = 1, kFailed = 2 };
 
-/// Art is made again only when the density changed by a fifth or more (a rotation, a zoom), not for
-/// every small resize.
-bool closeEnough(float a, float b) {
-    return a > 0.0f && b > 0.0f && std::max(a, b) / std::min(a, b) < 1.2f;
-}
 } // namespace
 
 WebTextures::~WebTextures() {
@@ -40,7 +36,7 @@ void WebTextures::start(const Image& image, Entry& entry) {
 void WebTextures::prepare(const std::vector<const Image*>& images) {
     for (const Image* image : images) {
         Entry& entry = entries_[image];
-        if (entry.failed || entry.pendingId >= 0 || closeEnough(entry.density, density_)) continue;
+        if (entry.failed || entry.pendingId >= 0 || !artNeedsRasterising(entry.density, density_)) continue;
         start(*image, entry);
     }
 }
@@ -99,7 +95,7 @@ int WebTextures::texture(const Image& image) {
     entry.lastUsed = frame_;
     if (entry.failed) return -1;
     // An image the scene's preparation missed (made at run time): started now, drawn once it is there.
-    if (entry.pendingId < 0 && !closeEnough(entry.density, density_)) start(image, entry);
+    if (entry.pendingId < 0 && artNeedsRasterising(entry.density, density_)) start(image, entry);
     return entry.id;
 }
 

@@ -1,7 +1,7 @@
-// The browser's side of the web backend, linked with --js-library: WebGL drawing of the quads the C++
-// side batches, art and text turned into textures, WebAudio, localStorage, links, the page's back button
-// and the hooks that tests and benchmarks read (window.brainwheel). The C++ side declares these
-// functions in src/platform/web/JsBridge.h.
+// The browser's side of the web backend, linked with --js-library: the state every part shares (BW),
+// WebAudio, localStorage, links, the page's back button and the hooks that tests and benchmarks read
+// (window.brainwheel); library_brainwheel_draw.js draws. The C++ side declares these functions in
+// src/platform/web/JsBridge.h.
 
 var LibraryBrainWheel = {
   $BW__deps: ['$FS', 'malloc'],
@@ -16,7 +16,8 @@ var LibraryBrainWheel = {
     textures: [null], // id -> {texture, state}; 0 is the white texture of plain quads
     textCanvas: null,
     fontsGeneration: 0,
-    audio: null,
+    audio: null,   // the context that plays, from the player's first gesture on
+    decoder: null, // the offline context that decodes the clips
     clips: [null], // id -> {buffer, pending: [volumes]}
     backPresses: 0,
     leaving: false,
@@ -98,200 +99,39 @@ var LibraryBrainWheel = {
     }
   },
 
-  bw_gl_open: function () {
-    BW.page();
-    var canvas = BW.canvas = document.getElementById('game');
-    var gl = canvas.getContext('webgl', {alpha: false, antialias: false, depth: false, stencil: false,
-                                         premultipliedAlpha: true, preserveDrawingBuffer: false});
-    if (!gl) return 0;
-    BW.gl = gl;
-    var program = gl.createProgram();
-    gl.attachShader(program, BW.shader(gl, gl.VERTEX_SHADER,
-      'attribute vec2 position; attribute vec2 uv; attribute vec4 colour;' +
-      'uniform vec2 viewSize; varying vec2 vUv; varying vec4 vColour;' +
-      'void main() { vUv = uv; vColour = vec4(colour.rgb * colour.a, colour.a);' +
-      '  gl_Position = vec4(position.x / viewSize.x * 2.0 - 1.0, 1.0 - position.y / viewSize.y * 2.0, 0.0, 1.0); }'));
-    gl.attachShader(program, BW.shader(gl, gl.FRAGMENT_SHADER,
-      'precision mediump float; uniform sampler2D image; varying vec2 vUv; varying vec4 vColour;' +
-      'void main() { gl_FragColor = texture2D(image, vUv) * vColour; }'));
-    gl.bindAttribLocation(program, 0, 'position');
-    gl.bindAttribLocation(program, 1, 'uv');
-    gl.bindAttribLocation(program, 2, 'colour');
-    gl.linkProgram(program);
-    if (!gl.getProgramParameter(program, gl.LINK_STATUS)) throw new Error(gl.getProgramInfoLog(program));
-    gl.useProgram(program);
-    BW.viewSize = gl.getUniformLocation(program, 'viewSize');
-    gl.uniform1i(gl.getUniformLocation(program, 'image'), 0);
-    BW.buffer = gl.createBuffer();
-    gl.bindBuffer(gl.ARRAY_BUFFER, BW.buffer);
-    // A vertex: x, y (canvas pixels), u, v, then r, g, b, a as bytes: 20 bytes.
-    gl.enableVertexAttribArray(0);
-    gl.enableVertexAttribArray(1);
-    gl.enableVertexAttribArray(2);
-    gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 20, 0);
-    gl.vertexAttribPointer(1, 2, gl.FLOAT, false, 20, 8);
-    gl.vertexAttribPointer(2, 4, gl.UNSIGNED_BYTE, true, 20, 16);
-    BW.wideIndices = !!gl.getExtension('OES_element_index_uint');
-    BW.indices = gl.createBuffer();
-    gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, BW.indices);
-    gl.enable(gl.BLEND);
-    gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA); // textures and colours are premultiplied
-    var white = new Uint8Array([255, 255, 255, 255]);
-    var texture = gl.createTexture();
-    gl.bindTexture(gl.TEXTURE_2D, texture);
-    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, 1, 1, 0, gl.RGBA, gl.UNSIGNED_BYTE, white);
-    BW.textures[0] = {texture: texture, state: BW.READY};
-    canvas.addEventListener('webglcontextlost', function (event) { event.preventDefault(); }, false);
-    canvas.addEventListener('webglcontextrestored', function () { location.reload(); }, false);
-    return 1;
-  },
-
-  bw_max_texture_size: function () {
-    return BW.gl ? BW.gl.getParameter(BW.gl.MAX_TEXTURE_SIZE) : 2048;
-  },
-
-  bw_draw: function (width, height, vertices, vertexBytes, runs, runCount, clipX, clipY, clipW, clipH) {
-    var gl = BW.gl;
-    if (!gl) return;
-    gl.viewport(0, 0, width, height);
-    gl.uniform2f(BW.viewSize, width, height);
-    gl.disable(gl.SCISSOR_TEST);
-    gl.clearColor(0, 0, 0, 1);
-    gl.clear(gl.COLOR_BUFFER_BIT);
-    // Nothing spills into the bars: the world may reach past the design frame (y counts from the bottom).
-    gl.enable(gl.SCISSOR_TEST);
-    gl.scissor(clipX, height - clipY - clipH, clipW, clipH);
-    var quads = vertexBytes / 80;
-    if (quads > BW.indexQuads) {
-      var count = Math.max(quads, BW.indexQuads * 2, 256);
-      var indices = BW.wideIndices ? new Uint32Array(count * 6) : new Uint16Array(count * 6);
-      for (var q = 0; q < count; ++q) {
-        indices.set([q * 4, q * 4 + 1, q * 4 + 2, q * 4, q * 4 + 2, q * 4 + 3], q * 6);
-      }
-      gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, indices, gl.STATIC_DRAW);
-      BW.indexQuads = count;
-    }
-    gl.bufferData(gl.ARRAY_BUFFER, HEAPU8.subarray(vertices, vertices + vertexBytes), gl.STREAM_DRAW);
-    // Runs of quads on one texture: (texture id, first quad, quad count).
-    var type = BW.wideIndices ? gl.UNSIGNED_INT : gl.UNSIGNED_SHORT, size = BW.wideIndices ? 24 : 12;
-    for (var r = 0; r < runCount; ++r) {
-      var entry = BW.textures[HEAP32[(runs >> 2) + r * 3]] || BW.textures[0];
-      var first = HEAP32[(runs >> 2) + r * 3 + 1], n = HEAP32[(runs >> 2) + r * 3 + 2];
-      if (!BW.wideIndices && first + n > 16383) break; // past what 16-bit indices reach
-      gl.bindTexture(gl.TEXTURE_2D, entry.texture);
-      gl.drawElements(gl.TRIANGLES, n * 6, type, first * size);
-    }
-  },
-
-  // An image file of the assets rasterised by the browser at width x height pixels, then a texture.
-  bw_texture_load: function (path, width, height) {
-    var file = UTF8ToString(path);
-    var entry = {texture: null, state: BW.LOADING};
-    var id = BW.slot(BW.textures, entry);
-    var bytes;
-    try {
-      bytes = FS.readFile(file);
-    } catch (error) {
-      entry.state = BW.FAILED;
-      return id;
-    }
-    var type = /\.svg$/i.test(file) ? 'image/svg+xml' : 'image/png';
-    var url = URL.createObjectURL(new Blob([bytes], {type: type}));
-    var image = new Image();
-    image.onload = function () {
-      URL.revokeObjectURL(url);
-      if (BW.textures[id] !== entry) return; // freed meanwhile
-      var canvas = document.createElement('canvas');
-      canvas.width = width;
-      canvas.height = height;
-      canvas.getContext('2d').drawImage(image, 0, 0, width, height);
-      entry.texture = BW.newTexture(canvas);
-      entry.state = BW.READY;
-      BW.page().artReady = performance.now(); // for the benchmarks: when the last art arrived
-    };
-    image.onerror = function () {
-      URL.revokeObjectURL(url);
-      entry.state = BW.FAILED;
-    };
-    image.src = url;
-    return id;
-  },
-
-  bw_texture_state: function (id) {
-    var entry = BW.textures[id];
-    return entry ? entry.state : BW.FAILED;
-  },
-
-  bw_texture_free: function (id) {
-    var entry = BW.textures[id];
-    if (id > 0 && entry) {
-      if (entry.texture) BW.gl.deleteTexture(entry.texture);
-      BW.textures[id] = null;
-    }
-  },
-
-  bw_text_measure: function (text, size, bold) {
-    var context = BW.context2d();
-    var value = UTF8ToString(text);
-    BW.askFallback(value);
-    context.font = BW.font(size, bold);
-    return context.measureText(value).width;
-  },
-
-  bw_text_begin: function (width, height) {
-    var canvas = BW.context2d().canvas;
-    canvas.width = width; // also clears it
-    canvas.height = height;
-  },
-
-  // One run of a text block in white; with an outline, the glyphs stroked past their edges as well
-  // (the rim's silhouette, drawn in the rim's colour under the fill).
-  bw_text_run: function (text, x, baseline, size, bold, outline) {
-    var context = BW.context2d();
-    var value = UTF8ToString(text);
-    context.font = BW.font(size, bold);
-    context.textBaseline = 'alphabetic';
-    context.fillStyle = context.strokeStyle = '#fff';
-    if (outline > 0) {
-      context.lineJoin = 'round';
-      context.lineWidth = outline * 2; // half of the stroke lies inside the glyph
-      context.strokeText(value, x, baseline);
-    }
-    context.fillText(value, x, baseline);
-  },
-
-  bw_text_end: function () {
-    return BW.slot(BW.textures, {texture: BW.newTexture(BW.context2d().canvas), state: BW.READY});
-  },
-
-  bw_fonts_generation: function () {
-    return BW.fontsGeneration;
-  },
-
+  // Clips are decoded at once, off the page's thread, by an offline context (which costs nothing to
+  // make); the context that plays them opens at the player's first touch, click or key, as browsers
+  // start sound only then, and opening one takes long enough to hold up the page's start.
   bw_audio_load: function (path) {
     var entry = {buffer: null, pending: []};
     var id = BW.slot(BW.clips, entry);
-    if (!BW.audio) {
-      var Context = window.AudioContext || window.webkitAudioContext;
-      if (!Context) return id;
-      BW.audio = new Context();
-      // Browsers start sound only after a gesture of the player.
-      var resume = function () {
-        if (BW.audio.state !== 'running') BW.audio.resume();
+    var Offline = window.OfflineAudioContext || window.webkitOfflineAudioContext;
+    if (!Offline) return id;
+    if (!BW.decoder) {
+      BW.decoder = new Offline(1, 1, 48000); // Opus's own rate
+      var open = function () {
+        var Context = window.AudioContext || window.webkitAudioContext;
+        if (!BW.audio && Context) BW.audio = new Context();
+        if (BW.audio && BW.audio.state !== 'running') BW.audio.resume();
       };
       ['touchend', 'pointerup', 'mouseup', 'keydown'].forEach(function (name) {
-        window.addEventListener(name, resume, true);
+        window.addEventListener(name, open, true);
       });
     }
     try {
-      var bytes = FS.readFile(UTF8ToString(path));
-      BW.audio.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength),
+      var file = UTF8ToString(path);
+      var bytes = FS.readFile(file);
+      BW.decoder.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength),
         function (buffer) {
           entry.buffer = buffer;
-          entry.pending.forEach(function (volume) { BW.playBuffer(buffer, volume); });
+          if (BW.audio) entry.pending.forEach(function (volume) { BW.playBuffer(buffer, volume); });
           entry.pending = [];
+          BW.page().clipsDecoded = (BW.page().clipsDecoded || 0) + 1;
         },
-        function () { entry.pending = []; });
+        function (error) {
+          entry.pending = [];
+          console.error('cannot decode ' + file + ': ' + error);
+        });
     } catch (error) {
       // A clip that cannot be read stays silent; the C++ side has said so.
     }
@@ -300,7 +140,7 @@ var LibraryBrainWheel = {
 
   bw_audio_play: function (id, volume) {
     var entry = BW.clips[id];
-    if (!entry || !BW.audio) return;
+    if (!entry || !BW.audio) return; // nothing sounds before the player's first gesture
     if (entry.buffer) BW.playBuffer(entry.buffer, volume);
     else entry.pending.push(volume); // decoding: it sounds as soon as it can
   },
@@ -336,6 +176,24 @@ var LibraryBrainWheel = {
     };
     ask();
     document.addEventListener('visibilitychange', ask); // the lock goes when the page hides
+  },
+
+  bw_when_idle: function () {
+    var run = function () { Module['_bw_idle_run'](); };
+    if (window.requestIdleCallback) window.requestIdleCallback(run, {timeout: 2000});
+    else setTimeout(run, 50);
+  },
+
+  // The page's live region (role="status"): a screen reader says what is put there. The same words
+  // twice in a row (a name said again) are said again too.
+  bw_announce: function (text) {
+    var region = document.getElementById('announce');
+    if (!region) return;
+    var value = UTF8ToString(text);
+    region.textContent = region.textContent === value ? value + '\u00a0' : value;
+    var said = BW.page().announced = BW.page().announced || [];
+    said.push(value);
+    if (said.length > 200) said.splice(0, said.length - 200);
   },
 
   bw_storage_remove: function (key) {

@@ -4,7 +4,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteView.h"
-#include "engine/ui/UiControl.h"
 #include "game/fifteen/FifteenBoard.h"
 #include "game/scenes/MainCameraBuilder.h"
 #include "game/scenes/NumberFifteenScene.h"
@@ -31,16 +30,6 @@ SceneList fifteenScenes() {
     scenes.add({5, {"15"}, buildNumberFifteenScene});
     scenes.add({7, {"Picture"}, buildPictureFifteenScene});
     return scenes;
-}
-
-void tapControl(SceneFixture& fixture, const std::string& name) {
-    SceneObject* object = fixture.engine().find(name);
-    ASSERT_NE(object, nullptr) << name;
-    auto* control = object->getComponent<UiControl>();
-    ASSERT_NE(control, nullptr) << name;
-    Vec2 canvas = control->canvasCentre(); // y down from the top
-    Vec3 world = fixture.engine().screenToWorld({canvas.x, 1280.0f - canvas.y, 0.0f});
-    fixture.tap(world.x, world.y);
 }
 
 void touchCell(SceneFixture& fixture, Assets::scripts::Fifteen::FifteenBoard& game, int cell) {

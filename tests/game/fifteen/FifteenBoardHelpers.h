@@ -34,8 +34,6 @@ class InFrame final : public Component {
 /// fifteen scenes.
 SceneList fifteenScenes();
 
-/// Taps the centre of the screen UI control `name` (a button), as a player would.
-void tapControl(SceneFixture& fixture, const std::string& name);
 
 /// Taps the tile standing on `cell` (a home cell of the board), once it rests there at full size.
 void touchCell(SceneFixture& fixture, Assets::scripts::Fifteen::FifteenBoard& game, int cell);

@@ -3,6 +3,7 @@
 #include "engine/drawing/SpriteView.h"
 #include "game/fifteen/C_Split.h"
 #include "game/fifteen/FifteenNumber.h"
+#include "game/scenes/SceneTable.h"
 #include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +22,11 @@ struct Board {
 /// A scene with the games' camera; the slicer is called between frames.
 struct SliceFixture : SceneFixture {
     SliceFixture() : SceneFixture([](Engine& engine) { fifteen_test::addCamera(engine); }) {
-        C_Split::resetSettings();
+        resetRunState();
         frames(1);
         clearEvents();
     }
-    ~SliceFixture() override { C_Split::resetSettings(); }
+    ~SliceFixture() override { resetRunState(); }
 };
 
 void expectNear(Vec3 actual, Vec3 expected, float tolerance, const std::string& what) {

@@ -7,6 +7,7 @@
 #include "game/fifteen/FifteenNumber.h"
 #include "game/scenes/SceneTable.h"
 #include "support/SceneFixture.h"
+#include "support/ScratchFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ class NumberGame : public SceneFixture {
     FifteenNumber& game() { return *engine().find("Game")->getComponent<FifteenNumber>(); }
     bool shown(TextLabel* label) { return label->object().activeInHierarchy(); }
     void startBoard() {
-        fifteen_test::tapControl(*this, "Start");
+        press("Start");
         ASSERT_EQ(game().a_sr.size(), 16u);
     }
     /// The cell the gap stands on.
@@ -258,7 +259,7 @@ TEST(FifteenNumber, TheEscapeKeyAndTheBackButtonLeaveForTheMenu) {
         if (c.playing) fixture.startBoard();
         fixture.clearEvents();
         if (c.button)
-            fifteen_test::tapControl(fixture, "Back");
+            fixture.press("Back");
         else
             fixture.back();
         fixture.frames(1);
@@ -269,8 +270,8 @@ TEST(FifteenNumber, TheEscapeKeyAndTheBackButtonLeaveForTheMenu) {
 
 TEST(FifteenNumber, AMissingNumberFaceStopsTheScenesCheckWithAMessage) {
     namespace fs = std::filesystem;
-    fs::path root = fs::temp_directory_path() / "fifteen_faces_test";
-    fs::remove_all(root);
+    ScratchFolder scratch("fifteen-faces");
+    const fs::path root = scratch.path();
     fs::create_directories(root / "Numbers");
     for (int k = 0; k < 15; ++k) // face 15 left out
         fs::copy_file(fs::path(TEST_ASSETS) / "Numbers" / (std::to_string(k) + ".svg"),
@@ -286,5 +287,4 @@ TEST(FifteenNumber, AMissingNumberFaceStopsTheScenesCheckWithAMessage) {
     } catch (const AssetError& error) {
         EXPECT_NE(std::string(error.what()).find("Numbers"), std::string::npos) << error.what();
     }
-    fs::remove_all(root);
 }

@@ -3,6 +3,7 @@
 #include "FifteenBoardHelpers.h"
 #include "engine/drawing/SpriteView.h"
 #include "game/fifteen/C_Split.h"
+#include "game/scenes/SceneTable.h"
 #include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ struct Deal {
 class DealFixture : public SceneFixture {
   public:
     DealFixture() : SceneFixture([](Engine& engine) { fifteen_test::addCamera(engine); }) {
-        C_Split::resetSettings();
+        resetRunState();
         engine().setClock([this] { return clock_; });
         frames(1);
     }

@@ -176,7 +176,7 @@ TEST(PictureSceneLook, AfterTenMovesEveryTileKeepsItsFrameAndTheHoleIsASlotOfThe
 TEST(NumberSceneLook, TheDealtBoardSitsInTheMiddleOfItsTray) {
     FifteenScene fixture(5);
     expectGameType(fixture);
-    fifteen_test::tapControl(fixture, "Start");
+    fixture.press("Start");
     fixture.frames(2);
     FifteenNumber& game = *FifteenNumber::instance;
     ASSERT_EQ(game.m_toWin.size(), 16u);

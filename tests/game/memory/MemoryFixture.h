@@ -25,13 +25,14 @@ constexpr int kMemories = 3;
 constexpr int kCircles = 4;
 constexpr int kNumbers = 6;
 
-/// Scene 0: the sound player and nothing else; 1: an empty "Main"; 3, 4 and 6: the game's own scenes.
+/// Scene 0: the sound player and nothing else; 1: an empty "Main"; 3, 4 and 6: the game's own scenes;
+/// 9: the progress screen, where a run's rounds show.
 inline SceneList memoryScenes() {
     SceneList game = makeSceneList(GameSettings{});
     SceneList scenes;
     scenes.add({0, {"Boot"}, [](Engine& engine) { buildSoundPlayer(engine); }});
     scenes.add({1, {"Main"}, [](Engine& engine) { engine.createObject("MenuStandIn"); }});
-    for (int index : {kMemories, kCircles, kNumbers})
+    for (int index : {kMemories, kCircles, kNumbers, 9})
         scenes.add(*game.byIndex(index));
     return scenes;
 }
@@ -47,16 +48,6 @@ class MemoryFixture : public SceneFixture {
 
     template <class T> T& game() { return *engine().find("Game")->getComponent<T>(); }
 
-    /// Taps the centre of the screen control `name`.
-    void tapControl(const std::string& name) {
-        SceneObject* object = engine().find(name);
-        ASSERT_NE(object, nullptr) << name;
-        auto* control = object->getComponent<UiControl>();
-        ASSERT_NE(control, nullptr) << name;
-        Vec2 canvas = control->canvasCentre();
-        Vec3 world = engine().screenToWorld({canvas.x, 1280.0f - canvas.y, 0.0f});
-        tap(world.x, world.y);
-    }
     /// Taps the middle of a cell.
     void tapCell(const C_Cell& cell) {
         Vec3 at = cell.object().position();

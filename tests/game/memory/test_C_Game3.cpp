@@ -91,7 +91,7 @@ TEST(C_Game3, TheFirstTouchAnywhereStartsWithTwoNumbersThatCoverAfterOneAndAHalf
 TEST(C_Game3, ATouchOnTheBackButtonLeavesWithoutStartingTheGame) {
     Numbers fixture;
     fixture.clearEvents();
-    fixture.tapControl("Back");
+    fixture.press("Back");
     EXPECT_EQ(fixture.soundsWithVolume(), std::vector<std::string>{"effect/12@1"});
     EXPECT_EQ(fixture.sceneLoads(), std::vector<int>{1});
 
@@ -110,7 +110,7 @@ TEST(C_Game3, ATouchOnTheBackButtonLeavesWithoutStartingTheGame) {
     under->object().setPosition(playing.engine().screenToWorld({canvas.x, 1280.0f - canvas.y, 0.0f}));
     playing.frames(1);
     playing.clearEvents();
-    playing.tapControl("Back");
+    playing.press("Back");
     // The scene has gone with the cell: the trace tells that it was not opened.
     EXPECT_EQ(playing.soundsWithVolume(), std::vector<std::string>{"effect/12@1"});
     for (const std::string& line : playing.logLines())
@@ -131,6 +131,7 @@ TEST(C_Game3, NumbersOpenInAscendingOrderAndTheLevelRisesOrFallsBack) {
     EXPECT_EQ(fixture.soundsWithVolume(), std::vector<std::string>{"effect/11@1"});
     fixture.tapCell(*fixture.cellWith(fixture.game().ml_TAskID[1]));
     EXPECT_EQ(fixture.label("Step"), "Curent Step :1");
+    EXPECT_EQ(fixture.platform().announced.back(), "Curent Step :1") << "a screen reader hears the result";
     EXPECT_TRUE(fixture.blocked());
     const long long solved = fixture.events().back().frame;
     fixture.wait(0.5);
@@ -150,6 +151,7 @@ TEST(C_Game3, NumbersOpenInAscendingOrderAndTheLevelRisesOrFallsBack) {
     for (C_Cell* cell : fixture.cells())
         EXPECT_FALSE(fixture.covered(*cell)) << "every number shows";
     EXPECT_EQ(fixture.label("Step"), "Curent Step :0");
+    EXPECT_EQ(fixture.platform().announced.back(), "Curent Step :0");
     const long long wrong = fixture.events().back().frame;
     fixture.wait(1.0);
     EXPECT_TRUE(fixture.cells().empty());

@@ -37,7 +37,7 @@ class Circles : public MemoryFixture {
     }
     /// Start button, animation, first task shown and turned plain: the player may answer.
     void startAndWait() {
-        tapControl("Start");
+        press("Start");
         framesUntil([&] { return C_CanStart::Instance->camStart; });
         frames(1); // the first permitted frame lights the first task
         waitForInput();
@@ -69,7 +69,7 @@ TEST(C_Game4, NothingHappensBeforeTheStartPermissionButTheBackButtonWorks) {
     EXPECT_TRUE(fixture.lit().empty());
     EXPECT_FALSE(C_CanStart::Instance->camStart);
 
-    fixture.tapControl("Back");
+    fixture.press("Back");
     EXPECT_EQ(fixture.soundsWithVolume(), std::vector<std::string>{"effect/12@1"});
     EXPECT_TRUE(fixture.hasLog("1222"));
     EXPECT_EQ(fixture.sceneLoads(), std::vector<int>{1});
@@ -78,7 +78,7 @@ TEST(C_Game4, NothingHappensBeforeTheStartPermissionButTheBackButtonWorks) {
 TEST(C_Game4, TheStartAnimationPlaysItsClipsAndGivesThePermissionForTheFirstTask) {
     Circles fixture;
     fixture.clearEvents();
-    fixture.tapControl("Start");
+    fixture.press("Start");
     EXPECT_EQ(fixture.engine().find("Start"), nullptr);
     EXPECT_EQ(fixture.label("Info"), "(hidden)");
     EXPECT_EQ(fixture.label("Step"), "Step : 0");

@@ -52,7 +52,7 @@ TEST(C_MainGame2, BeforeTheStartControlTheLabelReadsStepOneAndTouchesDoNothing) 
 TEST(C_MainGame2, TheStartControlShowsAOnePictureTaskForASecondAndWorksOncePerVisit) {
     Memories fixture;
     fixture.clearEvents();
-    fixture.tapControl("Start");
+    fixture.press("Start");
     EXPECT_EQ(fixture.soundsWithVolume(), std::vector<std::string>{"effect/3@0.6"});
     EXPECT_EQ(fixture.engine().find("Start"), nullptr) << "the start control hides once used";
     EXPECT_EQ(fixture.engine().find("Info"), nullptr);
@@ -74,7 +74,7 @@ TEST(C_MainGame2, TheStartControlShowsAOnePictureTaskForASecondAndWorksOncePerVi
 
 TEST(C_MainGame2, ARepeatedTaskBringsALongerOneASecondLaterAndAWrongTouchOneOfOnePicture) {
     Memories fixture;
-    fixture.tapControl("Start");
+    fixture.press("Start");
     for (int length = 1; length <= 4; ++length) {
         SCOPED_TRACE(length);
         EXPECT_EQ(fixture.label("Step"), "Curent Step :" + std::to_string(length));
@@ -164,7 +164,7 @@ TEST(C_MainGame2, TheBackKeyLeavesAtOnceAndTheBackButtonAfterAPause) {
     {
         Memories fixture;
         fixture.clearEvents();
-        fixture.tapControl("Back");
+        fixture.press("Back");
         EXPECT_EQ(fixture.soundsWithVolume(), std::vector<std::string>{"effect/12@1"});
         const long long pressed = fixture.events().back().frame;
         fixture.wait(0.5);

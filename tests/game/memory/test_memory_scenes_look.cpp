@@ -95,7 +95,7 @@ TEST(MemoryScenesLook, TheCirclesFieldLiesOnItsTrayAboveStart) {
     const Box frame = spriteBox(*fixture.engine().find("Tray"));
     EXPECT_GT(start.y - 70.0f, 640.0f - frame.low.y * 100.0f) << "START below the tray";
     EXPECT_LE(start.y, 1010.0f) << "START above the hill";
-    fixture.tapControl("Start"); // the step comes in place of the instructions
+    fixture.press("Start"); // the step comes in place of the instructions
     fixture.frames(2);
     expectGameType(fixture);
 }

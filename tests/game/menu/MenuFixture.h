@@ -26,23 +26,11 @@ inline GameSettings testSettings() {
     return settings;
 }
 
-/// The game's scenes; with `stubGames`, every game scene not built yet is an empty stand-in, so that a
-/// load from the menu can be seen.
-inline SceneList menuScenes(bool stubGames) {
-    SceneList scenes = makeSceneList(testSettings());
-    if (stubGames)
-        for (int index = 2; index <= 8; ++index)
-            if (!scenes.byIndex(index))
-                scenes.add({index, {"Stub" + std::to_string(index)},
-                            [](Engine& engine) { engine.createObject("StubScene"); }});
-    return scenes;
-}
-
 class MenuFixture : public SceneFixture {
 public:
     /// Boots the intro with a fresh run, the wheel's front index set to `activeGeme` for the menu.
-    explicit MenuFixture(int activeGeme = 0, bool stubGames = true, double frameSeconds = 1.0 / 60.0)
-        : SceneFixture(menuScenes(stubGames), 1, true, frameSeconds) {
+    explicit MenuFixture(int activeGeme = 0, double frameSeconds = 1.0 / 60.0)
+        : SceneFixture(makeSceneList(testSettings()), 1, true, frameSeconds) {
         resetRunState();
         C_StartMain::m_ActiveGeme = activeGeme;
     }
@@ -70,11 +58,6 @@ public:
     float nameAlpha(int position) { return panel(position).findChild("Name")->getComponent<SpriteView>()->color.a; }
     bool panelTouchable(int position) { return panel(position).getComponent<BoxHitArea>()->enabled(); }
 
-    /// Down and up at the centre of `name`'s hit area.
-    void press(const std::string& name) {
-        Vec3 at = engine().find(name)->getComponent<HitArea>()->worldCenter();
-        tap(at.x, at.y);
-    }
     /// A press and release on the wheel, then frames until the turn has ended; the turn's seconds.
     double turnOnce() {
         tap(kOnTheWheel.x, kOnTheWheel.y);

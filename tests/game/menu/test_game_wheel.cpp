@@ -67,7 +67,7 @@ TEST(GameWheel, PressedAndReleasedElsewhereItStillTurns) {
 
 // With frames of 0.05 s the blend lands on 360 degrees in one step, which the wheel reports as 0.
 TEST(GameWheel, TheLastTurnEndsAlsoWithLongFrames) {
-    MenuFixture fixture(5, true, 0.05);
+    MenuFixture fixture(5, 0.05);
     fixture.openMenu();
     expectRestingWith(fixture, 5);
     double seconds = fixture.turnOnce();

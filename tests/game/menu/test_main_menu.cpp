@@ -116,13 +116,13 @@ TEST(MainMenu, TheCrossPromotionEntryOpensItsPageAndLoadsNothing) {
 }
 
 TEST(MainMenu, AnEntryWhoseSceneIsMissingLoadsNothingAndSaysSoOnce) {
-    MenuFixture fixture(0, false);
+    MenuFixture fixture(0);
     fixture.openMenu();
-    fixture.engine().find("8")->name = "9"; // no scene 9 in the list
-    fixture.press("9");
+    fixture.engine().find("8")->name = "10"; // no scene 10 in the list
+    fixture.press("10");
     fixture.wait(1.0);
     EXPECT_TRUE(fixture.sceneLoads().empty());
-    EXPECT_EQ(fixture.logLines(), std::vector<std::string>{"scene 9 is not in the scene list"});
+    EXPECT_EQ(fixture.logLines(), std::vector<std::string>{"scene 10 is not in the scene list"});
     EXPECT_EQ(fixture.engine().sceneIndex(), 1);
 }
 
@@ -183,26 +183,59 @@ TEST(LeaderPanel, FadesInThenTakesTouchesAndFadesOutAtTheNextRelease) {
 }
 
 TEST(LeaderPanel, ShowsTheStoredRecords) {
-    MenuFixture fixture;
-    fixture.store().setInt("time", 37);
-    fixture.openMenu();
-    EXPECT_EQ(fixture.engine().find("Record1")->getComponent<WorldText>()->text, "Fifteen: 37 s");
+    struct Case {
+        std::vector<std::pair<std::string, int>> ints;
+        float points;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {{}, 0.0f,
+         {"MY RECORDS", "Fifteen: no game yet", "Picture puzzle: no game yet", "Pairs: no game yet",
+          "Memories: no game yet", "Numbers: no game yet", "Circles: no game yet"}},
+        {{{"time", 53}, {"FifteenBest", 31}, {"PictureBest", 125}, {"PairsBest3x2", 9}, {"PairsBest4x4", 21},
+          {"MemoriesBest", 7}, {"NumbersBest", 6}, {"CirclesBest", 0}},
+         350.0f,
+         {"MY RECORDS", "Fifteen: best 31 s", "Picture puzzle: best 2 min 5 s", "Pairs: 350 points, 4x4 in 21 s",
+          "Memories: best step 7", "Numbers: best step 6", "Circles: best step 0"}},
+        // Wins kept before the fastest time was: the game's own longest time is a time won in.
+        {{{"time", 37}}, 12.5f,
+         {"MY RECORDS", "Fifteen: won in 37 s", "Picture puzzle: no game yet", "Pairs: 12.5 points",
+          "Memories: no game yet", "Numbers: no game yet", "Circles: no game yet"}},
+    };
+    for (const Case& c : cases) {
+        MenuFixture fixture;
+        for (const auto& [key, value] : c.ints) fixture.store().setInt(key, value);
+        if (c.points > 0.0f) fixture.store().setFloat("AllPoints", c.points);
+        fixture.openMenu();
+        std::vector<std::string> texts;
+        for (int i = 0; SceneObject* entry = fixture.engine().find("Record" + std::to_string(i)); ++i) {
+            const WorldText& text = *entry->getComponent<WorldText>();
+            texts.push_back(text.text);
+            EXPECT_TRUE(text.bold);
+            EXPECT_GT(text.rimPixels, 0.0f) << text.text;
+        }
+        EXPECT_EQ(texts, c.lines);
+        EXPECT_EQ(fixture.engine().find("Progress")->getComponent<WorldText>()->text, "MY PROGRESS");
+    }
 }
 
-TEST(LeaderPanel, ListsTheGamesThatCanBePlayedInTheMenusTextLook) {
+TEST(LeaderPanel, ItsProgressEntryOpensTheProgressScreenOnlyWhileThePanelIsOut) {
     MenuFixture fixture;
     fixture.openMenu();
-    std::vector<std::string> texts;
-    for (int i = 0; SceneObject* entry = fixture.engine().find("Record" + std::to_string(i)); ++i) {
-        const WorldText& text = *entry->getComponent<WorldText>();
-        texts.push_back(text.text);
-        EXPECT_TRUE(text.bold);
-        EXPECT_GT(text.rimPixels, 0.0f) << text.text;
-    }
-    std::vector<std::string> expected{"MY RECORDS", "Fifteen: no game yet", "Picture puzzle: untimed"};
-    // The pairs line shows once the pairs game is in the list, not before.
-    if (fixture.engine().scenes().byName("Para")) expected.push_back("Pairs: no game yet");
-    EXPECT_EQ(texts, expected);
+    fixture.press("Progress");
+    fixture.wait(1.0);
+    EXPECT_TRUE(fixture.sceneLoads().empty()) << "hidden, the entry takes no press";
+
+    fixture.press("leaderbord");
+    fixture.wait(1.1);
+    fixture.clearEvents();
+    fixture.press("Progress");
+    EXPECT_EQ(fixture.sounds(), std::vector<std::string>{"effect/10"});
+    fixture.wait(0.25);
+    EXPECT_TRUE(fixture.sceneLoads().empty());
+    fixture.wait(0.1);
+    EXPECT_EQ(fixture.sceneLoads(), std::vector<int>{9});
+    EXPECT_EQ(fixture.engine().sceneName(), "Progress");
 }
 
 namespace {

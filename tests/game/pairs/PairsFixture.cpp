@@ -2,7 +2,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/UiControl.h"
 #include "game/pairs/C_ButtonControll.h"
 #include "game/pairs/C_GameControl1.h"
 #include "game/pairs/C_GameItem.h"
@@ -71,16 +70,6 @@ C_ButtonControll& PairsFixture::menu() {
     return *engine().find("Game")->getComponent<C_ButtonControll>();
 }
 
-void PairsFixture::tapControl(const std::string& name) {
-    SceneObject* object = engine().find(name);
-    ASSERT_NE(object, nullptr) << name;
-    auto* control = object->getComponent<UiControl>();
-    ASSERT_NE(control, nullptr) << name;
-    Vec2 canvas = control->canvasCentre();
-    Vec3 world = engine().screenToWorld({canvas.x, 1280.0f - canvas.y, 0.0f});
-    tap(world.x, world.y);
-}
-
 void PairsFixture::slideSize(float value) {
     auto* slider = engine().find("SizeSlider")->getComponent<Slider>();
     ASSERT_TRUE(slider->slideTo(value)) << "the slider does not take a drag now";
@@ -89,8 +78,8 @@ void PairsFixture::slideSize(float value) {
 
 void PairsFixture::startRound(float sizeValue, int speedControl) {
     slideSize(sizeValue);
-    tapControl("Speed" + std::to_string(speedControl));
-    tapControl("Start");
+    press("Speed" + std::to_string(speedControl));
+    press("Start");
 }
 
 void PairsFixture::waitForPlay() {

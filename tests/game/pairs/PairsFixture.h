@@ -34,8 +34,6 @@ class PairsFixture : public SceneFixture {
     C_UI& ui();
     C_ButtonControll& menu();
 
-    /// Taps the centre of a screen UI control, as a player would.
-    void tapControl(const std::string& name);
     /// Drags the size slider to `value` (0 to 4) as a player would.
     void slideSize(float value);
     /// Chooses a size and a speed (1, 2 or 3 for the controls Speed1..Speed3), then presses START.

@@ -2,6 +2,8 @@
 // pictures and places from the dump during the countdown; a second run with the same seed deals the same
 // board and plays it (a double tap, every pair, a second board started twice and left to run out). The
 // checks read the events that matter from the trace, not the whole trace.
+#include "support/ScratchFolder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,12 +27,6 @@ struct Card {
     float x = 0.0f, y = 0.0f;
     std::string picture;
 };
-
-fs::path workFolder() {
-    fs::path folder = fs::temp_directory_path() / ("brainwheel_pairs_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    return folder;
-}
 
 void writeFile(const fs::path& file, const std::string& text) {
     std::ofstream out(file);
@@ -119,7 +115,8 @@ wait 3.5
 } // namespace
 
 TEST(PairsCommandLine, AScriptedRoundFindsEveryPairWinsAndSavesThenALeftRoundIsLost) {
-    const fs::path work = workFolder();
+    ScratchFolder scratch("pairs-run");
+    const fs::path work = scratch.path();
     const int seed = 5;
     writeFile(work / "deal.script", std::string(kDeal) + "dump " + (work / "deal.json").string() + "\n");
     ASSERT_EQ(runGame(work / "deal.script", work / "deal.jsonl", seed), 0);
@@ -173,5 +170,4 @@ TEST(PairsCommandLine, AScriptedRoundFindsEveryPairWinsAndSavesThenALeftRoundIsL
     EXPECT_EQ(count(events, "pref", "key", "AllPoints", lose), 0);
     EXPECT_EQ(uiText(work / "again.json", "Points"), "You Points : 8")
         << "kept after leaving and coming back";
-    fs::remove_all(work);
 }

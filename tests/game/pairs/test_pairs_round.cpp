@@ -72,7 +72,7 @@ TEST(PairsRound, TheRewardOfEverySizeAndSpeedWithAtMostSevenDigits) {
         for (int speed = 1; speed <= 3; ++speed) {
             SCOPED_TRACE(std::string(sizes[size]) + " at Speed" + std::to_string(speed));
             fixture.slideSize(static_cast<float>(size));
-            fixture.tapControl("Speed" + std::to_string(speed));
+            fixture.press("Speed" + std::to_string(speed));
             EXPECT_EQ(fixture.ui().m_SliderText->text, sizes[size]);
             EXPECT_EQ(fixture.ui().m_reward->text, expected[size][speed - 1]);
         }
@@ -97,7 +97,7 @@ TEST(PairsRound, TheBoardsTrayHidesOnlyWhileTheSettingsStandFullyInFrontOfIt) {
     fixture.slideSize(4.0f); // the "5x4" tray reaches below the settings panel
     const SpriteView& tray = *fixture.engine().find("Tray")->getComponent<SpriteView>();
     EXPECT_FALSE(tray.visible);
-    fixture.tapControl("Start");
+    fixture.press("Start");
     EXPECT_TRUE(tray.visible) << "as soon as the settings turn away";
     fixture.waitForPlay();
     EXPECT_TRUE(tray.visible);
@@ -256,7 +256,7 @@ TEST(PairsRound, AfterALossWithPairsFoundAndACardOpenTheNextBoardStartsAfresh) {
     fixture.waitForSettings();
     fixture.clearEvents();
 
-    fixture.tapControl("Start");
+    fixture.press("Start");
     fixture.waitForPlay();
     pairs = fixture.pairs();
     // The first pick of the new board opens a new attempt: a wrong second card turns both back.
@@ -369,8 +369,8 @@ TEST(PairsRound, ACardWhoseTurnBackIsDueIsNotPickedUntilItHasTurned) {
 
 TEST(PairsRound, StartBuildsOneBoardOnlyFromTheSettingsAndTheSettingsWaitForTheResult) {
     PairsFixture fixture;
-    fixture.tapControl("Start");
-    fixture.tapControl("Start"); // during the turn-away
+    fixture.press("Start");
+    fixture.press("Start"); // during the turn-away
     fixture.engine().find("Game")->getComponent<C_ButtonControll>()->f_StartGame();
     fixture.frames(1);
     EXPECT_EQ(fixture.cardCount(), 6);
@@ -429,12 +429,12 @@ TEST(PairsRound, TheBackKeyAndTheBackButtonLeaveForTheMenuAtAnyTime) {
         SCOPED_TRACE(c.label);
         PairsFixture fixture;
         if (c.after >= 0.0) {
-            fixture.tapControl("Start");
+            fixture.press("Start");
             fixture.wait(c.after);
         }
         fixture.clearEvents();
         if (c.button)
-            fixture.tapControl("Back");
+            fixture.press("Back");
         else
             fixture.back();
         fixture.frames(1);
@@ -452,10 +452,10 @@ TEST(PairsRound, WithoutASoundPlayerTheGamePlaysSilentlyWinsAndLoses) {
     matchAll(fixture);
     fixture.waitForSettings();
     EXPECT_EQ(fixture.storedPoints(), 1.9999999f);
-    fixture.tapControl("Start");
+    fixture.press("Start");
     ASSERT_TRUE(fixture.runUntil([&] { return fixture.hasLog("lose"); }, 110.0));
     fixture.waitForSettings();
-    fixture.tapControl("Back");
+    fixture.press("Back");
     fixture.frames(1);
     EXPECT_TRUE(fixture.sounds().empty());
     EXPECT_EQ(fixture.sceneLoads().back(), 1);

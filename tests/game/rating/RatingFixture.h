@@ -1,5 +1,4 @@
-// The game's own scene list on the headless fixture, with the rating prompts' settings at hand and
-// stand-ins named like the game scenes not built yet, so that the button menu's loads can be seen.
+// The game's own scene list on the headless fixture, with the rating prompts' settings at hand.
 #pragma once
 
 #include "engine/ui/UiImage.h"
@@ -26,21 +25,12 @@ inline GameSettings ratingSettings(int showCount = 2, int showDelayCount = 2) {
     return settings;
 }
 
-inline SceneList ratingScenes(const GameSettings& settings) {
-    SceneList scenes = makeSceneList(settings);
-    const std::map<int, std::string> games{{2, "Para"}, {3, "memories"}, {4, "circle"}, {5, "15"}, {6, "Number"}};
-    for (const auto& [index, name] : games)
-        if (!scenes.byIndex(index))
-            scenes.add({index, {name}, [](Engine& engine) { engine.createObject("StubScene"); }});
-    return scenes;
-}
-
 class RatingFixture : public SceneFixture {
 public:
     /// The intro is built with `prefs` already stored; its first frame has run.
     explicit RatingFixture(const GameSettings& settings = ratingSettings(),
                            const std::map<std::string, int>& prefs = {})
-        : SceneFixture(ratingScenes(settings), 1, false) {
+        : SceneFixture(makeSceneList(settings), 1, false) {
         resetRunState();
         for (const auto& [key, value] : prefs) store().setInt(key, value);
         engine().boot();
@@ -62,11 +52,6 @@ public:
         window().f_ShowRateWin();
         runUntil([this] { return windowObject().position().y == TamskLibrary::CT_RateUs::kShownY; }, 5.0);
         frames(1);
-    }
-    /// Down and up at the centre of the hit area at `path`.
-    void press(const std::string& path) {
-        Vec3 at = engine().find(path)->getComponent<HitArea>()->worldCenter();
-        tap(at.x, at.y);
     }
     float alphaOf(const std::string& path) { return engine().find(path)->getComponent<UiImage>()->color.a; }
 };

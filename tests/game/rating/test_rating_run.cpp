@@ -2,6 +2,7 @@
 // offered after the menu's opening, a high star and OK are chosen, then the button menu is entered
 // from the main menu and a game started from it. Checks the events that matter in the trace.
 #include "app/desktop/App.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -45,9 +46,8 @@ int runGame(std::vector<std::string> args) {
 } // namespace
 
 TEST(RatingRun, FromTheIntroTheWindowTakesARatingAndTheButtonMenuStartsAGame) {
-    fs::path work = fs::temp_directory_path() / ("brainwheel_rating_run_" + std::to_string(::getpid()));
-    fs::remove_all(work);
-    fs::create_directories(work);
+    ScratchFolder scratch("rating-run");
+    const fs::path work = scratch.path();
 
     json settings;
     std::ifstream(std::string(TEST_ASSETS) + "/settings.json") >> settings;
@@ -90,13 +90,11 @@ TEST(RatingRun, FromTheIntroTheWindowTakesARatingAndTheButtonMenuStartsAGame) {
     json prefs = json::parse(stored);
     EXPECT_EQ(prefs["values"]["RateButton"]["int"], 666);
     EXPECT_EQ(prefs["values"]["RateUs"]["int"], 1);
-    fs::remove_all(work);
 }
 
 TEST(RatingRun, OverTheMenuEachStarTakesItsPressInAWindowAsHeadless) {
-    fs::path work = fs::temp_directory_path() / ("brainwheel_rating_stars_" + std::to_string(::getpid()));
-    fs::remove_all(work);
-    fs::create_directories(work);
+    ScratchFolder scratch("rating-stars");
+    const fs::path work = scratch.path();
     json settings;
     std::ifstream(std::string(TEST_ASSETS) + "/settings.json") >> settings;
     settings["showCount"] = 1;
@@ -130,7 +128,6 @@ TEST(RatingRun, OverTheMenuEachStarTakesItsPressInAWindowAsHeadless) {
     EXPECT_EQ(starLines(work / "headless.jsonl"), expected) << "headless";
 
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
-        fs::remove_all(work);
         GTEST_SKIP() << "no xvfb-run here: the window run is skipped";
     }
     std::string command = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 800x1280x24' '" BRAINWHEEL_BINARY
@@ -138,5 +135,4 @@ TEST(RatingRun, OverTheMenuEachStarTakesItsPressInAWindowAsHeadless) {
     for (const std::string& arg : args("window")) command += " '" + arg + "'";
     ASSERT_EQ(std::system((command + " >/dev/null 2>&1").c_str()), 0);
     EXPECT_EQ(starLines(work / "window.jsonl"), expected) << "in a window";
-    fs::remove_all(work);
 }

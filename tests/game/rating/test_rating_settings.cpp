@@ -1,6 +1,7 @@
 // The rating prompts' settings: the window's ShowCount and the popup's ShowDelayCount are whole numbers
 // from 0 to 1000; anything else stops the start with a message naming the file and the field.
 #include "game/common/GameSettings.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -15,7 +16,8 @@ using nlohmann::json;
 TEST(RatingSettings, ShowCountsAreWholeNumbersFromZeroTo1000) {
     json base;
     std::ifstream(std::string(TEST_ASSETS) + "/settings.json") >> base;
-    const fs::path file = fs::temp_directory_path() / ("brainwheel_settings_" + std::to_string(::getpid()) + ".json");
+    ScratchFolder folder("settings");
+    const fs::path file = folder / "settings.json";
     struct Case {
         const char* field;
         json value; // null: the field is left out
@@ -54,5 +56,4 @@ TEST(RatingSettings, ShowCountsAreWholeNumbersFromZeroTo1000) {
             EXPECT_NE(message.find(std::string("\"") + c.field + "\": " + c.problem), std::string::npos) << message;
         }
     }
-    fs::remove(file);
 }

@@ -1,8 +1,8 @@
-// The page around the game: fetches the program (game.wasm) and its assets (game.data) at once, showing
-// the bytes received on the loading screen's bar, compiles the program while it arrives, starts game.js
-// once the assets are in, waits for the game's fonts before the first frame, offers the hooks that
-// tests and benchmarks use (window.brainwheel), and registers the service worker that keeps the game
-// playable offline after the first visit.
+// The page around the game: once the loading screen is up, fetches the program (game.wasm), its assets
+// (game.data) and the game's fonts, showing the bytes received on the loading screen's bar, compiles
+// the program while it arrives, starts game.js once the assets are in, waits for the game's fonts
+// before the first frame, offers the hooks that tests and benchmarks use (window.brainwheel), and
+// registers the service worker that keeps the game playable offline after the first visit.
 (function () {
   var hooks = window.brainwheel = window.brainwheel || {trace: [], log: []};
   hooks.verbose = /[?&]verbose\b/.test(location.search);
@@ -59,12 +59,30 @@
     });
   }
 
+  // The downloads start once the loading screen is up: its first paint waits for nothing but the page.
+  // (A hidden page draws no frames: the timer starts them there.)
+  var painted = new Promise(function (resolve) {
+    requestAnimationFrame(function () { setTimeout(resolve, 0); });
+    setTimeout(resolve, 200);
+  });
+  var fonts = painted.then(function () {
+    // The game's fonts come beside the program, not after it; game.js too, for when the assets are in.
+    var script = document.createElement('link');
+    script.rel = 'preload';
+    script.as = 'script';
+    script.href = 'game.js';
+    document.head.appendChild(script);
+    if (!document.fonts || !document.fonts.load) return;
+    return Promise.all([document.fonts.load('bold 32px "BrainWheel Sans"'), document.fonts.load('32px "BrainWheel Sans"')])
+      .catch(function () {}); // drawn in the page's own sans-serif then
+  });
   // The program compiles while it downloads (off the page's thread where the browser can).
-  var compiled = fetchCounted('game.wasm').then(function (response) {
+  var compiled = painted.then(function () { return fetchCounted('game.wasm'); }).then(function (response) {
     if (WebAssembly.compileStreaming) return WebAssembly.compileStreaming(response);
     return response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
   });
-  var assets = fetchCounted('game.data').then(function (response) { return response.arrayBuffer(); });
+  var assets = painted.then(function () { return fetchCounted('game.data'); })
+    .then(function (response) { return response.arrayBuffer(); });
 
   window.Module = {
     canvas: document.getElementById('game'),
@@ -78,11 +96,8 @@
     getPreloadedPackage: function () { return hooks.assetBytes; },
     preRun: [function () {
       hooks.assetBytes = null; // in the program's file system now
-      if (!document.fonts || !document.fonts.load) return;
       Module.addRunDependency('fonts');
-      Promise.all([document.fonts.load('bold 32px "BrainWheel Sans"'), document.fonts.load('32px "BrainWheel Sans"')])
-        .catch(function () {}) // drawn in the page's own sans-serif then
-        .then(function () { Module.removeRunDependency('fonts'); });
+      fonts.then(function () { Module.removeRunDependency('fonts'); });
     }],
     onRuntimeInitialized: function () {
       var text = function (name, types, values) { return Module.ccall(name, 'string', types, values); };
