@@ -1,6 +1,7 @@
 // Drawing only on change must never freeze the screen: over random play in every scene of the game
 // (new scenes are taken in as they join the list), whenever the frame's draw list differs from the last
 // one, the engine's change hash differs too.
+#include "support/TestGameSettings.h"
 #include "engine/drawing/DrawList.h"
 #include "game/common/GameSettings.h"
 #include "game/scenes/SceneTable.h"
@@ -10,13 +11,7 @@
 
 namespace {
 
-GameSettings testSettings() {
-    GameSettings settings;
-    settings.appStoreId = "game.test.redraw";
-    settings.publisherName = "Test+Maker";
-    settings.promotedAppId = "game.test.other";
-    return settings;
-}
+GameSettings testSettings() { return testGameSettings("game.test.redraw"); }
 
 struct Watch {
     std::uint64_t list = 0, look = 0;

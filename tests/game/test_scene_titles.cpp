@@ -1,4 +1,5 @@
 // A screen reader hears which scene opened, by the name a player knows it by, and a voice line's words.
+#include "support/TestGameSettings.h"
 #include "game/common/GameSettings.h"
 #include "game/scenes/SceneTable.h"
 #include "support/SceneFixture.h"
@@ -10,11 +11,7 @@
 
 TEST(SceneTitles, EachSceneIsAnnouncedAsItOpensAndVoiceLinesBySayingTheirWords) {
     resetRunState();
-    GameSettings settings;
-    settings.appStoreId = "game.test.titles";
-    settings.publisherName = "Test+Maker";
-    settings.promotedAppId = "game.test.other";
-    SceneFixture fixture(makeSceneList(settings), 3);
+    SceneFixture fixture(makeSceneList(testGameSettings("game.test.titles")), 3);
     const std::map<std::string, std::string> titles{
         {"Intro", "Brain Wheel"}, {"Main", "Brain Wheel"}, {"Para", "Pairs"},  {"memories", "Memories"},
         {"circle", "Circles"},    {"15", "Fifteen"},       {"Number", "Numbers"}, {"Picture", "Picture puzzle"},

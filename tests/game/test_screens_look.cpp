@@ -1,6 +1,7 @@
 // What every screen shares (assets/README.md, "Screens"), judged on what the engine hands a backend to
 // draw: no text under the smallest size a player can read on a small phone, the instructions in their
 // size, one START, and titles in white capitals on the back button's line.
+#include "support/TestGameSettings.h"
 #include "engine/drawing/DrawList.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextLabel.h"
@@ -24,13 +25,7 @@ namespace {
 constexpr float kSmallWindowScale = 450.0f / 800.0f; ///< the default 450 x 720 window
 constexpr float kSmallestWindowPixels = 17.0f;      ///< a line's height there, at the least
 
-GameSettings testSettings() {
-    GameSettings settings;
-    settings.appStoreId = "game.test.look";
-    settings.publisherName = "Test+Maker";
-    settings.promotedAppId = "game.test.other";
-    return settings;
-}
+GameSettings testSettings() { return testGameSettings("game.test.look"); }
 
 class Screens : public SceneFixture {
 public:

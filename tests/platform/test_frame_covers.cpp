@@ -1,5 +1,6 @@
 // What covers the whole design frame runs on into the bands of a tall screen: which items count, and
 // that every scene of the game has its backdrop among them on an upright phone.
+#include "support/TestGameSettings.h"
 #include "engine/core/DesignFrame.h"
 #include "game/common/GameSettings.h"
 #include "game/scenes/SceneTable.h"
@@ -64,13 +65,7 @@ TEST(FrameCovers, OnlyUprightQuadsOverTheWholeFrameCount) {
     EXPECT_EQ(coversOf(list).size(), 1u);
 }
 
-GameSettings testSettings() {
-    GameSettings settings;
-    settings.appStoreId = "game.test.bands";
-    settings.publisherName = "Test+Maker";
-    settings.promotedAppId = "game.test.other";
-    return settings;
-}
+GameSettings testSettings() { return testGameSettings("game.test.bands"); }
 
 // Every scene shows an opaque picture over the whole frame (its backdrop) from its first second on, so
 // the bands of an upright phone show the scene, never black.

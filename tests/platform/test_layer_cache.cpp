@@ -1,5 +1,6 @@
 // The software renderer keeps a scene's unchanged bottom layers in a texture and draws only what lies
 // above them; what shows must be the same pixels as drawing everything every frame.
+#include "support/TestGameSettings.h"
 #include "game/common/GameSettings.h"
 #include "game/scenes/SceneTable.h"
 #include "platform/sdl/FrameDrawer.h"
@@ -80,11 +81,7 @@ TEST(LayerCache, KeptLayersShowTheSamePixelsAsDrawingEverything) {
     std::unique_ptr<FrameDrawer> cached = screen.drawer(true), plain = screen.drawer(false);
 
     resetRunState();
-    GameSettings settings;
-    settings.appStoreId = "game.test.layers";
-    settings.publisherName = "Test+Maker";
-    settings.promotedAppId = "game.test.other";
-    SceneFixture fixture(makeSceneList(settings), 5);
+    SceneFixture fixture(makeSceneList(testGameSettings("game.test.layers")), 5);
     fixture.wait(8.0); // past the intro: the main menu at rest, then a turn of its wheel
     std::size_t mostKept = 0;
     for (int frame = 0; frame < 90; ++frame) {

@@ -2,6 +2,7 @@
 // the panels by wheel position, presses on them, and whole wheel turns.
 #pragma once
 
+#include "support/TestGameSettings.h"
 #include "engine/drawing/SpriteView.h"
 #include "game/common/GameSettings.h"
 #include "game/menu/C_StartMain.h"
@@ -18,13 +19,7 @@ constexpr std::array<int, 6> kWheelScenes{2, 3, 6, 4, 5, 7};
 /// A point on the wheel's disc, away from every panel and button.
 const Vec3 kOnTheWheel{-3.0f, 0.2f, 0.0f};
 
-inline GameSettings testSettings() {
-    GameSettings settings;
-    settings.appStoreId = "game.test.wheel";
-    settings.publisherName = "Test+Maker";
-    settings.promotedAppId = "game.test.other";
-    return settings;
-}
+inline GameSettings testSettings() { return testGameSettings("game.test.wheel"); }
 
 class MenuFixture : public SceneFixture {
 public:

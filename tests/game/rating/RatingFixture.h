@@ -1,6 +1,7 @@
 // The game's own scene list on the headless fixture, with the rating prompts' settings at hand.
 #pragma once
 
+#include "support/TestGameSettings.h"
 #include "engine/ui/UiImage.h"
 #include "game/common/GameSettings.h"
 #include "game/rating/CT_RateUs.h"
@@ -13,10 +14,7 @@
 namespace rating_test {
 
 inline GameSettings ratingSettings(int showCount = 2, int showDelayCount = 2) {
-    GameSettings settings;
-    settings.appStoreId = "game.test.wheel";
-    settings.publisherName = "Test+Maker";
-    settings.promotedAppId = "game.test.other";
+    GameSettings settings = testGameSettings("game.test.wheel");
     settings.developerId = "Test+Maker";
     settings.storeWebHost = "https://store.test";
     settings.rateKey = "RateMenu";
