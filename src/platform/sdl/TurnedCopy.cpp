@@ -206,7 +206,6 @@ bool TurnedCopies::draw(const Draw& request) {
             // A little room to spare: a turning picture's box grows and shrinks from frame to frame.
             copy.width = std::max(copy.width, shown.w + shown.w / 8);
             copy.height = std::max(copy.height, shown.h + shown.h / 8);
-            SDL_Log("DBG new copy %d x %d", copy.width, copy.height);
             copy.turned = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                             copy.width, copy.height);
             if (!copy.turned) {
