@@ -14,7 +14,7 @@ namespace {
 /// Drawing a kept texture costs about one opaque copy of the window; redrawing items costs their blended
 /// area plus a fixed overhead each. Keep items only when that saves at least half a window's worth.
 constexpr float kItemOverheadPixels = 1500.0f;
-constexpr float kCachePaysAt = 1.5f; // windows' worth of pixels
+constexpr float kCachePaysAt = 1.2f; // windows' worth of pixels
 
 SDL_Color toColor(const Color& c) {
     Rgba8 channels = toRgba8(c);

@@ -16,7 +16,7 @@ SDL_Texture* StretchedCopies::copyOf(SDL_Texture* texture, unsigned picture, con
     for (Copy& copy : copies_)
         if (copy.from == texture && copy.picture == picture && SDL_RectEquals(&copy.source, &source) &&
             copy.width == width && copy.height == height) {
-            copy.used = true;
+            copy.lastUsed = frame_;
             return copy.stretched;
         }
     Uint32 format = 0;
@@ -54,18 +54,17 @@ SDL_Texture* StretchedCopies::copyOf(SDL_Texture* texture, unsigned picture, con
     SDL_GetTextureScaleMode(texture, &scale);
     SDL_SetTextureBlendMode(stretched, blend);
     SDL_SetTextureScaleMode(stretched, scale);
-    copies_.push_back(Copy{texture, picture, source, width, height, stretched, true});
+    copies_.push_back(Copy{texture, picture, source, width, height, stretched, frame_});
     return stretched;
 }
 
 void StretchedCopies::endFrame(bool keepUsed) {
-    for (Copy& copy : copies_) {
-        if (!copy.used || !keepUsed) {
+    for (Copy& copy : copies_)
+        if (!keepUsed || frame_ - copy.lastUsed >= kKeptFrames) {
             SDL_DestroyTexture(copy.stretched);
             copy.stretched = nullptr;
         }
-        copy.used = false;
-    }
+    ++frame_;
     copies_.erase(std::remove_if(copies_.begin(), copies_.end(), [](const Copy& c) { return !c.stretched; }),
                   copies_.end());
 }

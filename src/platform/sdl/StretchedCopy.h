@@ -22,7 +22,7 @@ class StretchedCopies {
     /// to `width` x `height` as SDL stretches it, in a streaming texture with the source's blend and
     /// scale modes; null if it cannot be made.
     SDL_Texture* copyOf(SDL_Texture* texture, unsigned picture, const SDL_Rect& source, int width, int height);
-    /// Lets go of the copies the frame just drawn did not use, or of all if `keepUsed` is false.
+    /// Lets go of the copies the last few frames drawn did not use, or of all if `keepUsed` is false.
     void endFrame(bool keepUsed = true);
 
   private:
@@ -32,8 +32,12 @@ class StretchedCopies {
         SDL_Rect source{};
         int width = 0, height = 0;
         SDL_Texture* stretched = nullptr;
-        bool used = false;
+        unsigned lastUsed = 0;
     };
+    /// A picture that turns is cut to whole pixels a pixel wider in some frames than in others, so
+    /// a copy is kept a few frames after its last use.
+    static constexpr unsigned kKeptFrames = 8;
+    unsigned frame_ = 0;
     SDL_Renderer* renderer_;
     std::vector<Copy> copies_;
 };

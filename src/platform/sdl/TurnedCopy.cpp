@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace turned {
 
@@ -59,6 +60,13 @@ void turnFiltered(const SDL_Surface& picture, const Placement& placement, SDL_FP
             const Uint8* p01 = p00 + 4;
             const Uint8* p10 = p00 + picture.pitch;
             const Uint8* p11 = p10 + 4;
+            // Art is mostly flat colour: where the four pixels agree, the filter gives that pixel exactly.
+            Uint32 same = 0;
+            std::memcpy(&same, p00, 4);
+            if (std::memcmp(p00, p01, 4) == 0 && std::memcmp(p00, p10, 4) == 0 && std::memcmp(p00, p11, 4) == 0) {
+                std::memcpy(to, &same, 4);
+                continue;
+            }
             if (flipX) {
                 std::swap(p00, p01);
                 std::swap(p10, p11);
