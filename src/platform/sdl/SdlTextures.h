@@ -36,6 +36,7 @@ class TextureCache {
         SDL_Rect area{0, 0, 0, 0};      ///< the image's pixels within the texture
         int textureWidth = 0;
         int textureHeight = 0;
+        unsigned picture = 0; ///< which picture the texture holds: a freed texture's handle may come back
     };
     /// The texture pixels of an image; no texture if it cannot be loaded (said once in the log).
     Loaded texture(const Image& image);
@@ -74,6 +75,8 @@ class TextureCache {
     /// Pixels of `image` at `density` in the textures' format (safe on any thread).
     static ArtRasteriser::Pixels rasteriseAt(const Image& image, float density);
     Loaded upload(Entry& entry, const Image& image, const ArtRasteriser::Pixels& pixels);
+    /// A texture of its own for one image's pixels.
+    SDL_Texture* ownTexture(SDL_Surface* pixels);
     bool placeInAtlas(SDL_Surface* pixels, Loaded& loaded);
     void clearAtlas();
 
@@ -85,6 +88,8 @@ class TextureCache {
     float density_ = 1.0f;
     float loadedDensity_ = 0.0f; ///< the density the art in the cache was rasterised at
     unsigned frame_ = 0;
+    unsigned pictures_ = 0; ///< pictures uploaded so far
+    bool software_ = false; ///< SDL's software renderer: textures are streaming, so turned copies can read them
     bool trimDue_ = false;     ///< the workers' memory goes back once the scene's art is all in
     ArtRasteriser rasteriser_; ///< last: its workers stop before the rest goes
 };
