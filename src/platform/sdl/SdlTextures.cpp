@@ -227,7 +227,13 @@ void TextureCache::prepare(const std::vector<const Image*>& images,
     const float density = density_;
     rasteriser_.start(order, [density](const Image& image) { return rasteriseAt(image, density); });
     trimDue_ = !order.empty();
-    for (const Image* image : shownFirst) texture(*image);
+    shownFirst_ = std::move(shownFirst);
+}
+
+void TextureCache::takeFirst() {
+    // Those not begun yet are rasterised here, beside the workers.
+    for (const Image* image : shownFirst_) texture(*image);
+    shownFirst_.clear();
 }
 
 bool TextureCache::takeRasterised() {
