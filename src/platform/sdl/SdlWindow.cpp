@@ -26,6 +26,8 @@
 
 namespace {
 
+constexpr double kReleaseKeptAfterSeconds = 1.0;
+
 // The window's class (X11) and application id (Wayland): the desktop entry's StartupWMClass, whatever
 // the binary is called. A class set in the environment still wins.
 constexpr const char* kWindowClass = "brainwheel";
@@ -76,6 +78,8 @@ struct SdlWindow::State {
     Letterbox box;
     ShownFrame frame;
     long long framesShown = 0;
+    double lastDrawn = 0.0;    ///< when a frame was last drawn (seconds)
+    bool keptReleased = false; ///< the drawer's kept layers went since
     DrawList shownList;          ///< for screenshots
     Window::PresentTimes lastTimes;
 
@@ -84,6 +88,8 @@ struct SdlWindow::State {
 
     /// Moves the frame's slot on by a frame (from `now` after a stall) and returns when the next starts.
     double nextFrameDue(double frameSeconds, double now);
+    /// Lets the drawer give back its kept layers once nothing new was drawn for a while.
+    void releaseKeptIfIdle(double now);
 
     mutable std::string preferenceFolder;
 
@@ -316,6 +322,8 @@ Window::Presented SdlWindow::draw(const DrawList& list, bool force) {
     std::uint64_t hash = hashDrawList(list);
     if (!force && s.frame.showsSame(hash)) return Presented::Unchanged;
     double began = nowSeconds();
+    s.lastDrawn = began;
+    s.keptReleased = false;
     s.drawer->draw(list, s.outputWidth, s.outputHeight);
     double drawn = nowSeconds();
     SDL_RenderPresent(s.renderer);
@@ -363,9 +371,17 @@ double SdlWindow::State::nextFrameDue(double frameSeconds, double now) {
     return frameDue;
 }
 
+void SdlWindow::State::releaseKeptIfIdle(double now) {
+    // A second with nothing new drawn: the kept layers and copies can go until something moves.
+    if (keptReleased || !drawer || now - lastDrawn < kReleaseKeptAfterSeconds) return;
+    drawer->releaseKept();
+    keptReleased = true;
+}
+
 void SdlWindow::waitForNextFrame(double frameSeconds) {
     State& s = *state_;
     double now = nowSeconds();
+    s.releaseKeptIfIdle(now);
     // One plain sleep to the frame's slot: input is read once a frame anyway, and waiting on the event
     // queue instead woke the game a dozen times a frame to pump the window system.
     const double due = s.nextFrameDue(frameSeconds, now);
@@ -384,6 +400,7 @@ int SdlWindow::restFor(double frameSeconds, int frames) {
     }
     State& s = *state_;
     double now = nowSeconds();
+    s.releaseKeptIfIdle(now);
     const double next = s.nextFrameDue(frameSeconds, now);
     const double wake = next + (frames - 1) * frameSeconds;
     const double left = wake - now;
