@@ -2,6 +2,7 @@
 
 #include "engine/core/DesignFrame.h"
 
+#include "platform/common/ArtCache.h"
 #include "platform/common/Letterbox.h"
 #include "platform/common/ShownFrame.h"
 #include "platform/sdl/FrameDrawer.h"
@@ -65,6 +66,7 @@ struct SdlWindow::State {
     bool videoStarted = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<ArtCache> artCache;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<TextRenderer> texts;
     std::unique_ptr<FrameDrawer> drawer;
@@ -95,6 +97,7 @@ struct SdlWindow::State {
         drawer.reset();
         texts.reset();
         textures.reset();
+        artCache.reset(); // after the textures' workers, which may still be handing it pixels
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         if (videoStarted) {
@@ -191,7 +194,10 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
 
     // The backend's own troubles (a clip or image that cannot be used, no sound device) are warnings.
     auto warn = [&s](const std::string& line) { s.platform.writeWarning(line); };
-    s.textures = std::make_unique<TextureCache>(s.renderer, warn);
+    const std::string artFolder =
+        ArtCache::folderFor(options.artCache, SDL_getenv("XDG_CACHE_HOME"), SDL_getenv("HOME"));
+    if (!artFolder.empty()) s.artCache = std::make_unique<ArtCache>(artFolder, warn);
+    s.textures = std::make_unique<TextureCache>(s.renderer, warn, s.artCache.get());
     s.texts = std::make_unique<TextRenderer>(s.renderer, warn);
     if (!s.texts->open(fonts, error)) return false;
     s.drawer = std::make_unique<FrameDrawer>(s.renderer, *s.textures, *s.texts);
