@@ -6,6 +6,7 @@
 #include "platform/common/Letterbox.h"
 #include "platform/common/ShownFrame.h"
 #include "platform/sdl/FrameDrawer.h"
+#include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
@@ -15,7 +16,6 @@
 #include "platform/sdl/SessionBus.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -101,7 +101,7 @@ struct SdlWindow::State {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         if (videoStarted) {
-            IMG_Quit();
+            if (const ImageLibrary* image = ImageLibrary::ifLoaded()) image->quit();
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
         }
     }
@@ -353,10 +353,12 @@ bool SdlWindow::saveScreenshot(const std::string& file, std::string& error) {
         error = std::string("cannot save ") + file + ": " + SDL_GetError();
         return false;
     }
-    bool saved =
-        SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
-        IMG_SavePNG(shot, file.c_str()) == 0;
-    if (!saved) error = std::string("cannot save ") + file + ": " + SDL_GetError();
+    std::string missing;
+    const ImageLibrary* image = ImageLibrary::get(missing);
+    bool saved = image &&
+                 SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
+                 image->savePng(shot, file.c_str()) == 0;
+    if (!saved) error = std::string("cannot save ") + file + ": " + (image ? SDL_GetError() : missing.c_str());
     SDL_FreeSurface(shot);
     return saved;
 }
