@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kReferenceSize = 100;
-constexpr std::size_t kMaxFonts = 48;
 
 /// Fonts of one layout: 0 the main font (regular or bold), 1 the fallback. The fallback (the large
 /// Chinese font) is opened only when a glyph is missing from the main font, so Latin texts never load it.
@@ -56,8 +55,8 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, std::function<void(const std:
 
 TextRenderer::~TextRenderer() {
     clear();
-    for (auto& [key, font] : fonts_)
-        TTF_CloseFont(font);
+    for (auto& [key, open] : fonts_)
+        TTF_CloseFont(open.font);
     if (TTF_WasInit()) TTF_Quit();
 }
 
@@ -87,8 +86,8 @@ bool TextRenderer::open(const std::string& folder, std::string& error) {
         }
     }
     // The fallback was opened to check it reads; it opens again when a text needs one of its glyphs.
-    auto checked = fonts_.find(FontKey{Face::Fallback, kReferenceSize, 0});
-    TTF_CloseFont(checked->second);
+    auto checked = fonts_.find({Face::Fallback, false});
+    TTF_CloseFont(checked->second.font);
     fonts_.erase(checked);
     lineSkipPerPoint_ =
         static_cast<float>(TTF_FontLineSkip(font(Face::Regular, kReferenceSize))) / kReferenceSize;
@@ -96,42 +95,38 @@ bool TextRenderer::open(const std::string& folder, std::string& error) {
 }
 
 TTF_Font* TextRenderer::font(Face face, int size, int outline) {
-    FontKey key{face, size, outline};
-    auto found = fonts_.find(key);
-    if (found != fonts_.end()) return found->second;
-    bool fallback = face == Face::Fallback || face == Face::FallbackBold;
-    std::string file = folder_ + "/" +
-                       (fallback             ? FontFiles::kFallback
-                        : face == Face::Bold ? FontFiles::kBold
-                                             : FontFiles::kRegular);
-    TTF_Font* opened = TTF_OpenFontIndex(file.c_str(), size, 0);
-    if (!opened) return nullptr;
-    // The fallback has no bold cut of its own: embolden it to sit beside DejaVu Sans Bold.
-    if (face == Face::FallbackBold) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
-    if (outline > 0) TTF_SetFontOutline(opened, outline);
-    fonts_.emplace(key, opened);
-    return opened;
-}
-
-void TextRenderer::trimFonts() {
-    if (fonts_.size() < kMaxFonts) return;
-    // Sizes come and go with animations; keep the reference fonts, drop the rest (never while a text
-    // is being rendered with them: only here, before one starts).
-    for (auto it = fonts_.begin(); it != fonts_.end();) {
-        if (it->first.size != kReferenceSize || it->first.outline != 0) {
-            TTF_CloseFont(it->second);
-            it = fonts_.erase(it);
-        } else {
-            ++it;
-        }
+    auto found = fonts_.find({face, outline > 0});
+    if (found == fonts_.end()) {
+        bool fallback = face == Face::Fallback || face == Face::FallbackBold;
+        std::string file = folder_ + "/" +
+                           (fallback             ? FontFiles::kFallback
+                            : face == Face::Bold ? FontFiles::kBold
+                                                 : FontFiles::kRegular);
+        TTF_Font* opened = TTF_OpenFontIndex(file.c_str(), size, 0);
+        if (!opened) return nullptr;
+        // The fallback has no bold cut of its own: embolden it to sit beside DejaVu Sans Bold.
+        if (face == Face::FallbackBold) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
+        found = fonts_.emplace(std::make_pair(face, outline > 0), OpenFont{opened, size, 0}).first;
     }
+    OpenFont& open = found->second;
+    if (open.size != size) {
+        if (TTF_SetFontSize(open.font, size) != 0) {
+            open.size = 0; // in no known size: set again next time
+            return nullptr;
+        }
+        open.size = size;
+    }
+    if (open.outline != outline) {
+        TTF_SetFontOutline(open.font, outline);
+        open.outline = outline;
+    }
+    return open.font;
 }
 
 TextRenderer::Block TextRenderer::block(const std::string& text, float fontPixels, float wrapWidth,
                                         float alignment, bool bold, float screenScale, float rimPixels) {
     int size = textRenderSize(text, fontPixels, screenScale, lineSkipPerPoint_);
     if (size == 0) return {};
-    trimFonts();
     TTF_Font* main = font(bold ? Face::Bold : Face::Regular, size);
     if (!main) return {};
     float renderScale = static_cast<float>(TTF_FontLineSkip(main)) / fontPixels; // render px per text px

@@ -10,7 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <tuple>
+#include <utility>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -69,16 +69,18 @@ class TextRenderer {
         int pixelHeight = 0;
         int lineSkip = 1;
     };
-    struct FontKey {
-        Face face;
-        int size;
-        int outline; ///< TTF's outline width in pixels, 0 for the plain glyphs
-        bool operator<(const FontKey& other) const {
-            return std::tie(face, size, outline) < std::tie(other.face, other.size, other.outline);
-        }
+    /// One open font file. The library sizes and strokes a face in place, so one object serves every
+    /// size: a face and its tables are held once, not once per size (each is a FreeType face with
+    /// HarfBuzz tables and a glyph cache). Stroked glyphs have an object of their own, so the fill and the
+    /// rim of one text, rendered one after the other, each keep their glyph cache.
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int size = 0;
+        int outline = 0;
     };
+    /// The font of `face`, opened on first use and set to `size` and `outline`; valid until the next
+    /// call for the same face and stroke.
     TTF_Font* font(Face face, int size, int outline = 0);
-    void trimFonts();
     /// Lays the text out and renders it white; with `outline` > 0, the glyphs stroked that many pixels
     /// wide, on a canvas grown by `outline` on every side.
     Entry render(const std::string& text, float wrapPixels, float alignment, bool bold, int size,
@@ -88,6 +90,6 @@ class TextRenderer {
     std::function<void(const std::string&)> log_;
     std::string folder_;
     float lineSkipPerPoint_ = 1.164f; ///< DejaVu's line height per point size, measured at open
-    std::map<FontKey, TTF_Font*> fonts_;
+    std::map<std::pair<Face, bool>, OpenFont> fonts_; ///< by face and whether it strokes
     TextBlockCache<Entry> blocks_;
 };
