@@ -39,9 +39,10 @@ groups() {
 for c in $cases; do
   size=${c%%:*}; what=${c##*:}
   for run in $(seq "$runs"); do
-    rm -f "$work/prefs.json"
-    [ "$what" = rate ] && printf '{"version": 1, "values": {"RateUs": {"int": 9}}}\n' >"$work/prefs.json"
-    args=(--prefs "$work/prefs.json")
+    # A preference file of its own (the store keeps a last good copy beside it, which a reused name would find).
+    prefs=$work/prefs-$c-$run.json
+    [ "$what" = rate ] && printf '{"version": 1, "values": {"RateUs": {"int": 9}}}\n' >"$prefs"
+    args=(--prefs "$prefs")
     [ "$what" = pairs ] && args+=(--script "$work/pairs.script")
     "$game" --window "$size" --renderer software "${args[@]}" >/dev/null 2>&1 &
     pid=$!

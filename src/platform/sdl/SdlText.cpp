@@ -86,7 +86,7 @@ bool TextRenderer::open(const std::string& folder, std::string& error) {
         }
     }
     // The fallback was opened to check it reads; it opens again when a text needs one of its glyphs.
-    auto checked = fonts_.find({Face::Fallback, false});
+    auto checked = fonts_.find(Face::Fallback);
     TTF_CloseFont(checked->second.font);
     fonts_.erase(checked);
     lineSkipPerPoint_ =
@@ -95,7 +95,7 @@ bool TextRenderer::open(const std::string& folder, std::string& error) {
 }
 
 TTF_Font* TextRenderer::font(Face face, int size, int outline) {
-    auto found = fonts_.find({face, outline > 0});
+    auto found = fonts_.find(face);
     if (found == fonts_.end()) {
         bool fallback = face == Face::Fallback || face == Face::FallbackBold;
         std::string file = folder_ + "/" +
@@ -106,7 +106,7 @@ TTF_Font* TextRenderer::font(Face face, int size, int outline) {
         if (!opened) return nullptr;
         // The fallback has no bold cut of its own: embolden it to sit beside DejaVu Sans Bold.
         if (face == Face::FallbackBold) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
-        found = fonts_.emplace(std::make_pair(face, outline > 0), OpenFont{opened, size, 0}).first;
+        found = fonts_.emplace(face, OpenFont{opened, size, 0}).first;
     }
     OpenFont& open = found->second;
     if (open.size != size) {
@@ -159,6 +159,12 @@ TextRenderer::Entry TextRenderer::render(const std::string& text, float wrapPixe
                        [&] { return font(bold ? Face::FallbackBold : Face::Fallback, size); });
     entry.lineSkip = std::max(1, TTF_FontLineSkip(fonts[0]));
     std::vector<TextLine> lines = layoutText(text, wrapPixels, fonts);
+    // Runs sit on the plain fonts' baselines, read before a stroke is set on the same font objects.
+    bool anyFallback = false;
+    for (const TextLine& line : lines)
+        for (const TextRun& run : line.runs)
+            anyFallback = anyFallback || run.font != 0;
+    int ascents[2] = {TTF_FontAscent(fonts[0]), anyFallback && fonts[1] ? TTF_FontAscent(fonts[1]) : 0};
     TTF_Font* drawMain = outline > 0 ? font(bold ? Face::Bold : Face::Regular, size, outline) : fonts[0];
     if (!drawMain) return entry;
     FontMeasurer drawFonts(drawMain, [&]() -> TTF_Font* {
@@ -176,7 +182,7 @@ TextRenderer::Entry TextRenderer::render(const std::string& text, float wrapPixe
     SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
 
     const SDL_Color white{255, 255, 255, 255};
-    int mainAscent = TTF_FontAscent(fonts[0]);
+    int mainAscent = ascents[0];
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const TextLine& line = lines[index];
         float left = block.lineLeft(line, alignment);
@@ -189,7 +195,7 @@ TextRenderer::Entry TextRenderer::render(const std::string& text, float wrapPixe
             // Runs of both fonts share the main font's baseline. An outlined run's surface is `outline`
             // larger on every side, which the canvas's margin takes up.
             SDL_Rect at{static_cast<int>(std::lround(left + run.x)),
-                        top + mainAscent - TTF_FontAscent(fonts[which]), 0, 0};
+                        top + mainAscent - ascents[which], 0, 0};
             // Plain runs never overlap and are copied; stroked ones reach into their neighbours and blend.
             SDL_SetSurfaceBlendMode(glyphs, outline > 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
             SDL_BlitSurface(glyphs, nullptr, canvas, &at);

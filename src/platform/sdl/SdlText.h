@@ -10,7 +10,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <utility>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -70,16 +69,17 @@ class TextRenderer {
         int lineSkip = 1;
     };
     /// One open font file. The library sizes and strokes a face in place, so one object serves every
-    /// size: a face and its tables are held once, not once per size (each is a FreeType face with
-    /// HarfBuzz tables and a glyph cache). Stroked glyphs have an object of their own, so the fill and the
-    /// rim of one text, rendered one after the other, each keep their glyph cache.
+    /// size and stroke: a face and its tables are held once, not once per size (each is a FreeType face
+    /// with HarfBuzz tables and a glyph cache, 80 KiB and more). A change of size or stroke empties the
+    /// glyph cache; texts render when a screen loads, not frame by frame, so that costs no more than
+    /// opening a font per size did.
     struct OpenFont {
         TTF_Font* font = nullptr;
         int size = 0;
         int outline = 0;
     };
-    /// The font of `face`, opened on first use and set to `size` and `outline`; valid until the next
-    /// call for the same face and stroke.
+    /// The font of `face`, opened on first use and set to `size` and `outline`, until the next call for
+    /// the same face.
     TTF_Font* font(Face face, int size, int outline = 0);
     /// Lays the text out and renders it white; with `outline` > 0, the glyphs stroked that many pixels
     /// wide, on a canvas grown by `outline` on every side.
@@ -90,6 +90,6 @@ class TextRenderer {
     std::function<void(const std::string&)> log_;
     std::string folder_;
     float lineSkipPerPoint_ = 1.164f; ///< DejaVu's line height per point size, measured at open
-    std::map<std::pair<Face, bool>, OpenFont> fonts_; ///< by face and whether it strokes
+    std::map<Face, OpenFont> fonts_;
     TextBlockCache<Entry> blocks_;
 };
