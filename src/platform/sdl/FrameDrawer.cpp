@@ -14,7 +14,7 @@ namespace {
 /// Drawing a kept texture costs about one opaque copy of the window; redrawing items costs their blended
 /// area plus a fixed overhead each. Keep items only when that saves at least half a window's worth.
 constexpr float kItemOverheadPixels = 1500.0f;
-constexpr float kCachePaysAt = 1.5f; // windows' worth of pixels
+constexpr float kCachePaysAt = 1.2f; // windows' worth of pixels
 
 SDL_Color toColor(const Color& c) {
     Rgba8 channels = toRgba8(c);
@@ -56,7 +56,7 @@ SDL_Rect sourceRect(const TextureCache::Loaded& texture, float u0, float u1, flo
 } // namespace
 
 FrameDrawer::FrameDrawer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts)
-    : renderer_(renderer), textures_(textures), texts_(texts) {
+    : renderer_(renderer), textures_(textures), texts_(texts), stretched_(renderer), turned_(renderer, stretched_) {
     // Keeping layers pays where drawing is done by the CPU pixel by pixel. With Mesa's software GL, once a
     // target texture had been drawn into, every later frame took two to three times as long, and a real
     // GPU draws the whole list faster than the bookkeeping: GL renderers draw everything every time.
@@ -151,8 +151,12 @@ void FrameDrawer::draw(const DrawList& list, int outputWidth, int outputHeight) 
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
+    turnedShown_ = stretchedShown_ = false;
     drawRange(list, frame, cachedCount_, count);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // Copies that went only into the kept layers are not needed while those stand.
+    turned_.endFrame(turnedShown_);
+    stretched_.endFrame(turnedShown_ || stretchedShown_);
 
     previous_.swap(hashes_);
     previousStable_ = stable;
@@ -188,7 +192,9 @@ bool FrameDrawer::buildCache(const DrawList& list, const Frame& frame, std::size
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
+    intoKept_ = true;
     drawRange(list, frame, from, upTo);
+    intoKept_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
     cachedHashes_.assign(hashes_.begin(), hashes_.begin() + static_cast<std::ptrdiff_t>(upTo));
@@ -203,6 +209,10 @@ void FrameDrawer::drawRange(const DrawList& list, const Frame& frame, std::size_
                   static_cast<int>(std::lround(frame.box.width)),
                   static_cast<int>(std::lround(frame.box.height))};
     SDL_RenderSetClipRect(renderer_, &clip);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const SDL_Rect output{0, 0, width, height};
+    if (!SDL_IntersectRect(&clip, &output, &clip_)) clip_ = SDL_Rect{0, 0, 0, 0};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (std::size_t i = from; i < to; ++i)
         drawItem(itemAt(list, i), i < list.world.size() ? frame.world : frame.canvas);
@@ -260,6 +270,10 @@ bool FrameDrawer::drawTurned(const Quad& p, const TextureCache::Loaded& texture,
     if (u1 < u0) flip |= SDL_FLIP_HORIZONTAL;
     if (mirroredUp != (vTop > vBottom)) flip |= SDL_FLIP_VERTICAL;
     double angle = std::atan2(unitRight.y, unitRight.x) * 180.0 / 3.14159265358979323846;
+    TurnedCopies::Draw turnedDraw{texture.texture, source, target, angle, static_cast<SDL_RendererFlip>(flip),
+                                  color, clip_, texture.picture};
+    if (!intoKept_) turnedShown_ = true;
+    if (turned_.draw(turnedDraw)) return true;
     SDL_SetTextureColorMod(texture.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture.texture, color.a);
     SDL_RenderCopyExF(renderer_, texture.texture, &source, &target, angle, nullptr,
@@ -288,6 +302,7 @@ bool FrameDrawer::drawUpright(const Quad& p, const TextureCache::Loaded& texture
     int flip = SDL_FLIP_NONE;
     if ((p[1].x < p[0].x) != (u1 < u0)) flip |= SDL_FLIP_HORIZONTAL;
     if ((p[3].y > p[0].y) != (vTop > vBottom)) flip |= SDL_FLIP_VERTICAL;
+    if (flip == SDL_FLIP_NONE && software_ && drawStretched(texture, source, target, color)) return true;
     SDL_SetTextureColorMod(texture.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture.texture, color.a);
     if (flip == SDL_FLIP_NONE)
@@ -296,6 +311,30 @@ bool FrameDrawer::drawUpright(const Quad& p, const TextureCache::Loaded& texture
         SDL_RenderCopyExF(renderer_, texture.texture, &source, &target, 0.0, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
     return true;
+}
+
+bool FrameDrawer::drawStretched(const TextureCache::Loaded& texture, const SDL_Rect& source,
+                                const SDL_FRect& target, SDL_Color color) {
+    // SDL cuts the target to whole pixels. Stretching is needed when that differs from the source's
+    // size; SDL stretches the whole picture first when the target reaches past the render target or
+    // lies within the clip rectangle, and those are the cases a kept copy draws the same. A target
+    // cut by the clip rectangle alone is stretched by SDL from the part that shows.
+    const SDL_Rect whole{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                         static_cast<int>(target.h)};
+    if (whole.w <= 0 || whole.h <= 0 || (whole.w == source.w && whole.h == source.h)) return false;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const bool pastEdges = whole.x < 0 || whole.y < 0 || whole.x + whole.w > width || whole.y + whole.h > height;
+    SDL_Rect inside;
+    const bool withinClip = SDL_IntersectRect(&whole, &clip_, &inside) && SDL_RectEquals(&inside, &whole);
+    if (!pastEdges && !withinClip) return false;
+    SDL_Texture* stretched = stretched_.copyOf(texture.texture, texture.picture, source, whole.w, whole.h);
+    if (!stretched) return false;
+    if (!intoKept_) stretchedShown_ = true;
+    SDL_SetTextureColorMod(stretched, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(stretched, color.a);
+    const SDL_Rect all{0, 0, whole.w, whole.h};
+    return SDL_RenderCopy(renderer_, stretched, &all, &whole) == 0;
 }
 
 void FrameDrawer::drawText(const DrawItem& item, const PixelMapping& map) {

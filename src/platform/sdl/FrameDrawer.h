@@ -8,6 +8,7 @@
 #include "platform/common/DrawPlacement.h"
 #include "platform/common/Letterbox.h"
 #include "platform/sdl/SdlTextures.h"
+#include "platform/sdl/TurnedCopy.h"
 
 #include <SDL_pixels.h>
 
@@ -49,6 +50,10 @@ class FrameDrawer {
     /// Draws an unturned quad as a plain copy; false if it is turned (triangles needed).
     bool drawUpright(const Quad& corners, const TextureCache::Loaded& texture, const TextureArea& area,
                      SDL_Color color);
+    /// An unturned picture drawn at another size than its own through a kept stretched copy, where that
+    /// gives SDL's pixels; false if SDL is to stretch it.
+    bool drawStretched(const TextureCache::Loaded& texture, const SDL_Rect& source, const SDL_FRect& target,
+                       SDL_Color color);
     void drawRange(const DrawList& list, const Frame& frame, std::size_t from, std::size_t to);
     float cost(const DrawItem& item, const PixelMapping& map) const;
     bool buildCache(const DrawList& list, const Frame& frame, std::size_t upTo, int width, int height);
@@ -59,7 +64,13 @@ class FrameDrawer {
     TextureCache& textures_;
     TextRenderer& texts_;
     bool caching_ = true;
-    bool software_ = false; ///< SDL's software renderer: turned sprites go through its smooth rotation
+    bool software_ = false; ///< SDL's software renderer: turned sprites are filtered smoothly
+    StretchedCopies stretched_; ///< the software renderer's pictures drawn at another size than their own
+    TurnedCopies turned_;       ///< the software renderer's turned sprites
+    SDL_Rect clip_{};       ///< the clip rectangle of the items being drawn
+    bool turnedShown_ = false;   ///< a turned sprite was drawn straight into the window this frame
+    bool stretchedShown_ = false; ///< so was a stretched picture
+    bool intoKept_ = false;    ///< the items being drawn go into the kept layers
 
     std::vector<std::uint64_t> hashes_;   ///< this frame's items, world then screen
     std::vector<std::uint64_t> previous_; ///< the last frame's

@@ -52,7 +52,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::function<void(const std:
     SDL_GetRendererInfo(renderer, &info);
     // No atlas for the CPU renderer (a page is plain memory, and copies cost the same from any texture);
     // GPUs take 2048 everywhere.
-    pageSize_ = (info.flags & SDL_RENDERER_SOFTWARE) ? 0 : 2048;
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    pageSize_ = software_ ? 0 : 2048;
     if (info.max_texture_width > 0) pageSize_ = std::min(pageSize_, info.max_texture_width);
     if (info.max_texture_height > 0) pageSize_ = std::min(pageSize_, info.max_texture_height);
 }
@@ -107,7 +108,7 @@ TextureCache::Loaded TextureCache::upload(Entry& entry, const Image& image, cons
     bool small = pixels->w + 2 * kGutter <= pageSize_ / 2 && pixels->h + 2 * kGutter <= pageSize_ / 2;
     if (small && placeInAtlas(pixels, entry.loaded)) {
         entry.inAtlas = true;
-    } else if (SDL_Texture* own = SDL_CreateTextureFromSurface(renderer_, pixels)) {
+    } else if (SDL_Texture* own = ownTexture(pixels)) {
         SDL_SetTextureBlendMode(own, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(own, SDL_ScaleModeLinear);
         entry.loaded = Loaded{own, {0, 0, pixels->w, pixels->h}, pixels->w, pixels->h};
@@ -115,7 +116,21 @@ TextureCache::Loaded TextureCache::upload(Entry& entry, const Image& image, cons
         log_("cannot draw " + image.file + ": " + SDL_GetError());
     }
     SDL_FreeSurface(pixels);
+    entry.loaded.picture = ++pictures_;
     return entry.loaded;
+}
+
+SDL_Texture* TextureCache::ownTexture(SDL_Surface* pixels) {
+    if (!software_) return SDL_CreateTextureFromSurface(renderer_, pixels);
+    // Streaming, so that the software renderer's turned copies can read the pixels (SDL keeps the
+    // same one copy of them either way).
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
 }
 
 ArtRasteriser::Pixels TextureCache::rasteriseAt(const Image& image, float density) {
@@ -212,7 +227,13 @@ void TextureCache::prepare(const std::vector<const Image*>& images,
     const float density = density_;
     rasteriser_.start(order, [density](const Image& image) { return rasteriseAt(image, density); });
     trimDue_ = !order.empty();
-    for (const Image* image : shownFirst) texture(*image);
+    shownFirst_ = std::move(shownFirst);
+}
+
+void TextureCache::takeFirst() {
+    // Those not begun yet are rasterised here, beside the workers.
+    for (const Image* image : shownFirst_) texture(*image);
+    shownFirst_.clear();
 }
 
 bool TextureCache::takeRasterised() {

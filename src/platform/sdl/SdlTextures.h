@@ -36,6 +36,7 @@ class TextureCache {
         SDL_Rect area{0, 0, 0, 0};      ///< the image's pixels within the texture
         int textureWidth = 0;
         int textureHeight = 0;
+        unsigned picture = 0; ///< which picture the texture holds: a freed texture's handle may come back
     };
     /// The texture pixels of an image; no texture if it cannot be loaded (said once in the log).
     Loaded texture(const Image& image);
@@ -43,12 +44,15 @@ class TextureCache {
     void beginFrame() { ++frame_; }
     /// Frees the art that the last drawn frame did not use.
     void releaseUnused();
-    /// Has a scene's images ready before they show and lets go of the art of the scenes before it: those
-    /// of `images` that the scene's first frame draws (`drawnFirst`) are rasterised now, the others on
-    /// worker threads, to be taken with takeRasterised (or when they first show, if that comes sooner),
-    /// those in the first frame's list but faded out (`listedFirst`, which fade in next) before the rest.
+    /// Starts making a scene's images ready before they show and lets go of the art of the scenes before
+    /// it: `images` are rasterised on worker threads, those the scene's first frame draws (`drawnFirst`)
+    /// first, then those in the first frame's list but faded out (`listedFirst`, which fade in next),
+    /// then the rest, to be taken with takeFirst, takeRasterised or when they first show.
     void prepare(const std::vector<const Image*>& images, const std::vector<const Image*>& drawnFirst,
                  const std::vector<const Image*>& listedFirst);
+    /// Waits for the images the first frame draws (helping the workers), once the window has done what
+    /// else it can meanwhile.
+    void takeFirst();
     /// Makes textures of the images the workers have finished (and lets the workers go once all are in);
     /// false if there were none.
     bool takeRasterised();
@@ -74,6 +78,8 @@ class TextureCache {
     /// Pixels of `image` at `density` in the textures' format (safe on any thread).
     static ArtRasteriser::Pixels rasteriseAt(const Image& image, float density);
     Loaded upload(Entry& entry, const Image& image, const ArtRasteriser::Pixels& pixels);
+    /// A texture of its own for one image's pixels.
+    SDL_Texture* ownTexture(SDL_Surface* pixels);
     bool placeInAtlas(SDL_Surface* pixels, Loaded& loaded);
     void clearAtlas();
 
@@ -85,6 +91,9 @@ class TextureCache {
     float density_ = 1.0f;
     float loadedDensity_ = 0.0f; ///< the density the art in the cache was rasterised at
     unsigned frame_ = 0;
+    unsigned pictures_ = 0; ///< pictures uploaded so far
+    bool software_ = false; ///< SDL's software renderer: textures are streaming, so turned copies can read them
     bool trimDue_ = false;     ///< the workers' memory goes back once the scene's art is all in
+    std::vector<const Image*> shownFirst_; ///< what the prepared scene's first frame draws, until taken
     ArtRasteriser rasteriser_; ///< last: its workers stop before the rest goes
 };

@@ -271,11 +271,13 @@ void SdlWindow::prepareScene(const std::vector<const Image*>& images, const std:
                 if (!overlaps(item, world ? worldLow : Vec2(0.0f), world ? worldHigh : canvasHigh)) continue;
                 (item.color.a > 0.0f ? drawnFirst : listedFirst).push_back(item.image);
             }
+        // The texts and the clips are made here while the workers rasterise the art.
         s.textures->prepare(images, drawnFirst, listedFirst);
         s.drawer->prepareTexts(shown, s.outputWidth, s.outputHeight);
     }
     s.drawer->dropCache(); // the kept layers showed the scene before
     s.audio.preload(clipFiles);
+    if (s.box.scale > 0.0f) s.textures->takeFirst();
 #ifdef __GLIBC__
     // Rasterising leaves freed buffers all over the heap; give their pages back while the scene loads.
     malloc_trim(0);
