@@ -4,7 +4,9 @@
 # and the rate-us window sliding in over the menu), of fifteen play and of scene changes per renderer and
 # window size (from --frame-stats); headless instruction counts (callgrind: the same from run to run); sizes.
 # Wall-clock figures are medians of RUNS runs with their range; they are noisy on a busy machine. Every
-# window run starts from a preference file of its own, as a first start does.
+# window run starts from a preference file of its own, as a first start does. The window runs keep their
+# rasterised art in the bench's own folder, filled before they start (as every start after the first
+# finds it); the rows that say "first start" begin from an empty one each.
 #   bench/run.sh [--game BINARY] [--runs N]
 # --game measures another build of the game (one with --frame-stats) instead of building this one.
 set -euo pipefail
@@ -38,7 +40,24 @@ xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display") SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
+# The art kept between starts: the bench's own folder, filled below; a game built before the cache came
+# has no such option (and rasterises at every start).
+art_folder=$work/art
+knows_art=$("$game" --help 2>&1 | grep -c -- --art-cache || true)
+art() { # [folder]: the option for the game
+  if [ "$knows_art" != 0 ]; then echo "--art-cache ${1:-$art_folder}"; fi
+}
+printf 'wait 9\nload Para\nwait 3\nload Picture\nwait 1\npress Start\nwait 3\n' >"$work/scenes.script"
+for size in 450x720 800x1280; do # every scene the bench shows, at both sizes
+  "$game" --window "$size" --renderer software --seed 3 --prefs "$(mktemp -u "$work/warm.XXXXXX")" $(art) \
+    --script "$work/scenes.script" >/dev/null 2>&1 || true
+done
+
 now_ms() { date +%s%3N; }
+# First paint in ms after the start, from a --frame-stats file and the start's wall clock.
+first_paint() { # stats started
+  awk -v s="$2" '/^# boot_unix_ms/ {b = $3} !/^#/ && $6 == 1 {print b + ($2 + ($3 + $4 + $5) / 1000) * 1000 - s; exit}' "$1"
+}
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d", s}'; }
 rss_mib() { awk '/VmRSS/ {printf "%.1f\n", $2 / 1024}' /proc/"$1"/status; }
 # "median [min-max]" of the numbers on stdin.
@@ -58,10 +77,12 @@ fresh_prefs() { # name [rate]
 }
 
 # --- start, memory and CPU at rest: the game played as a player starts it (intro, then the menu)
+printf 'wait 2\n' >"$work/short.script"
 for run in $(seq "$runs"); do
   stats=$work/rest$run.txt
   started=$(now_ms)
-  "$game" --window 450x720 --renderer software --prefs "$(fresh_prefs "rest$run")" --frame-stats "$stats" 2>/dev/null &
+  "$game" --window 450x720 --renderer software --prefs "$(fresh_prefs "rest$run")" $(art) --frame-stats "$stats" \
+    2>/dev/null &
   pid=$!
   sleep 10
   rss_mib "$pid" >>"$work/game_rss"
@@ -69,8 +90,7 @@ for run in $(seq "$runs"); do
   echo "scale=4; ($b - $a) / 100000000" | bc >>"$work/game_cpu"
   kill "$pid"; wait "$pid" 2>/dev/null || true
   awk -v s="$started" '/^# window_unix_ms/ {print $3 - s}' "$stats" >>"$work/game_window"
-  awk -v s="$started" '/^# boot_unix_ms/ {b = $3} !/^#/ && $6 == 1 {print b + ($2 + ($3 + $4 + $5) / 1000) * 1000 - s; exit}' \
-    "$stats" >>"$work/game_paint"
+  first_paint "$stats" "$started" >>"$work/game_paint"
 
   started=$(now_ms)
   "$bare" --seconds 21 >"$work/bare$run.txt" &
@@ -89,6 +109,14 @@ for run in $(seq "$runs"); do
   a=$(cpu_ns "$pid"); sleep 10; b=$(cpu_ns "$pid")
   echo "scale=4; ($b - $a) / 100000000" | bc >>"$work/ticks_cpu"
   wait "$pid" || true
+
+  # A first start: no art kept yet (after a bare start, as the start above follows one).
+  "$bare" --seconds 0.5 >/dev/null
+  stats=$work/cold$run.txt
+  started=$(now_ms)
+  "$game" --window 450x720 --renderer software --prefs "$(fresh_prefs "cold$run")" $(art "$work/art-cold$run") \
+    --frame-stats "$stats" --script "$work/short.script" >/dev/null 2>&1 || true
+  first_paint "$stats" "$started" >>"$work/game_paint_cold"
 done
 
 # --- resident memory with the software renderer at 800 x 1280: the menu, the menu under the rate-us
@@ -96,7 +124,7 @@ done
 printf 'wait 8\nload Para\nwait 30\n' >"$work/pairs_rest.script"
 for run in $(seq "$runs"); do
   for what in menu rate pairs; do
-    args=(--prefs "$(fresh_prefs "big-$what-$run" "$what")")
+    args=(--prefs "$(fresh_prefs "big-$what-$run" "$what")" $(art))
     if [ "$what" = pairs ]; then args+=(--script "$work/pairs_rest.script"); fi
     "$game" --window 800x1280 --renderer software "${args[@]}" >/dev/null 2>&1 &
     pid=$!
@@ -133,16 +161,8 @@ EOF
     done
   done
 } >"$work/fifteen.script"
-# Scene changes: the intro hands over to the menu, then pairs and the picture fifteen are loaded.
-cat >"$work/scenes.script" <<'EOF'
-wait 9
-load Para
-wait 3
-load Picture
-wait 1
-press Start
-wait 3
-EOF
+# Scene changes (scenes.script, above): the intro hands over to the menu, then pairs and the picture
+# fifteen are loaded.
 # From a --frame-stats file: the first frame of the scene of index $2 (the frame that loads it) and the
 # longest of its later frames, "first longest" in ms.
 scene_frames() {
@@ -156,7 +176,7 @@ for renderer in software gpu; do
       for play in turn turn_rate fifteen scenes; do
         stats=$work/$play-$renderer-$size-$run.txt
         prefs=$(fresh_prefs "$play-$renderer-$size-$run" "$([ "$play" = turn_rate ] && echo rate)")
-        "$game" --window "$size" --renderer "$renderer" --seed 3 --prefs "$prefs" \
+        "$game" --window "$size" --renderer "$renderer" --seed 3 --prefs "$prefs" $(art) \
           --script "$work/$play.script" --frame-stats "$stats" >/dev/null 2>&1 || true
         # The longest frame of the run that is not a scene's first frame (nor the run's first).
         longest=$(awk '!/^#/ {w = $3 + $4 + $5; if (++n > 1 && $7 == scene) print w; scene = $7}' "$stats" | percentile 100)
@@ -181,6 +201,15 @@ for renderer in software gpu; do
         echo "$longest" >>"$work/$play-$renderer-$size-worst"
       done
       echo "$worst" >>"$work/worst-$renderer-$size"
+      if [ "$renderer" = software ]; then # the same scenes on a first start: every picture rasterised
+        stats=$work/scenes-cold-$size-$run.txt
+        "$game" --window "$size" --renderer software --seed 3 --prefs "$(fresh_prefs "scenes-cold-$size-$run")" \
+          $(art "$work/art-scenes-$size-$run") --script "$work/scenes.script" --frame-stats "$stats" >/dev/null 2>&1 || true
+        for scene in 1 2 7; do
+          read -r first later < <(scene_frames "$stats" "$scene")
+          echo "$first" >>"$work/cold-first-$scene-$size"
+        done
+      fi
     done
   done
 done
@@ -214,7 +243,9 @@ echo
 row "figure" "game" "bare SDL2" "goal"
 row "---" "---" "---" "---"
 row "window up, ms after start (450 x 720)" "$(s game_window)" "$(s bare_window)" ""
-row "first paint, ms after start" "$(s game_paint)" "$(s bare_paint)" "at most the bare program's"
+row "first paint, ms after start, first start (empty art cache)" "$(s game_paint_cold)" "$(s bare_paint)" ""
+row "first paint, ms after start (art kept from an earlier start)" "$(s game_paint)" "$(s bare_paint)" \
+  "at most the bare program's"
 row "resident memory in the main menu, MiB" "$(s game_rss)" "$(s bare_rss)" "under 22"
 row "CPU at rest in the main menu, % of a core" "$(s game_cpu)" "$(s bare_cpu) (waking at 60 Hz: $(s ticks_cpu))" \
   "at most 0.3"
@@ -236,6 +267,10 @@ for size in 450x720 800x1280; do
 done
 row "worst frame after a scene's first, gpu, 450x720 / 800x1280, ms" \
   "$(s worst-gpu-450x720) / $(s worst-gpu-800x1280)" "" "at most 50"
+for size in 450x720 800x1280; do
+  row "a scene's first frame, software, $size, first start (empty art cache) (menu / pairs / picture), ms" \
+    "$(s "cold-first-1-$size") / $(s "cold-first-2-$size") / $(s "cold-first-7-$size")" "" ""
+done
 for renderer in software gpu; do
   for size in 450x720 800x1280; do
     row "a scene's first frame, $renderer, $size (menu / pairs / picture), ms" \

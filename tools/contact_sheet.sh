@@ -67,7 +67,7 @@ for entry in "${SCENES[@]}"; do
   done
   echo "contact_sheet: scene $index ($name)"
   # a machine without a sound device warns about it on every run: keep that out of the way unless it fails
-  xvfb-run -a -s "-screen 0 1280x1400x24" "$GAME" --window "$WINDOW" --scene "$index" --script "$script.run" \
+  xvfb-run -a -s "-screen 0 1280x1400x24" "$GAME" --window "$WINDOW" --art-cache "$WORK/art" --scene "$index" --script "$script.run" \
     --prefs "$WORK/prefs.json" >/dev/null 2>"$WORK/stderr" || { cat "$WORK/stderr" >&2; exit 1; }
 done
 

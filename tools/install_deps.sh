@@ -15,6 +15,8 @@ fi
 
 packages=(build-essential cmake ninja-build pkg-config
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+          # the rasterised art kept between starts is compressed with zstd
+          libzstd-dev
           libglm-dev nlohmann-json3-dev googletest libgtest-dev
           fonts-dejavu-core fonts-wqy-microhei
           # tests: a plain X server, with the session-bus launcher that the game must not leave running;

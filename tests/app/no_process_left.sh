@@ -26,7 +26,7 @@ printf 'frames 5\n' >"$work/run.script"
 # Everything the game starts inherits the mark, so what is left is found without a guess.
 mark="BRAINWHEEL_PROCESS_MARK=$work"
 env -u DBUS_SESSION_BUS_ADDRESS "$mark" DISPLAY="$display" XDG_RUNTIME_DIR="$work/runtime" SDL_AUDIODRIVER=dummy \
-  "$game" --script "$work/run.script" --prefs "$work/prefs.json"
+  "$game" --script "$work/run.script" --prefs "$work/prefs.json" --art-cache "$work/art"
 sleep 0.3 # a launcher forks before it detaches
 
 left=()

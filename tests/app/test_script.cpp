@@ -82,6 +82,9 @@ TEST(CommandLine, ReadsRunsAndRejectsBadArguments) {
     auto timed = parse({"--window", "800x1280", "--frame-stats", "frames.txt"}, error);
     ASSERT_TRUE(timed) << error;
     EXPECT_EQ(timed->frameStats, "frames.txt");
+    auto cached = parse({"--art-cache", "/tmp/art"}, error);
+    ASSERT_TRUE(cached) << error;
+    EXPECT_EQ(cached->artCache, "/tmp/art");
     auto verbose = parse({"--verbose"}, error);
     ASSERT_TRUE(verbose) << error;
     EXPECT_TRUE(verbose->verbose);
@@ -102,6 +105,7 @@ TEST(CommandLine, ReadsRunsAndRejectsBadArguments) {
              {{"--headless", "--script", "s.txt", "--frame-stats", "f.txt"},
               "--frame-stats times a window run: leave out --headless"},
              {{"--seed"}, "--seed needs a value"},
+             {{"--art-cache", ""}, "--art-cache takes a folder, or off"},
              {{"--fast"}, "unknown argument \"--fast\""}}) {
         EXPECT_FALSE(parse(c.args, error));
         EXPECT_EQ(error, c.error);

@@ -14,7 +14,7 @@ trap 'rm -rf "$work"' EXIT
 printf 'wait 3\n' >"$work/wait.script"
 cat >"$work/look.sh" <<LOOK
 #!/usr/bin/env bash
-SDL_AUDIODRIVER=dummy "$game" --window 225x360 --script "$work/wait.script" --prefs "$work/prefs.json" &
+SDL_AUDIODRIVER=dummy "$game" --window 225x360 --script "$work/wait.script" --prefs "$work/prefs.json" --art-cache off &
 pid=\$!
 for try in \$(seq 1 40); do
   sleep 0.1

@@ -12,7 +12,7 @@ for signal in TERM INT; do
   rm -f "$work/prefs.json"
   # A job started by a script begins with SIGINT ignored, which the game then leaves so: undo that.
   env --default-signal=INT SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 800x1280x24" "$game" --window 225x360 \
-    --script "$work/long.script" --prefs "$work/prefs.json" >/dev/null 2>"$work/err" &
+    --script "$work/long.script" --prefs "$work/prefs.json" --art-cache off >/dev/null 2>"$work/err" &
   runner=$!
   # The game has started once the intro stored its first value.
   for _ in $(seq 200); do [ -s "$work/prefs.json" ] && break; sleep 0.05; done

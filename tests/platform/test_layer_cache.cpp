@@ -86,6 +86,7 @@ TEST(LayerCache, KeptLayersShowTheSamePixelsAsDrawingEverything) {
     std::size_t mostKept = 0;
     for (int frame = 0; frame < 90; ++frame) {
         if (frame == 20) fixture.tap(0.0f, -3.5f); // the wheel turns over kept layers
+        if (frame == 30 || frame == 70) cached->releaseKept(); // mid-turn, then with the wheel at rest
         fixture.frames(1);
         DrawList list;
         fixture.engine().collectDrawList(list);

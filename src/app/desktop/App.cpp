@@ -140,6 +140,7 @@ int run(int argc, char** argv, const SceneSource& source) {
         windowOptions.storeWebHost = settings.storeWebHost;
         windowOptions.appIdentifier = settings.appStoreId;
         windowOptions.verbose = options.verbose;
+        windowOptions.artCache = options.artCache;
         if (!openWindow(windowOptions, opened, error)) return fail(error);
         if (frameStatsFile.is_open()) frameStatsFile << "# window_unix_ms " << wallClockMilliseconds() << '\n';
         platform = opened.platform;

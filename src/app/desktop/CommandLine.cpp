@@ -19,7 +19,7 @@ bool parseWhole(std::string_view text, long long& out) {
 std::string usageText() {
     return "usage:\n"
            "  brainwheel [--window WxH] [--renderer gpu|software] [--verbose]      play in a window\n"
-           "             [--frame-stats FILE]\n"
+           "             [--frame-stats FILE] [--art-cache DIR|off]\n"
            "  brainwheel [--headless] --script FILE [--trace FILE] [--dt S] [--seed N] [--prefs FILE]\n"
            "             [--lang CODE] [--scene N|NAME] [--settings FILE]\n"
            "  brainwheel --headless --monkey EVENTS --seed N [--trace FILE] [--prefs FILE] [--scene N|NAME]\n"
@@ -70,6 +70,12 @@ std::optional<Options> parseCommandLine(int argc, char** argv, std::string& erro
             if (!value(options.trace)) return std::nullopt;
         } else if (arg == "--frame-stats") {
             if (!value(options.frameStats)) return std::nullopt;
+        } else if (arg == "--art-cache") {
+            if (!value(options.artCache)) return std::nullopt;
+            if (options.artCache.empty()) {
+                error = "--art-cache takes a folder, or off";
+                return std::nullopt;
+            }
         } else if (arg == "--dt") {
             if (!value(text)) return std::nullopt;
             char* end = nullptr;

@@ -16,6 +16,7 @@ struct Options {
     std::string script;
     std::string trace;
     std::string frameStats; ///< a window run writes one line per frame here
+    std::string artCache;   ///< where a window run keeps rasterised art: a folder, "off", or empty (the desktop's)
     double dt = 1.0 / 60.0;
     std::optional<std::uint64_t> seed;
     std::string prefs;

@@ -2,6 +2,7 @@
 
 #include "engine/RegularFile.h"
 #include "platform/common/DamagedText.h"
+#include "platform/common/DurableFiles.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,6 +10,10 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using durable_files::folderOf;
+using durable_files::makeFolders;
+using durable_files::syncFolder;
 
 namespace {
 
@@ -21,13 +26,6 @@ std::string systemError(const std::string& what) {
     return what + ": " + std::strerror(errno);
 }
 
-std::string folderOf(const std::string& file) {
-    const std::size_t slash = file.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return file.substr(0, slash);
-}
-
 /// What stands at `path` (not following a link): its mode, or nullopt with errno set.
 std::optional<unsigned> entryMode(const std::string& path) {
     struct stat status {};
@@ -37,60 +35,6 @@ std::optional<unsigned> entryMode(const std::string& path) {
 
 bool nothingAt(const std::string& path) {
     return !entryMode(path) && errno == ENOENT;
-}
-
-/// Makes a rename or a new entry in `folder` durable. Folders that cannot be synced (some file systems
-/// refuse fsync on a folder) count as synced: there is nothing more to do for them.
-bool syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const int result = ::fsync(fd);
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    return result == 0 || error == EINVAL || error == ENOTSUP;
-}
-
-/// Creates `folder` and its missing parents; true when it exists as a folder afterwards.
-bool makeFolders(const std::string& folder) {
-    struct stat status {};
-    if (::stat(folder.c_str(), &status) == 0) {
-        if (S_ISDIR(status.st_mode)) return true;
-        errno = ENOTDIR;
-        return false;
-    }
-    for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
-        const std::string part = folder.substr(0, end);
-        if (::mkdir(part.c_str(), 0755) == 0) {
-            if (!syncFolder(folderOf(part))) return false;
-        } else if (errno != EEXIST) {
-            return false;
-        }
-        if (end == std::string::npos) return true;
-    }
-}
-
-/// Writes `text` to the new file `fd` and fsyncs it; false with errno set. Closes `fd`.
-bool writeSynced(int fd, const std::string& text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t put = ::write(fd, text.data() + written, text.size() - written);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-            const int error = put < 0 ? errno : EIO;
-            ::close(fd);
-            errno = error;
-            return false;
-        }
-        written += static_cast<std::size_t>(put);
-    }
-    if (::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
-        errno = error;
-        return false;
-    }
-    return ::close(fd) == 0;
 }
 
 /// `base` for the first try, then `base`.1, `base`.2, ... (appended in steps: GCC 12 warns falsely,
@@ -286,7 +230,7 @@ bool AtomicDocument::writeFile(const std::string& text, std::string& failure) {
     }
     std::string temporary;
     const int fd = createTemporary(file_, temporary);
-    if (fd < 0 || !writeSynced(fd, text)) {
+    if (fd < 0 || !durable_files::writeSynced(fd, text.data(), text.size())) {
         failure = systemError("cannot write " + (fd < 0 ? file_ + ".tmp" : temporary));
         if (fd >= 0) ::unlink(temporary.c_str());
         return false;

@@ -80,6 +80,14 @@ void FrameDrawer::dropCache() {
     cachedCount_ = 0;
 }
 
+void FrameDrawer::releaseKept() {
+    dropCache();
+    if (cache_) SDL_DestroyTexture(cache_);
+    cache_ = nullptr;
+    turned_.endFrame(false);
+    stretched_.endFrame(false);
+}
+
 void FrameDrawer::fitCacheTexture(int width, int height) {
     if (!cache_) return;
     int w = 0, h = 0;

@@ -32,6 +32,9 @@ class FrameDrawer {
     void setLayerCaching(bool on);
     /// Forgets the kept layers (textures lost, art reloaded).
     void dropCache();
+    /// Gives back the memory of the kept layers and copies while nothing is drawn for a while: a frame
+    /// at rest needs none of it, and the next frames build it again.
+    void releaseKept();
     /// How many of the last list's bottom items the kept layers hold.
     std::size_t keptItems() const { return cachedCount_; }
     /// Renders every text of `list` (faded out ones too, which fade in later) ahead of its first draw.

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlTextures.h"
 
 #include "platform/common/ArtDensity.h"
+#include "platform/sdl/SvgPixels.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -46,8 +47,8 @@ SDL_Surface* withGutter(SDL_Surface* image) {
 
 } // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::function<void(const std::string&)> log)
-    : renderer_(renderer), log_(std::move(log)) {
+TextureCache::TextureCache(SDL_Renderer* renderer, std::function<void(const std::string&)> log, ArtCache* disk)
+    : renderer_(renderer), log_(std::move(log)), disk_(disk) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     // No atlas for the CPU renderer (a page is plain memory, and copies cost the same from any texture);
@@ -94,7 +95,7 @@ TextureCache::Loaded TextureCache::texture(const Image& image) {
     entry = Entry{image.file, {}, false, frame_};
 
     ArtRasteriser::Pixels pixels;
-    if (!rasteriser_.take(image, pixels)) pixels = rasteriseAt(image, density_);
+    if (!rasteriser_.take(image, pixels)) pixels = rasteriseAt(image, density_, disk_);
     return upload(entry, image, pixels);
 }
 
@@ -133,17 +134,13 @@ SDL_Texture* TextureCache::ownTexture(SDL_Surface* pixels) {
     return texture;
 }
 
-ArtRasteriser::Pixels TextureCache::rasteriseAt(const Image& image, float density) {
-    SDL_Surface* loaded = nullptr;
+ArtRasteriser::Pixels TextureCache::rasteriseAt(const Image& image, float density, ArtCache* disk) {
     if (endsWith(image.file, ".svg")) {
         int width = std::max(1, static_cast<int>(std::lround(image.width * density)));
         int height = std::max(1, static_cast<int>(std::lround(image.height * density)));
-        if (SDL_RWops* source = SDL_RWFromFile(image.file.c_str(), "rb")) {
-            loaded = IMG_LoadSizedSVG_RW(source, width, height);
-            SDL_RWclose(source);
-        }
+        if (SDL_Surface* pixels = svgPixels(image.file, width, height, disk)) return {pixels, {}};
     }
-    if (!loaded) loaded = IMG_Load(image.file.c_str());
+    SDL_Surface* loaded = IMG_Load(image.file.c_str());
     if (!loaded) return {nullptr, IMG_GetError()};
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
@@ -225,7 +222,8 @@ void TextureCache::prepare(const std::vector<const Image*>& images,
     order.insert(order.end(), soon.begin(), soon.end());
     order.insert(order.end(), later.begin(), later.end());
     const float density = density_;
-    rasteriser_.start(order, [density](const Image& image) { return rasteriseAt(image, density); });
+    ArtCache* disk = disk_;
+    rasteriser_.start(order, [density, disk](const Image& image) { return rasteriseAt(image, density, disk); });
     trimDue_ = !order.empty();
     shownFirst_ = std::move(shownFirst);
 }

@@ -18,13 +18,16 @@
 #include <unordered_map>
 #include <vector>
 
+class ArtCache;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 
 class TextureCache {
   public:
-    TextureCache(SDL_Renderer* renderer, std::function<void(const std::string&)> log);
+    /// `disk`: where SVG art rasterised in earlier runs is kept (see ArtCache); none if null. It must
+    /// outlive the cache.
+    TextureCache(SDL_Renderer* renderer, std::function<void(const std::string&)> log, ArtCache* disk = nullptr);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -75,8 +78,9 @@ class TextureCache {
         int shelfHeight = 0;
         int cursor = 0;
     };
-    /// Pixels of `image` at `density` in the textures' format (safe on any thread).
-    static ArtRasteriser::Pixels rasteriseAt(const Image& image, float density);
+    /// Pixels of `image` at `density` in the textures' format, from `disk` when it holds them (safe on
+    /// any thread).
+    static ArtRasteriser::Pixels rasteriseAt(const Image& image, float density, ArtCache* disk);
     Loaded upload(Entry& entry, const Image& image, const ArtRasteriser::Pixels& pixels);
     /// A texture of its own for one image's pixels.
     SDL_Texture* ownTexture(SDL_Surface* pixels);
@@ -85,6 +89,7 @@ class TextureCache {
 
     SDL_Renderer* renderer_;
     std::function<void(const std::string&)> log_;
+    ArtCache* disk_ = nullptr;
     std::unordered_map<const Image*, Entry> entries_;
     std::vector<Page> pages_;
     int pageSize_ = 1024;

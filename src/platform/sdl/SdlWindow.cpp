@@ -2,6 +2,7 @@
 
 #include "engine/core/DesignFrame.h"
 
+#include "platform/common/ArtCache.h"
 #include "platform/common/Letterbox.h"
 #include "platform/common/ShownFrame.h"
 #include "platform/sdl/FrameDrawer.h"
@@ -24,6 +25,8 @@
 #endif
 
 namespace {
+
+constexpr double kReleaseKeptAfterSeconds = 1.0;
 
 // The window's class (X11) and application id (Wayland): the desktop entry's StartupWMClass, whatever
 // the binary is called. A class set in the environment still wins.
@@ -63,6 +66,7 @@ struct SdlWindow::State {
     bool videoStarted = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<ArtCache> artCache;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<TextRenderer> texts;
     std::unique_ptr<FrameDrawer> drawer;
@@ -74,6 +78,8 @@ struct SdlWindow::State {
     Letterbox box;
     ShownFrame frame;
     long long framesShown = 0;
+    double lastDrawn = 0.0;    ///< when a frame was last drawn (seconds)
+    bool keptReleased = false; ///< the drawer's kept layers went since
     DrawList shownList;          ///< for screenshots
     Window::PresentTimes lastTimes;
 
@@ -82,6 +88,8 @@ struct SdlWindow::State {
 
     /// Moves the frame's slot on by a frame (from `now` after a stall) and returns when the next starts.
     double nextFrameDue(double frameSeconds, double now);
+    /// Lets the drawer give back its kept layers once nothing new was drawn for a while.
+    void releaseKeptIfIdle(double now);
 
     mutable std::string preferenceFolder;
 
@@ -89,6 +97,7 @@ struct SdlWindow::State {
         drawer.reset();
         texts.reset();
         textures.reset();
+        artCache.reset(); // after the textures' workers, which may still be handing it pixels
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         if (videoStarted) {
@@ -185,7 +194,10 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
 
     // The backend's own troubles (a clip or image that cannot be used, no sound device) are warnings.
     auto warn = [&s](const std::string& line) { s.platform.writeWarning(line); };
-    s.textures = std::make_unique<TextureCache>(s.renderer, warn);
+    const std::string artFolder =
+        ArtCache::folderFor(options.artCache, SDL_getenv("XDG_CACHE_HOME"), SDL_getenv("HOME"));
+    if (!artFolder.empty()) s.artCache = std::make_unique<ArtCache>(artFolder, warn);
+    s.textures = std::make_unique<TextureCache>(s.renderer, warn, s.artCache.get());
     s.texts = std::make_unique<TextRenderer>(s.renderer, warn);
     if (!s.texts->open(fonts, error)) return false;
     s.drawer = std::make_unique<FrameDrawer>(s.renderer, *s.textures, *s.texts);
@@ -310,6 +322,8 @@ Window::Presented SdlWindow::draw(const DrawList& list, bool force) {
     std::uint64_t hash = hashDrawList(list);
     if (!force && s.frame.showsSame(hash)) return Presented::Unchanged;
     double began = nowSeconds();
+    s.lastDrawn = began;
+    s.keptReleased = false;
     s.drawer->draw(list, s.outputWidth, s.outputHeight);
     double drawn = nowSeconds();
     SDL_RenderPresent(s.renderer);
@@ -357,9 +371,17 @@ double SdlWindow::State::nextFrameDue(double frameSeconds, double now) {
     return frameDue;
 }
 
+void SdlWindow::State::releaseKeptIfIdle(double now) {
+    // A second with nothing new drawn: the kept layers and copies can go until something moves.
+    if (keptReleased || !drawer || now - lastDrawn < kReleaseKeptAfterSeconds) return;
+    drawer->releaseKept();
+    keptReleased = true;
+}
+
 void SdlWindow::waitForNextFrame(double frameSeconds) {
     State& s = *state_;
     double now = nowSeconds();
+    s.releaseKeptIfIdle(now);
     // One plain sleep to the frame's slot: input is read once a frame anyway, and waiting on the event
     // queue instead woke the game a dozen times a frame to pump the window system.
     const double due = s.nextFrameDue(frameSeconds, now);
@@ -378,6 +400,7 @@ int SdlWindow::restFor(double frameSeconds, int frames) {
     }
     State& s = *state_;
     double now = nowSeconds();
+    s.releaseKeptIfIdle(now);
     const double next = s.nextFrameDue(frameSeconds, now);
     const double wake = next + (frames - 1) * frameSeconds;
     const double left = wake - now;

@@ -11,5 +11,6 @@ struct WindowOptions {
     std::string storeWebHost; ///< the store's web site, for market:// links without a handler
     std::string appIdentifier = "game.brainwheel"; ///< names the preference folder
     std::string title = "Brain Wheel";
+    std::string artCache; ///< where rasterised art is kept between runs: a folder, "off", or empty for the desktop's
     bool verbose = false; ///< the game's diagnostic lines on the terminal too, not only warnings and errors
 };

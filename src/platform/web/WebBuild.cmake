@@ -29,6 +29,8 @@ target_include_directories(engine PUBLIC src)
 target_include_directories(engine SYSTEM PUBLIC ${WEB_HEADERS})
 
 file(GLOB COMMON_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/common/*.cpp)
+# The art kept on disk is the desktop window's (with zstd): the browser rasterises art in its own way.
+list(FILTER COMMON_PLATFORM_SOURCES EXCLUDE REGEX "/ArtCache[A-Za-z]*\\.cpp$")
 add_library(platform_common STATIC ${COMMON_PLATFORM_SOURCES})
 target_link_libraries(platform_common PUBLIC engine)
 

@@ -131,7 +131,7 @@ TEST(RatingRun, OverTheMenuEachStarTakesItsPressInAWindowAsHeadless) {
         GTEST_SKIP() << "no xvfb-run here: the window run is skipped";
     }
     std::string command = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 800x1280x24' '" BRAINWHEEL_BINARY
-                          "' --window 450x720";
+                          "' --window 450x720 --art-cache off";
     for (const std::string& arg : args("window")) command += " '" + arg + "'";
     ASSERT_EQ(std::system((command + " >/dev/null 2>&1").c_str()), 0);
     EXPECT_EQ(starLines(work / "window.jsonl"), expected) << "in a window";
