@@ -29,6 +29,17 @@ xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display") SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 printf 'wait 8\nload Para\nwait 30\n' >"$work/pairs.script"
+# The art kept between starts, as bench/run.sh keeps it: a folder of its own, filled first by a run
+# through the scenes measured (a game built before the cache came rasterises at every start).
+art=()
+if "$game" --help 2>&1 | grep -q -- --art-cache; then
+  art=(--art-cache "$work/art")
+  printf 'wait 9\nload Para\nwait 3\n' >"$work/warm.script"
+  for size in 450x720 800x1280; do
+    "$game" --window "$size" --renderer software --prefs "$work/warm-$size.json" "${art[@]}" \
+      --script "$work/warm.script" >/dev/null 2>&1 || true
+  done
+fi
 
 # Resident KiB per mapping group of a process: each library by its file name, [heap], [anon], SysV shm.
 groups() {
@@ -42,7 +53,7 @@ for c in $cases; do
     # A preference file of its own (the store keeps a last good copy beside it, which a reused name would find).
     prefs=$work/prefs-$c-$run.json
     [ "$what" = rate ] && printf '{"version": 1, "values": {"RateUs": {"int": 9}}}\n' >"$prefs"
-    args=(--prefs "$prefs")
+    args=(--prefs "$prefs" "${art[@]}")
     [ "$what" = pairs ] && args+=(--script "$work/pairs.script")
     "$game" --window "$size" --renderer software "${args[@]}" >/dev/null 2>&1 &
     pid=$!
