@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kReferenceSize = 100;
-constexpr std::size_t kMaxFonts = 48;
 
 /// Fonts of one layout: 0 the main font (regular or bold), 1 the fallback. The fallback (the large
 /// Chinese font) is opened only when a glyph is missing from the main font, so Latin texts never load it.
@@ -56,8 +55,8 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, std::function<void(const std:
 
 TextRenderer::~TextRenderer() {
     clear();
-    for (auto& [key, font] : fonts_)
-        TTF_CloseFont(font);
+    for (auto& [key, open] : fonts_)
+        TTF_CloseFont(open.font);
     if (TTF_WasInit()) TTF_Quit();
 }
 
@@ -87,8 +86,8 @@ bool TextRenderer::open(const std::string& folder, std::string& error) {
         }
     }
     // The fallback was opened to check it reads; it opens again when a text needs one of its glyphs.
-    auto checked = fonts_.find(FontKey{Face::Fallback, kReferenceSize, 0});
-    TTF_CloseFont(checked->second);
+    auto checked = fonts_.find(Face::Fallback);
+    TTF_CloseFont(checked->second.font);
     fonts_.erase(checked);
     lineSkipPerPoint_ =
         static_cast<float>(TTF_FontLineSkip(font(Face::Regular, kReferenceSize))) / kReferenceSize;
@@ -96,42 +95,38 @@ bool TextRenderer::open(const std::string& folder, std::string& error) {
 }
 
 TTF_Font* TextRenderer::font(Face face, int size, int outline) {
-    FontKey key{face, size, outline};
-    auto found = fonts_.find(key);
-    if (found != fonts_.end()) return found->second;
-    bool fallback = face == Face::Fallback || face == Face::FallbackBold;
-    std::string file = folder_ + "/" +
-                       (fallback             ? FontFiles::kFallback
-                        : face == Face::Bold ? FontFiles::kBold
-                                             : FontFiles::kRegular);
-    TTF_Font* opened = TTF_OpenFontIndex(file.c_str(), size, 0);
-    if (!opened) return nullptr;
-    // The fallback has no bold cut of its own: embolden it to sit beside DejaVu Sans Bold.
-    if (face == Face::FallbackBold) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
-    if (outline > 0) TTF_SetFontOutline(opened, outline);
-    fonts_.emplace(key, opened);
-    return opened;
-}
-
-void TextRenderer::trimFonts() {
-    if (fonts_.size() < kMaxFonts) return;
-    // Sizes come and go with animations; keep the reference fonts, drop the rest (never while a text
-    // is being rendered with them: only here, before one starts).
-    for (auto it = fonts_.begin(); it != fonts_.end();) {
-        if (it->first.size != kReferenceSize || it->first.outline != 0) {
-            TTF_CloseFont(it->second);
-            it = fonts_.erase(it);
-        } else {
-            ++it;
-        }
+    auto found = fonts_.find(face);
+    if (found == fonts_.end()) {
+        bool fallback = face == Face::Fallback || face == Face::FallbackBold;
+        std::string file = folder_ + "/" +
+                           (fallback             ? FontFiles::kFallback
+                            : face == Face::Bold ? FontFiles::kBold
+                                                 : FontFiles::kRegular);
+        TTF_Font* opened = TTF_OpenFontIndex(file.c_str(), size, 0);
+        if (!opened) return nullptr;
+        // The fallback has no bold cut of its own: embolden it to sit beside DejaVu Sans Bold.
+        if (face == Face::FallbackBold) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
+        found = fonts_.emplace(face, OpenFont{opened, size, 0}).first;
     }
+    OpenFont& open = found->second;
+    if (open.size != size) {
+        if (TTF_SetFontSize(open.font, size) != 0) {
+            open.size = 0; // in no known size: set again next time
+            return nullptr;
+        }
+        open.size = size;
+    }
+    if (open.outline != outline) {
+        TTF_SetFontOutline(open.font, outline);
+        open.outline = outline;
+    }
+    return open.font;
 }
 
 TextRenderer::Block TextRenderer::block(const std::string& text, float fontPixels, float wrapWidth,
                                         float alignment, bool bold, float screenScale, float rimPixels) {
     int size = textRenderSize(text, fontPixels, screenScale, lineSkipPerPoint_);
     if (size == 0) return {};
-    trimFonts();
     TTF_Font* main = font(bold ? Face::Bold : Face::Regular, size);
     if (!main) return {};
     float renderScale = static_cast<float>(TTF_FontLineSkip(main)) / fontPixels; // render px per text px
@@ -164,6 +159,12 @@ TextRenderer::Entry TextRenderer::render(const std::string& text, float wrapPixe
                        [&] { return font(bold ? Face::FallbackBold : Face::Fallback, size); });
     entry.lineSkip = std::max(1, TTF_FontLineSkip(fonts[0]));
     std::vector<TextLine> lines = layoutText(text, wrapPixels, fonts);
+    // Runs sit on the plain fonts' baselines, read before a stroke is set on the same font objects.
+    bool anyFallback = false;
+    for (const TextLine& line : lines)
+        for (const TextRun& run : line.runs)
+            anyFallback = anyFallback || run.font != 0;
+    int ascents[2] = {TTF_FontAscent(fonts[0]), anyFallback && fonts[1] ? TTF_FontAscent(fonts[1]) : 0};
     TTF_Font* drawMain = outline > 0 ? font(bold ? Face::Bold : Face::Regular, size, outline) : fonts[0];
     if (!drawMain) return entry;
     FontMeasurer drawFonts(drawMain, [&]() -> TTF_Font* {
@@ -181,7 +182,7 @@ TextRenderer::Entry TextRenderer::render(const std::string& text, float wrapPixe
     SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
 
     const SDL_Color white{255, 255, 255, 255};
-    int mainAscent = TTF_FontAscent(fonts[0]);
+    int mainAscent = ascents[0];
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const TextLine& line = lines[index];
         float left = block.lineLeft(line, alignment);
@@ -194,7 +195,7 @@ TextRenderer::Entry TextRenderer::render(const std::string& text, float wrapPixe
             // Runs of both fonts share the main font's baseline. An outlined run's surface is `outline`
             // larger on every side, which the canvas's margin takes up.
             SDL_Rect at{static_cast<int>(std::lround(left + run.x)),
-                        top + mainAscent - TTF_FontAscent(fonts[which]), 0, 0};
+                        top + mainAscent - ascents[which], 0, 0};
             // Plain runs never overlap and are copied; stroked ones reach into their neighbours and blend.
             SDL_SetSurfaceBlendMode(glyphs, outline > 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
             SDL_BlitSurface(glyphs, nullptr, canvas, &at);

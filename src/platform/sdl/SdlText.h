@@ -10,7 +10,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <tuple>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -69,16 +68,19 @@ class TextRenderer {
         int pixelHeight = 0;
         int lineSkip = 1;
     };
-    struct FontKey {
-        Face face;
-        int size;
-        int outline; ///< TTF's outline width in pixels, 0 for the plain glyphs
-        bool operator<(const FontKey& other) const {
-            return std::tie(face, size, outline) < std::tie(other.face, other.size, other.outline);
-        }
+    /// One open font file. The library sizes and strokes a face in place, so one object serves every
+    /// size and stroke: a face and its tables are held once, not once per size (each is a FreeType face
+    /// with HarfBuzz tables and a glyph cache, 80 KiB and more). A change of size or stroke empties the
+    /// glyph cache; texts render when a screen loads, not frame by frame, so that costs no more than
+    /// opening a font per size did.
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int size = 0;
+        int outline = 0;
     };
+    /// The font of `face`, opened on first use and set to `size` and `outline`, until the next call for
+    /// the same face.
     TTF_Font* font(Face face, int size, int outline = 0);
-    void trimFonts();
     /// Lays the text out and renders it white; with `outline` > 0, the glyphs stroked that many pixels
     /// wide, on a canvas grown by `outline` on every side.
     Entry render(const std::string& text, float wrapPixels, float alignment, bool bold, int size,
@@ -88,6 +90,6 @@ class TextRenderer {
     std::function<void(const std::string&)> log_;
     std::string folder_;
     float lineSkipPerPoint_ = 1.164f; ///< DejaVu's line height per point size, measured at open
-    std::map<FontKey, TTF_Font*> fonts_;
+    std::map<Face, OpenFont> fonts_;
     TextBlockCache<Entry> blocks_;
 };
