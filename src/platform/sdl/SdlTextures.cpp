@@ -264,6 +264,22 @@ bool TextureCache::takeRasterised() {
     return any;
 }
 
+void TextureCache::releaseLarge(long long leastPixels) {
+    // Without art kept on disk a picture would have to be rasterised again: keep it then. Art still
+    // on its way stays too.
+    if (!disk_ || rasteriser_.busy()) return;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const Entry& entry = it->second;
+        const long long pixels = static_cast<long long>(entry.loaded.area.w) * entry.loaded.area.h;
+        if (entry.inAtlas || !entry.loaded.texture || pixels < leastPixels || !endsWith(entry.file, ".svg")) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(entry.loaded.texture);
+        it = entries_.erase(it);
+    }
+}
+
 void TextureCache::releaseUnused() {
     bool atlasHasUnused = false;
     for (auto it = entries_.begin(); it != entries_.end();) {

@@ -27,6 +27,8 @@
 namespace {
 
 constexpr double kReleaseKeptAfterSeconds = 1.0;
+constexpr double kReleaseLargeAfterSeconds = 3.0;
+constexpr long long kLargePictureShare = 5; ///< a picture of a fifth of the window or more is large
 
 // The window's class (X11) and application id (Wayland): the desktop entry's StartupWMClass, whatever
 // the binary is called. A class set in the environment still wins.
@@ -80,6 +82,7 @@ struct SdlWindow::State {
     long long framesShown = 0;
     double lastDrawn = 0.0;    ///< when a frame was last drawn (seconds)
     bool keptReleased = false; ///< the drawer's kept layers went since
+    bool largeReleased = false; ///< so did the large pictures
     DrawList shownList;          ///< for screenshots
     Window::PresentTimes lastTimes;
 
@@ -323,7 +326,7 @@ Window::Presented SdlWindow::draw(const DrawList& list, bool force) {
     if (!force && s.frame.showsSame(hash)) return Presented::Unchanged;
     double began = nowSeconds();
     s.lastDrawn = began;
-    s.keptReleased = false;
+    s.keptReleased = s.largeReleased = false;
     s.drawer->draw(list, s.outputWidth, s.outputHeight);
     double drawn = nowSeconds();
     SDL_RenderPresent(s.renderer);
@@ -375,9 +378,16 @@ double SdlWindow::State::nextFrameDue(double frameSeconds, double now) {
 
 void SdlWindow::State::releaseKeptIfIdle(double now) {
     // A second with nothing new drawn: the kept layers and copies can go until something moves.
-    if (keptReleased || !drawer || now - lastDrawn < kReleaseKeptAfterSeconds) return;
-    drawer->releaseKept();
-    keptReleased = true;
+    if (!keptReleased && drawer && now - lastDrawn >= kReleaseKeptAfterSeconds) {
+        drawer->releaseKept();
+        keptReleased = true;
+    }
+    // A few seconds: the large pictures too (the backdrops, the wheel), read back from the art kept
+    // on disk when something moves again (a few milliseconds each, in the first frame that moves).
+    if (!largeReleased && textures && now - lastDrawn >= kReleaseLargeAfterSeconds) {
+        textures->releaseLarge(static_cast<long long>(outputWidth) * outputHeight / kLargePictureShare);
+        largeReleased = true;
+    }
 }
 
 void SdlWindow::waitForNextFrame(double frameSeconds) {
