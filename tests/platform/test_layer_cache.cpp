@@ -3,10 +3,12 @@
 #include "support/TestGameSettings.h"
 #include "game/common/GameSettings.h"
 #include "game/scenes/SceneTable.h"
+#include "platform/common/ArtCache.h"
 #include "platform/sdl/FrameDrawer.h"
 #include "platform/sdl/SdlText.h"
 #include "platform/sdl/SdlTextures.h"
 #include "support/SceneFixture.h"
+#include "support/ScratchFolder.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -22,11 +24,12 @@ constexpr int kWidth = 450, kHeight = 720;
 /// A software renderer drawing into memory, with the backend's texture and text caches.
 class MemoryScreen {
 public:
-    MemoryScreen() {
+    /// `artOnDisk`: where rasterised art is kept between frames let go and read back (none if null).
+    explicit MemoryScreen(ArtCache* artOnDisk = nullptr) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
         if (!renderer_) return;
-        textures_ = std::make_unique<TextureCache>(renderer_, [](const std::string&) {});
+        textures_ = std::make_unique<TextureCache>(renderer_, [](const std::string&) {}, artOnDisk);
         texts_ = std::make_unique<TextRenderer>(renderer_, [](const std::string&) {});
         std::string error;
         textsOpen_ = texts_->open(std::string(TEST_ASSETS) + "/fonts", error);
@@ -38,6 +41,7 @@ public:
         if (surface_) SDL_FreeSurface(surface_);
     }
     bool ready() const { return renderer_ && textsOpen_; }
+    TextureCache& textures() { return *textures_; }
 
     std::unique_ptr<FrameDrawer> drawer(bool caching) {
         auto made = std::make_unique<FrameDrawer>(renderer_, *textures_, *texts_);
@@ -97,4 +101,27 @@ TEST(LayerCache, KeptLayersShowTheSamePixelsAsDrawingEverything) {
     }
     EXPECT_GT(mostKept, 0u) << "the layers were never kept: the test compared nothing";
     EXPECT_EQ(plain->keptItems(), 0u);
+}
+
+TEST(LayerCache, LargePicturesLetGoAtRestComeBackWithTheSamePixels) {
+    ScratchFolder folder("layers");
+    ArtCache art(folder.path(), [](const std::string&) {});
+    MemoryScreen screen(&art);
+    ASSERT_TRUE(screen.ready()) << SDL_GetError();
+    std::unique_ptr<FrameDrawer> drawer = screen.drawer(true);
+
+    resetRunState();
+    SceneFixture fixture(makeSceneList(testGameSettings("game.test.layers")), 5);
+    fixture.wait(8.0); // the main menu at rest
+    DrawList list;
+    fixture.engine().collectDrawList(list);
+    std::vector<Uint32> before;
+    for (int frame = 0; frame < 4; ++frame) before = screen.draw(*drawer, list);
+    const std::size_t held = screen.textures().size();
+    drawer->releaseKept();
+    screen.textures().releaseLarge(kWidth * kHeight / 5);
+    EXPECT_LT(screen.textures().size(), held) << "the backdrop and the wheel were let go";
+    std::vector<Uint32> after = screen.draw(*drawer, list);
+    EXPECT_TRUE(after == before) << difference(after, before);
+    EXPECT_EQ(screen.textures().size(), held);
 }

@@ -1,10 +1,10 @@
 #include "platform/sdl/SdlTextures.h"
 
 #include "platform/common/ArtDensity.h"
+#include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/SvgPixels.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -140,8 +140,11 @@ ArtRasteriser::Pixels TextureCache::rasteriseAt(const Image& image, float densit
         int height = std::max(1, static_cast<int>(std::lround(image.height * density)));
         if (SDL_Surface* pixels = svgPixels(image.file, width, height, disk)) return {pixels, {}};
     }
-    SDL_Surface* loaded = IMG_Load(image.file.c_str());
-    if (!loaded) return {nullptr, IMG_GetError()};
+    std::string missing;
+    const ImageLibrary* library = ImageLibrary::get(missing);
+    if (!library) return {nullptr, missing};
+    SDL_Surface* loaded = library->load(image.file.c_str());
+    if (!loaded) return {nullptr, SDL_GetError()};
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     return {pixels, {}};
@@ -259,6 +262,22 @@ bool TextureCache::takeRasterised() {
 #endif
     }
     return any;
+}
+
+void TextureCache::releaseLarge(long long leastPixels) {
+    // Without art kept on disk a picture would have to be rasterised again: keep it then. Art still
+    // on its way stays too.
+    if (!disk_ || rasteriser_.busy()) return;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const Entry& entry = it->second;
+        const long long pixels = static_cast<long long>(entry.loaded.area.w) * entry.loaded.area.h;
+        if (entry.inAtlas || !entry.loaded.texture || pixels < leastPixels || !endsWith(entry.file, ".svg")) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(entry.loaded.texture);
+        it = entries_.erase(it);
+    }
 }
 
 void TextureCache::releaseUnused() {

@@ -6,6 +6,7 @@
 #include "platform/common/Letterbox.h"
 #include "platform/common/ShownFrame.h"
 #include "platform/sdl/FrameDrawer.h"
+#include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
@@ -15,7 +16,6 @@
 #include "platform/sdl/SessionBus.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +27,8 @@
 namespace {
 
 constexpr double kReleaseKeptAfterSeconds = 1.0;
+constexpr double kReleaseLargeAfterSeconds = 3.0;
+constexpr long long kLargePictureShare = 5; ///< a picture of a fifth of the window or more is large
 
 // The window's class (X11) and application id (Wayland): the desktop entry's StartupWMClass, whatever
 // the binary is called. A class set in the environment still wins.
@@ -80,6 +82,7 @@ struct SdlWindow::State {
     long long framesShown = 0;
     double lastDrawn = 0.0;    ///< when a frame was last drawn (seconds)
     bool keptReleased = false; ///< the drawer's kept layers went since
+    bool largeReleased = false; ///< so did the large pictures
     DrawList shownList;          ///< for screenshots
     Window::PresentTimes lastTimes;
 
@@ -101,7 +104,7 @@ struct SdlWindow::State {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         if (videoStarted) {
-            IMG_Quit();
+            if (const ImageLibrary* image = ImageLibrary::ifLoaded()) image->quit();
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
         }
     }
@@ -323,7 +326,7 @@ Window::Presented SdlWindow::draw(const DrawList& list, bool force) {
     if (!force && s.frame.showsSame(hash)) return Presented::Unchanged;
     double began = nowSeconds();
     s.lastDrawn = began;
-    s.keptReleased = false;
+    s.keptReleased = s.largeReleased = false;
     s.drawer->draw(list, s.outputWidth, s.outputHeight);
     double drawn = nowSeconds();
     SDL_RenderPresent(s.renderer);
@@ -353,10 +356,12 @@ bool SdlWindow::saveScreenshot(const std::string& file, std::string& error) {
         error = std::string("cannot save ") + file + ": " + SDL_GetError();
         return false;
     }
-    bool saved =
-        SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
-        IMG_SavePNG(shot, file.c_str()) == 0;
-    if (!saved) error = std::string("cannot save ") + file + ": " + SDL_GetError();
+    std::string missing;
+    const ImageLibrary* image = ImageLibrary::get(missing);
+    bool saved = image &&
+                 SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
+                 image->savePng(shot, file.c_str()) == 0;
+    if (!saved) error = std::string("cannot save ") + file + ": " + (image ? SDL_GetError() : missing.c_str());
     SDL_FreeSurface(shot);
     return saved;
 }
@@ -373,9 +378,16 @@ double SdlWindow::State::nextFrameDue(double frameSeconds, double now) {
 
 void SdlWindow::State::releaseKeptIfIdle(double now) {
     // A second with nothing new drawn: the kept layers and copies can go until something moves.
-    if (keptReleased || !drawer || now - lastDrawn < kReleaseKeptAfterSeconds) return;
-    drawer->releaseKept();
-    keptReleased = true;
+    if (!keptReleased && drawer && now - lastDrawn >= kReleaseKeptAfterSeconds) {
+        drawer->releaseKept();
+        keptReleased = true;
+    }
+    // A few seconds: the large pictures too (the backdrops, the wheel), read back from the art kept
+    // on disk when something moves again (a few milliseconds each, in the first frame that moves).
+    if (!largeReleased && textures && now - lastDrawn >= kReleaseLargeAfterSeconds) {
+        textures->releaseLarge(static_cast<long long>(outputWidth) * outputHeight / kLargePictureShare);
+        largeReleased = true;
+    }
 }
 
 void SdlWindow::waitForNextFrame(double frameSeconds) {

@@ -2,9 +2,9 @@
 
 #include "engine/RegularFile.h"
 #include "platform/common/ArtCache.h"
+#include "platform/sdl/ImageLibrary.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 namespace {
 
@@ -15,7 +15,14 @@ std::string versionText(const SDL_version& version) {
 /// `source` rasterised at `width` x `height`, in ARGB8888; null when it cannot be.
 SDL_Surface* rasterise(SDL_RWops* source, int width, int height) {
     if (!source) return nullptr;
-    SDL_Surface* loaded = IMG_LoadSizedSVG_RW(source, width, height);
+    std::string missing;
+    const ImageLibrary* image = ImageLibrary::get(missing);
+    if (!image) {
+        SDL_RWclose(source);
+        SDL_SetError("%s", missing.c_str());
+        return nullptr;
+    }
+    SDL_Surface* loaded = image->loadSizedSvg(source, width, height);
     SDL_RWclose(source);
     if (!loaded) return nullptr;
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -39,12 +46,15 @@ const std::string& svgRasteriserName() {
     static const std::string name = [] {
         SDL_version sdl{};
         SDL_GetVersion(&sdl);
-        return "SDL_image " + versionText(*IMG_Linked_Version()) + ", SDL " + versionText(sdl) + ", ARGB8888";
+        return "SDL_image " + ImageLibrary::builtVersion() + ", SDL " + versionText(sdl) + ", ARGB8888";
     }();
     return name;
 }
 
 SDL_Surface* svgPixels(const std::string& file, int width, int height, ArtCache* cache) {
+    // Pixels kept by the SDL_image the game was built against are the ones to reuse; once another one
+    // is found loaded (the system's was upgraded), the kept art is neither used nor added to.
+    if (ImageLibrary::ifLoaded() && !ImageLibrary::matchesBuild()) cache = nullptr;
     std::string reason;
     std::optional<std::string> bytes = cache ? readRegularFile(file, reason) : std::nullopt;
     // Without a cache, or a file too large to be read whole for its key: straight from the file.
@@ -63,6 +73,7 @@ SDL_Surface* svgPixels(const std::string& file, int width, int height, ArtCache*
     if (kept) SDL_FreeSurface(kept);
 
     SDL_Surface* pixels = rasterise(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), width, height);
-    if (pixels && pixels->pitch == pixels->w * 4) cache->keep(key, pixels->w, pixels->h, pixels->pixels);
+    if (pixels && pixels->pitch == pixels->w * 4 && ImageLibrary::matchesBuild())
+        cache->keep(key, pixels->w, pixels->h, pixels->pixels);
     return pixels;
 }
