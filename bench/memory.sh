@@ -17,17 +17,7 @@ while [ $# -gt 0 ]; do
     *) echo "usage: bench/memory.sh [--game BINARY] [--runs N] [--cases LIST]" >&2; exit 2 ;;
   esac
 done
-work=$(mktemp -d /tmp/brainwheel-memory.XXXXXX)
-xvfb_pid=""
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1400x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display") SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+source bench/virtual_display.sh memory
 printf 'wait 8\nload Para\nwait 30\n' >"$work/pairs.script"
 # The art kept between starts, as bench/run.sh keeps it: a folder of its own, filled first by a run
 # through the scenes measured (a game built before the cache came rasterises at every start).

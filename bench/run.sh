@@ -28,17 +28,7 @@ cmake --build build-bench -j4 --target brainwheel bare_sdl assets >/dev/null
 [ -n "$game" ] || game=$root/build-bench/brainwheel
 bare=$root/build-bench/bench/bare_sdl
 
-work=$(mktemp -d /tmp/brainwheel-bench.XXXXXX)
-xvfb_pid=""
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1400x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display") SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+source bench/virtual_display.sh bench
 
 # The art kept between starts: the bench's own folder, filled below; a game built before the cache came
 # has no such option (and rasterises at every start).

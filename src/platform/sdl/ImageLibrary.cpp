@@ -1,5 +1,7 @@
 #include "platform/sdl/ImageLibrary.h"
 
+#include "platform/sdl/RuntimeLibrary.h"
+
 #include <SDL.h>
 
 #include <atomic>
@@ -8,53 +10,38 @@ namespace {
 
 /// The names the library goes by: the versioned one of a Linux install, the development link, and the
 /// other desktops' own.
-constexpr const char* kLibraryNames[] = {"libSDL2_image-2.0.so.0", "libSDL2_image.so", "libSDL2_image-2.0.0.dylib",
-                                         "SDL2_image.dll"};
+constexpr std::initializer_list<const char*> kLibraryNames = {"libSDL2_image-2.0.so.0", "libSDL2_image.so",
+                                                              "libSDL2_image-2.0.0.dylib", "SDL2_image.dll"};
 
 std::atomic<bool> loadedOnce{false};
 
-template <typename Function>
-bool find(void* library, const char* name, Function& function, std::string& error) {
-    function = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
-    if (!function && error.empty()) error = std::string("the image library lacks ") + name;
-    return function != nullptr;
-}
-
 bool open(ImageLibrary& image, std::string& error) {
-    void* library = nullptr;
-    for (const char* name : kLibraryNames)
-        if ((library = SDL_LoadObject(name))) break;
-    if (!library) {
-        error = std::string("cannot load the image library: ") + SDL_GetError();
-        return false;
-    }
-    bool all = true;
-    all &= find(library, "IMG_Load", image.load, error);
-    all &= find(library, "IMG_LoadSizedSVG_RW", image.loadSizedSvg, error);
-    all &= find(library, "IMG_SavePNG", image.savePng, error);
-    all &= find(library, "IMG_Linked_Version", image.linkedVersion, error);
-    all &= find(library, "IMG_Quit", image.quit, error);
-    if (!all) SDL_UnloadObject(library);
-    return all;
+    RuntimeLibrary library(kLibraryNames, "image");
+    library.find("IMG_Load", image.load);
+    library.find("IMG_LoadSizedSVG_RW", image.loadSizedSvg);
+    library.find("IMG_SavePNG", image.savePng);
+    library.find("IMG_Linked_Version", image.linkedVersion);
+    library.find("IMG_Quit", image.quit);
+    return library.complete(error);
 }
 
-ImageLibrary library;
+ImageLibrary functions; ///< filled by the first get
 
 } // namespace
 
 const ImageLibrary* ImageLibrary::get(std::string& error) {
     static std::string failure;
-    static const bool loaded = open(library, failure); // once, whichever thread comes first
+    static const bool loaded = open(functions, failure); // once, whichever thread comes first
     if (!loaded) {
         error = failure;
         return nullptr;
     }
     loadedOnce.store(true, std::memory_order_release);
-    return &library;
+    return &functions;
 }
 
 const ImageLibrary* ImageLibrary::ifLoaded() {
-    return loadedOnce.load(std::memory_order_acquire) ? &library : nullptr;
+    return loadedOnce.load(std::memory_order_acquire) ? &functions : nullptr;
 }
 
 std::string ImageLibrary::builtVersion() {

@@ -1,47 +1,33 @@
 #include "platform/sdl/MixerLibrary.h"
 
+#include "platform/sdl/RuntimeLibrary.h"
+
 #include <SDL.h>
 
 namespace {
 
 /// The names the library goes by: the versioned one of a Linux install, the development link, and the
 /// other desktops' own.
-constexpr const char* kLibraryNames[] = {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so", "libSDL2_mixer-2.0.0.dylib",
-                                         "SDL2_mixer.dll"};
-
-template <typename Function>
-bool find(void* library, const char* name, Function& function, std::string& error) {
-    function = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
-    if (!function && error.empty()) error = std::string("the sound library lacks ") + name;
-    return function != nullptr;
-}
+constexpr std::initializer_list<const char*> kLibraryNames = {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so",
+                                                              "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"};
 
 bool load(MixerLibrary& mixer, std::string& error) {
-    void* library = nullptr;
-    for (const char* name : kLibraryNames)
-        if ((library = SDL_LoadObject(name))) break;
-    if (!library) {
-        error = std::string("cannot load the sound library: ") + SDL_GetError();
-        return false;
-    }
-    // Kept open for the run: the clips and the device live in it.
-    bool all = true;
-    all &= find(library, "Mix_Init", mixer.init, error);
-    all &= find(library, "Mix_Quit", mixer.quit, error);
-    all &= find(library, "Mix_OpenAudio", mixer.openAudio, error);
-    all &= find(library, "Mix_CloseAudio", mixer.closeAudio, error);
-    all &= find(library, "Mix_AllocateChannels", mixer.allocateChannels, error);
-    all &= find(library, "Mix_MasterVolume", mixer.masterVolume, error);
-    all &= find(library, "Mix_LoadWAV", mixer.loadWav, error);
-    all &= find(library, "Mix_FreeChunk", mixer.freeChunk, error);
-    all &= find(library, "Mix_HaltChannel", mixer.haltChannel, error);
-    all &= find(library, "Mix_GroupAvailable", mixer.groupAvailable, error);
-    all &= find(library, "Mix_Volume", mixer.volume, error);
-    all &= find(library, "Mix_PlayChannel", mixer.playChannel, error);
-    all &= find(library, "Mix_Playing", mixer.isPlaying, error);
-    all &= find(library, "Mix_GetChunk", mixer.getChunk, error);
-    if (!all) SDL_UnloadObject(library);
-    return all;
+    RuntimeLibrary library(kLibraryNames, "sound");
+    library.find("Mix_Init", mixer.init);
+    library.find("Mix_Quit", mixer.quit);
+    library.find("Mix_OpenAudio", mixer.openAudio);
+    library.find("Mix_CloseAudio", mixer.closeAudio);
+    library.find("Mix_AllocateChannels", mixer.allocateChannels);
+    library.find("Mix_MasterVolume", mixer.masterVolume);
+    library.find("Mix_LoadWAV", mixer.loadWav);
+    library.find("Mix_FreeChunk", mixer.freeChunk);
+    library.find("Mix_HaltChannel", mixer.haltChannel);
+    library.find("Mix_GroupAvailable", mixer.groupAvailable);
+    library.find("Mix_Volume", mixer.volume);
+    library.find("Mix_PlayChannel", mixer.playChannel);
+    library.find("Mix_Playing", mixer.isPlaying);
+    library.find("Mix_GetChunk", mixer.getChunk);
+    return library.complete(error);
 }
 
 } // namespace

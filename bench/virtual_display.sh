@@ -1,0 +1,15 @@
+# Sourced by the bench scripts that run the game in a window: a scratch folder ($work) and a virtual X
+# server to show the windows on (DISPLAY set, SDL's dummy audio unless one is chosen), both gone when
+# the script exits.
+#   source bench/virtual_display.sh NAME     (the folder is /tmp/brainwheel-NAME.XXXXXX)
+work=$(mktemp -d "/tmp/brainwheel-$1.XXXXXX")
+xvfb_pid=""
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1280x1400x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display") SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}

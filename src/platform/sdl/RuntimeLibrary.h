@@ -1,0 +1,33 @@
+// A library the game opens when it first needs it rather than at start (SDL_mixer, SDL_image): the
+// first of the names it goes by on each desktop that loads, and its functions found by name. It stays
+// open for the rest of the run once all its functions were found.
+#pragma once
+
+#include <SDL_loadso.h>
+
+#include <initializer_list>
+#include <string>
+
+class RuntimeLibrary {
+  public:
+    /// `what` names it in the messages ("cannot load the `what` library: ...").
+    RuntimeLibrary(std::initializer_list<const char*> names, const char* what);
+    /// Closes it unless every function asked for was found.
+    ~RuntimeLibrary();
+    RuntimeLibrary(const RuntimeLibrary&) = delete;
+    RuntimeLibrary& operator=(const RuntimeLibrary&) = delete;
+
+    /// Sets `function` to the library's function `name` (null, and the library incomplete, if it lacks it).
+    template <typename Function>
+    void find(const char* name, Function& function) {
+        function = handle_ ? reinterpret_cast<Function>(SDL_LoadFunction(handle_, name)) : nullptr;
+        if (!function && handle_ && error_.empty()) error_ = std::string("the ") + what_ + " library lacks " + name;
+    }
+    /// Whether it loaded and had every function asked for; else `error` says why.
+    bool complete(std::string& error) const;
+
+  private:
+    void* handle_ = nullptr;
+    const char* what_;
+    std::string error_;
+};
