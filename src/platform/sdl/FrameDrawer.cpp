@@ -12,7 +12,7 @@
 namespace {
 
 /// Drawing a kept texture costs about one opaque copy of the window; redrawing items costs their blended
-/// area plus a fixed overhead each. Keep items only when that saves at least half a window's worth.
+/// area plus a fixed overhead each. Keep items only when that saves at least a fifth of a window's worth.
 constexpr float kItemOverheadPixels = 1500.0f;
 constexpr float kCachePaysAt = 1.2f; // windows' worth of pixels
 
@@ -217,10 +217,9 @@ void FrameDrawer::drawRange(const DrawList& list, const Frame& frame, std::size_
                   static_cast<int>(std::lround(frame.box.width)),
                   static_cast<int>(std::lround(frame.box.height))};
     SDL_RenderSetClipRect(renderer_, &clip);
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const SDL_Rect output{0, 0, width, height};
-    if (!SDL_IntersectRect(&clip, &output, &clip_)) clip_ = SDL_Rect{0, 0, 0, 0};
+    output_ = SDL_Rect{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(renderer_, &output_.w, &output_.h);
+    if (!SDL_IntersectRect(&clip, &output_, &clip_)) clip_ = SDL_Rect{0, 0, 0, 0};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (std::size_t i = from; i < to; ++i)
         drawItem(itemAt(list, i), i < list.world.size() ? frame.world : frame.canvas);
@@ -330,9 +329,8 @@ bool FrameDrawer::drawStretched(const TextureCache::Loaded& texture, const SDL_R
     const SDL_Rect whole{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
                          static_cast<int>(target.h)};
     if (whole.w <= 0 || whole.h <= 0 || (whole.w == source.w && whole.h == source.h)) return false;
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const bool pastEdges = whole.x < 0 || whole.y < 0 || whole.x + whole.w > width || whole.y + whole.h > height;
+    const bool pastEdges =
+        whole.x < 0 || whole.y < 0 || whole.x + whole.w > output_.w || whole.y + whole.h > output_.h;
     SDL_Rect inside;
     const bool withinClip = SDL_IntersectRect(&whole, &clip_, &inside) && SDL_RectEquals(&inside, &whole);
     if (!pastEdges && !withinClip) return false;

@@ -70,7 +70,8 @@ class FrameDrawer {
     bool software_ = false; ///< SDL's software renderer: turned sprites are filtered smoothly
     StretchedCopies stretched_; ///< the software renderer's pictures drawn at another size than their own
     TurnedCopies turned_;       ///< the software renderer's turned sprites
-    SDL_Rect clip_{};       ///< the clip rectangle of the items being drawn
+    SDL_Rect output_{};     ///< the render target's size, at the top left
+    SDL_Rect clip_{};       ///< the clip rectangle of the items being drawn (within output_)
     bool turnedShown_ = false;   ///< a turned sprite was drawn straight into the window this frame
     bool stretchedShown_ = false; ///< so was a stretched picture
     bool intoKept_ = false;    ///< the items being drawn go into the kept layers

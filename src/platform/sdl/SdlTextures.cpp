@@ -264,10 +264,11 @@ bool TextureCache::takeRasterised() {
     return any;
 }
 
-void TextureCache::releaseLarge(long long leastPixels) {
-    // Without art kept on disk a picture would have to be rasterised again: keep it then. Art still
-    // on its way stays too.
-    if (!disk_ || rasteriser_.busy()) return;
+bool TextureCache::releaseLarge(long long leastPixels) {
+    // Without art kept on disk a picture would have to be rasterised again: keep it then. While art is
+    // still on its way, wait for it.
+    if (!disk_) return true;
+    if (rasteriser_.busy()) return false;
     for (auto it = entries_.begin(); it != entries_.end();) {
         const Entry& entry = it->second;
         const long long pixels = static_cast<long long>(entry.loaded.area.w) * entry.loaded.area.h;
@@ -278,6 +279,7 @@ void TextureCache::releaseLarge(long long leastPixels) {
         SDL_DestroyTexture(entry.loaded.texture);
         it = entries_.erase(it);
     }
+    return true;
 }
 
 void TextureCache::releaseUnused() {

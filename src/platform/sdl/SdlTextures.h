@@ -48,8 +48,9 @@ class TextureCache {
     /// Frees the art that the last drawn frame did not use.
     void releaseUnused();
     /// While nothing is drawn: frees the pictures of at least `leastPixels` pixels whose pixels the art
-    /// kept on disk holds; the next frame that draws them reads them back from there.
-    void releaseLarge(long long leastPixels);
+    /// kept on disk holds; the next frame that draws them reads them back from there. False if it could
+    /// not yet (art is still being rasterised), to be asked again.
+    bool releaseLarge(long long leastPixels);
     /// Starts making a scene's images ready before they show and lets go of the art of the scenes before
     /// it: `images` are rasterised on worker threads, those the scene's first frame draws (`drawnFirst`)
     /// first, then those in the first frame's list but faded out (`listedFirst`, which fade in next),

@@ -91,7 +91,7 @@ struct SdlWindow::State {
 
     /// Moves the frame's slot on by a frame (from `now` after a stall) and returns when the next starts.
     double nextFrameDue(double frameSeconds, double now);
-    /// Lets the drawer give back its kept layers once nothing new was drawn for a while.
+    /// Gives back the drawer's kept layers, then the large pictures, once nothing new was drawn for a while.
     void releaseKeptIfIdle(double now);
 
     mutable std::string preferenceFolder;
@@ -385,8 +385,8 @@ void SdlWindow::State::releaseKeptIfIdle(double now) {
     // A few seconds: the large pictures too (the backdrops, the wheel), read back from the art kept
     // on disk when something moves again (a few milliseconds each, in the first frame that moves).
     if (!largeReleased && textures && now - lastDrawn >= kReleaseLargeAfterSeconds) {
-        textures->releaseLarge(static_cast<long long>(outputWidth) * outputHeight / kLargePictureShare);
-        largeReleased = true;
+        largeReleased =
+            textures->releaseLarge(static_cast<long long>(outputWidth) * outputHeight / kLargePictureShare);
     }
 }
 
