@@ -94,8 +94,6 @@ struct SdlWindow::State {
     /// Gives back the drawer's kept layers, then the large pictures, once nothing new was drawn for a while.
     void releaseKeptIfIdle(double now);
 
-    mutable std::string preferenceFolder;
-
     ~State() {
         drawer.reset();
         texts.reset();
@@ -131,7 +129,13 @@ struct SdlWindow::State {
     }
 };
 
-SdlWindow::SdlWindow() : state_(std::make_unique<State>()) {}
+SdlWindow::SdlWindow() : state_(std::make_unique<State>()) {
+    // The environment is set here, before the game starts threads of its own (setting it beside them
+    // is unsafe), for SDL to read when the window opens.
+    preventSessionBusAutolaunch(); // before SDL asks for the bus, so no dbus-launch outlives the game
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
+}
 
 SdlWindow::~SdlWindow() {
     // Sound closes before SDL itself goes.
@@ -154,17 +158,15 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
     // freed pixels in its heaps (one per thread that rasterises art), megabytes that are never reused.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
-    preventSessionBusAutolaunch(); // before SDL asks for the bus, so no dbus-launch outlives the game
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
-    SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
-    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
     s.videoStarted = true;
+    if (options.beforeShowing && !options.beforeShowing(error)) return false;
 
     bool probe = false;
     RendererKind kind = preferredRenderer(options.renderer, probe);
@@ -222,17 +224,16 @@ std::string SdlWindow::systemLanguage() const {
     return systemLanguageCode();
 }
 
-std::string SdlWindow::preferenceFolder() const {
-    State& s = *state_;
-    if (s.preferenceFolder.empty()) {
-        if (char* path = SDL_GetPrefPath("", s.options.appIdentifier.c_str())) {
-            s.preferenceFolder = path;
-            SDL_free(path);
-        } else {
-            s.platform.writeError(std::string("no folder for the game's files: ") + SDL_GetError());
-        }
+std::string SdlWindow::preferenceFolder(const std::string& appIdentifier) const {
+    // SDL finds (and makes) the folder without being started, so the files can be read before the window opens.
+    std::string folder;
+    if (char* path = SDL_GetPrefPath("", appIdentifier.c_str())) {
+        folder = path;
+        SDL_free(path);
+    } else {
+        state_->platform.writeError(std::string("no folder for the game's files: ") + SDL_GetError());
     }
-    return s.preferenceFolder;
+    return folder;
 }
 
 std::string SdlWindow::rendererName() const {
