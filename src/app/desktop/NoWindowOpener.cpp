@@ -3,7 +3,8 @@
 #include "app/desktop/WindowOpener.h"
 
 namespace {
-constexpr const char* kNoWindow = "this build has no window: run it with --headless (the browser build plays the game)";
+constexpr const char* kNoWindow =
+    "this build has no window: run it with --headless (the browser build plays the game)";
 } // namespace
 
 bool makeWindow(OpenedWindow&, std::string& error) {

@@ -9,7 +9,7 @@ namespace {
 /// The program's "C" locale for the thread that holds one: the system's window code switches the
 /// program's locale for a moment as it starts, and the checks read and write numbers meanwhile.
 class ThreadCLocale {
-public:
+  public:
     ThreadCLocale() : own_(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr))) {
         if (own_) uselocale(own_);
     }
@@ -21,7 +21,7 @@ public:
     ThreadCLocale(const ThreadCLocale&) = delete;
     ThreadCLocale& operator=(const ThreadCLocale&) = delete;
 
-private:
+  private:
     locale_t own_;
 };
 
@@ -45,7 +45,8 @@ SceneChecks::SceneChecks(const SceneList& scenes, EngineServices services, bool 
 
 std::string SceneChecks::finish(Platform& platform) {
     std::string missing = outcome_.get();
-    for (const auto& [error, line] : held_.lines) error ? platform.writeError(line) : platform.writeLog(line);
+    for (const auto& [error, line] : held_.lines)
+        error ? platform.writeError(line) : platform.writeLog(line);
     held_.lines.clear();
     return missing;
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 class SceneChecks {
-public:
+  public:
     /// Checks every scene with these services (their platform held back, see above): at once on a thread
     /// of their own when `besideWindow`, else in `finish`. Nothing else may use the services until
     /// `finish` returns. Gone unasked, it waits for a running thread.
@@ -23,10 +23,10 @@ public:
     /// empty when every scene can be built. Asked once.
     std::string finish(Platform& platform);
 
-private:
+  private:
     /// The checks' platform: keeps what they write, in order, for `finish`.
     class HeldLines final : public Platform {
-    public:
+      public:
         void writeLog(const std::string& line) override { lines.emplace_back(false, line); }
         void writeError(const std::string& line) override { lines.emplace_back(true, line); }
         std::vector<std::pair<bool, std::string>> lines; ///< (an error?, the line)

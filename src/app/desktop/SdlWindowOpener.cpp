@@ -6,7 +6,9 @@ bool makeWindow(OpenedWindow& made, std::string&) {
     auto window = std::make_unique<SdlWindow>();
     made.platform = &window->platform();
     made.audio = &window->audio();
-    made.preferenceFolder = [sdl = window.get()](const std::string& app) { return sdl->preferenceFolder(app); };
+    made.preferenceFolder = [sdl = window.get()](const std::string& app) {
+        return sdl->preferenceFolder(app);
+    };
     made.window = std::move(window);
     return true;
 }

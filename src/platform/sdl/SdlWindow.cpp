@@ -5,6 +5,7 @@
 #include "platform/common/ArtCache.h"
 #include "platform/common/Letterbox.h"
 #include "platform/common/ShownFrame.h"
+#include "platform/sdl/ComposeTable.h"
 #include "platform/sdl/FrameDrawer.h"
 #include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/RendererChoice.h"
@@ -65,6 +66,7 @@ struct SdlWindow::State {
     WindowOptions options;
     SdlPlatform platform;
     SdlAudio audio;
+    EmptyComposeTable composeTable; ///< made with the window, before the game's threads (see there)
     bool videoStarted = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -167,6 +169,7 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
     }
     s.videoStarted = true;
     if (options.beforeShowing && !options.beforeShowing(error)) return false;
+    s.composeTable.restore(); // the game's own threads are done (beforeShowing) and the art's not begun
 
     bool probe = false;
     RendererKind kind = preferredRenderer(options.renderer, probe);
