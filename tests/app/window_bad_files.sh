@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# A window run reads its files and checks its scenes while the window opens: a damaged preference file
-# is set aside with one line and the game plays on; a missing asset of any scene stops the start with
-# the asset's name (exit 1), as a headless run does.
+# A window run reads its files, checks its scenes and opens its fonts while the window opens: a damaged
+# preference file is set aside with one line and the game plays on; a missing asset of any scene, or a
+# font that cannot be read, stops the start saying so (exit 1).
 # Usage: window_bad_files.sh BRAINWHEEL SCRIPT. Exit 77 (skipped) without Xvfb.
 set -euo pipefail
 game=$1
@@ -34,4 +34,14 @@ if [ "$code" -ne 1 ] || ! grep -qx "brainwheel: missing asset: $work/game/assets
   echo "a missing asset should stop the start (exit 1) with its name, not exit $code with:"; cat "$work/err"; exit 1
 fi
 [ ! -e "$work/game/prefs.json" ] || { echo "a start stopped by a missing asset wrote the preferences"; exit 1; }
-echo "a damaged preference file set aside, a missing asset named"
+
+# The art back, and the bold font's file damaged.
+cp "$(dirname "$game")/assets/art/pairs/background.svg" "$work/game/assets/art/pairs/"
+rm "$work/game/assets/fonts/DejaVuSans-Bold.ttf"
+printf 'not a font' >"$work/game/assets/fonts/DejaVuSans-Bold.ttf"
+code=0
+run "$work/game/$(basename "$game")" --prefs "$work/game/prefs.json" >/dev/null 2>"$work/err" || code=$?
+if [ "$code" -ne 1 ] || ! grep -q "^brainwheel: cannot read a font in $work/game/assets/fonts" "$work/err"; then
+  echo "a font that cannot be read should stop the start (exit 1) naming the fonts' folder, not exit $code with:"; cat "$work/err"; exit 1
+fi
+echo "a damaged preference file set aside, a missing asset and a damaged font named"

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -67,6 +68,7 @@ struct SdlWindow::State {
     SdlPlatform platform;
     SdlAudio audio;
     EmptyComposeTable composeTable; ///< made with the window, before the game's threads (see there)
+    std::future<std::string> fontsOpening; ///< the texts' fonts, opened while the window opens: why not
     bool videoStarted = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -97,6 +99,7 @@ struct SdlWindow::State {
     void releaseKeptIfIdle(double now);
 
     ~State() {
+        if (fontsOpening.valid()) fontsOpening.wait(); // a start stopped while the fonts opened
         drawer.reset();
         texts.reset();
         textures.reset();
@@ -153,6 +156,16 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
     s.platform.setAssetReleaser([&s] { s.releaseUnused(); });
     const std::string fonts = options.assetsRoot + "/fonts";
     if (!TextRenderer::fontsPresent(fonts, error)) return false; // said before any window shows
+    // The backend's own troubles (a clip or image that cannot be used, no sound device) are warnings.
+    auto warn = [&s](const std::string& line) { s.platform.writeWarning(line); };
+    // The font library (with the libraries it brings) loads and the fonts open beside the video
+    // system's start; the first frame's texts need them.
+    s.texts = std::make_unique<TextRenderer>(nullptr, warn);
+    s.fontsOpening = std::async(std::launch::async, [texts = s.texts.get(), fonts] {
+        std::string failure;
+        texts->open(fonts, failure);
+        return failure;
+    });
 
 #ifdef __GLIBC__
     // Pixel buffers (art, texts, layers) each get a mapping of their own, handed back whole when freed.
@@ -169,7 +182,12 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
     }
     s.videoStarted = true;
     if (options.beforeShowing && !options.beforeShowing(error)) return false;
-    s.composeTable.restore(); // the game's own threads are done (beforeShowing) and the art's not begun
+    const std::string fontFailure = s.fontsOpening.get();
+    s.composeTable.restore(); // the game's other threads are done (beforeShowing) and the art's not begun
+    if (!fontFailure.empty()) {
+        error = fontFailure;
+        return false;
+    }
 
     bool probe = false;
     RendererKind kind = preferredRenderer(options.renderer, probe);
@@ -200,14 +218,11 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
     SDL_RenderPresent(s.renderer);
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
 
-    // The backend's own troubles (a clip or image that cannot be used, no sound device) are warnings.
-    auto warn = [&s](const std::string& line) { s.platform.writeWarning(line); };
     const std::string artFolder =
         ArtCache::folderFor(options.artCache, SDL_getenv("XDG_CACHE_HOME"), SDL_getenv("HOME"));
     if (!artFolder.empty()) s.artCache = std::make_unique<ArtCache>(artFolder, warn);
     s.textures = std::make_unique<TextureCache>(s.renderer, warn, s.artCache.get());
-    s.texts = std::make_unique<TextRenderer>(s.renderer, warn);
-    if (!s.texts->open(fonts, error)) return false;
+    s.texts->setRenderer(s.renderer);
     s.drawer = std::make_unique<FrameDrawer>(s.renderer, *s.textures, *s.texts);
     s.refreshOutput();
 
