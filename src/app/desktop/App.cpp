@@ -3,6 +3,7 @@
 #include "app/desktop/CommandLine.h"
 #include "app/FrameDriver.h"
 #include "app/desktop/Monkey.h"
+#include "app/desktop/SceneChecks.h"
 #include "app/desktop/SceneRequest.h"
 #include "app/desktop/Script.h"
 #include "app/desktop/ScriptRunner.h"
@@ -118,7 +119,8 @@ int run(int argc, char** argv, const SceneSource& source) {
     SceneList scenes = source.makeScenes(settings);
     if (scenes.empty()) return fail("no game scenes are built into this version yet; nothing to show");
 
-    // Services: a window (with sound and the system's services) unless headless.
+    // Services: a window (with sound and the system's services) unless headless. The window is made
+    // first, so that its platform takes the lines of the files read while it opens.
     OpenedWindow opened;
     HeadlessWindow headlessWindow;
     HeadlessPlatform headlessPlatform(options.verbose);
@@ -132,27 +134,16 @@ int run(int argc, char** argv, const SceneSource& source) {
         if (!frameStatsFile) return fail("cannot write the frame stats " + options.frameStats);
     }
     if (!options.headless) {
-        WindowOptions windowOptions;
-        windowOptions.width = options.windowWidth ? options.windowWidth : settings.windowWidth;
-        windowOptions.height = options.windowHeight ? options.windowHeight : settings.windowHeight;
-        windowOptions.renderer = options.renderer;
-        windowOptions.assetsRoot = assetsRoot;
-        windowOptions.storeWebHost = settings.storeWebHost;
-        windowOptions.appIdentifier = settings.appStoreId;
-        windowOptions.verbose = options.verbose;
-        windowOptions.artCache = options.artCache;
-        if (!openWindow(windowOptions, opened, error)) return fail(error);
-        if (frameStatsFile.is_open()) frameStatsFile << "# window_unix_ms " << wallClockMilliseconds() << '\n';
+        if (!makeWindow(opened, error)) return fail(error);
         platform = opened.platform;
         audio = opened.audio;
-        if (options.lang.empty()) language = opened.language;
     }
     const bool windowed = opened.window != nullptr;
     Window& window = windowed ? *opened.window : headlessWindow;
 
     // Preferences: the file given, the player's own file in a window, memory only in headless runs.
     std::string prefsFile = options.prefs;
-    if (prefsFile.empty() && windowed) prefsFile = opened.preferenceFolder() + "prefs.json";
+    if (prefsFile.empty() && windowed) prefsFile = opened.preferenceFolder(settings.appStoreId) + "prefs.json";
     std::unique_ptr<PreferenceStore> store;
     if (prefsFile.empty()) {
         store = std::make_unique<PreferenceStore>();
@@ -177,12 +168,28 @@ int run(int argc, char** argv, const SceneSource& source) {
 
     AssetLoader assets(assetsRoot);
     EngineServices services{platform, audio, store.get(), &assets, history.get()};
-    for (const SceneEntry& entry : scenes.entries()) {
-        try {
-            Engine::checkScene(entry, services);
-        } catch (const std::exception& missing) {
-            return fail(missing.what());
-        }
+    // The scenes are checked while the system opens the window; a missing asset stops the game before
+    // the window shows.
+    SceneChecks checks(scenes, services, windowed);
+    if (windowed) {
+        WindowOptions windowOptions;
+        windowOptions.width = options.windowWidth ? options.windowWidth : settings.windowWidth;
+        windowOptions.height = options.windowHeight ? options.windowHeight : settings.windowHeight;
+        windowOptions.renderer = options.renderer;
+        windowOptions.assetsRoot = assetsRoot;
+        windowOptions.storeWebHost = settings.storeWebHost;
+        windowOptions.appIdentifier = settings.appStoreId;
+        windowOptions.verbose = options.verbose;
+        windowOptions.artCache = options.artCache;
+        windowOptions.beforeShowing = [&checks, platform](std::string& missing) {
+            missing = checks.finish(*platform);
+            return missing.empty();
+        };
+        if (!openWindow(windowOptions, opened, error)) return fail(error);
+        if (frameStatsFile.is_open()) frameStatsFile << "# window_unix_ms " << wallClockMilliseconds() << '\n';
+        if (options.lang.empty()) language = opened.language;
+    } else if (std::string missing = checks.finish(*platform); !missing.empty()) {
+        return fail(missing);
     }
 
     EngineConfig config;

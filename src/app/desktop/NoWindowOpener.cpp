@@ -2,7 +2,17 @@
 // browser's game is app/web).
 #include "app/desktop/WindowOpener.h"
 
+namespace {
+constexpr const char* kNoWindow =
+    "this build has no window: run it with --headless (the browser build plays the game)";
+} // namespace
+
+bool makeWindow(OpenedWindow&, std::string& error) {
+    error = kNoWindow;
+    return false;
+}
+
 bool openWindow(const WindowOptions&, OpenedWindow&, std::string& error) {
-    error = "this build has no window: run it with --headless (the browser build plays the game)";
+    error = kNoWindow;
     return false;
 }

@@ -2,13 +2,20 @@
 
 #include "platform/sdl/SdlWindow.h"
 
-bool openWindow(const WindowOptions& options, OpenedWindow& opened, std::string& error) {
+bool makeWindow(OpenedWindow& made, std::string&) {
     auto window = std::make_unique<SdlWindow>();
-    if (!window->open(options, error)) return false;
-    opened.platform = &window->platform();
-    opened.audio = &window->audio();
-    opened.language = window->systemLanguage();
-    opened.preferenceFolder = [sdl = window.get()] { return sdl->preferenceFolder(); };
-    opened.window = std::move(window);
+    made.platform = &window->platform();
+    made.audio = &window->audio();
+    made.preferenceFolder = [sdl = window.get()](const std::string& app) {
+        return sdl->preferenceFolder(app);
+    };
+    made.window = std::move(window);
+    return true;
+}
+
+bool openWindow(const WindowOptions& options, OpenedWindow& made, std::string& error) {
+    auto& window = static_cast<SdlWindow&>(*made.window);
+    if (!window.open(options, error)) return false;
+    made.language = window.systemLanguage();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/common/TextBlocks.h"
 #include "platform/common/TextLayout.h"
+#include "platform/sdl/FontLibrary.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -18,16 +19,16 @@ constexpr int kReferenceSize = 100;
 /// Chinese font) is opened only when a glyph is missing from the main font, so Latin texts never load it.
 class FontMeasurer final : public TextMeasurer {
   public:
-    FontMeasurer(TTF_Font* main, std::function<TTF_Font*()> openFallback)
-        : main_(main), openFallback_(std::move(openFallback)) {}
+    FontMeasurer(const FontLibrary& ttf, TTF_Font* main, std::function<TTF_Font*()> openFallback)
+        : ttf_(ttf), main_(main), openFallback_(std::move(openFallback)) {}
     int fontFor(char32_t c) const override {
-        if (c < 0x80 || TTF_GlyphIsProvided32(main_, c)) return 0;
+        if (c < 0x80 || ttf_.glyphIsProvided32(main_, c)) return 0;
         TTF_Font* fallback = (*this)[1];
-        return fallback && TTF_GlyphIsProvided32(fallback, c) ? 1 : 0;
+        return fallback && ttf_.glyphIsProvided32(fallback, c) ? 1 : 0;
     }
     float width(const std::string& utf8, int font) const override {
         int w = 0, h = 0;
-        if (utf8.empty() || TTF_SizeUTF8((*this)[font], utf8.c_str(), &w, &h) != 0) return 0.0f;
+        if (utf8.empty() || ttf_.sizeUtf8((*this)[font], utf8.c_str(), &w, &h) != 0) return 0.0f;
         return static_cast<float>(w);
     }
     TTF_Font* operator[](int font) const {
@@ -40,6 +41,7 @@ class FontMeasurer final : public TextMeasurer {
     }
 
   private:
+    const FontLibrary& ttf_;
     TTF_Font* main_;
     std::function<TTF_Font*()> openFallback_;
     mutable TTF_Font* fallback_ = nullptr;
@@ -55,9 +57,10 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, std::function<void(const std:
 
 TextRenderer::~TextRenderer() {
     clear();
+    if (!ttf_) return;
     for (auto& [key, open] : fonts_)
-        TTF_CloseFont(open.font);
-    if (TTF_WasInit()) TTF_Quit();
+        ttf_->closeFont(open.font);
+    if (ttf_->wasInit()) ttf_->quit();
 }
 
 bool TextRenderer::fontsPresent(const std::string& folder, std::string& error) {
@@ -75,26 +78,29 @@ bool TextRenderer::fontsPresent(const std::string& folder, std::string& error) {
 bool TextRenderer::open(const std::string& folder, std::string& error) {
     folder_ = folder;
     if (!fontsPresent(folder, error)) return false;
-    if (TTF_Init() != 0) {
-        error = std::string("cannot start the font library: ") + TTF_GetError();
+    ttf_ = FontLibrary::get(error);
+    if (!ttf_) return false;
+    if (ttf_->init() != 0) {
+        error = std::string("cannot start the font library: ") + SDL_GetError();
         return false;
     }
     for (Face face : {Face::Regular, Face::Bold, Face::Fallback}) {
         if (!font(face, kReferenceSize)) {
-            error = std::string("cannot read a font in ") + folder + ": " + TTF_GetError();
+            error = std::string("cannot read a font in ") + folder + ": " + SDL_GetError();
             return false;
         }
     }
     // The fallback was opened to check it reads; it opens again when a text needs one of its glyphs.
     auto checked = fonts_.find(Face::Fallback);
-    TTF_CloseFont(checked->second.font);
+    ttf_->closeFont(checked->second.font);
     fonts_.erase(checked);
     lineSkipPerPoint_ =
-        static_cast<float>(TTF_FontLineSkip(font(Face::Regular, kReferenceSize))) / kReferenceSize;
+        static_cast<float>(ttf_->fontLineSkip(font(Face::Regular, kReferenceSize))) / kReferenceSize;
     return true;
 }
 
 TTF_Font* TextRenderer::font(Face face, int size, int outline) {
+    if (!ttf_) return nullptr; // not opened
     auto found = fonts_.find(face);
     if (found == fonts_.end()) {
         bool fallback = face == Face::Fallback || face == Face::FallbackBold;
@@ -102,22 +108,22 @@ TTF_Font* TextRenderer::font(Face face, int size, int outline) {
                            (fallback             ? FontFiles::kFallback
                             : face == Face::Bold ? FontFiles::kBold
                                                  : FontFiles::kRegular);
-        TTF_Font* opened = TTF_OpenFontIndex(file.c_str(), size, 0);
+        TTF_Font* opened = ttf_->openFontIndex(file.c_str(), size, 0);
         if (!opened) return nullptr;
         // The fallback has no bold cut of its own: embolden it to sit beside DejaVu Sans Bold.
-        if (face == Face::FallbackBold) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
+        if (face == Face::FallbackBold) ttf_->setFontStyle(opened, TTF_STYLE_BOLD);
         found = fonts_.emplace(face, OpenFont{opened, size, 0}).first;
     }
     OpenFont& open = found->second;
     if (open.size != size) {
-        if (TTF_SetFontSize(open.font, size) != 0) {
+        if (ttf_->setFontSize(open.font, size) != 0) {
             open.size = 0; // in no known size: set again next time
             return nullptr;
         }
         open.size = size;
     }
     if (open.outline != outline) {
-        TTF_SetFontOutline(open.font, outline);
+        ttf_->setFontOutline(open.font, outline);
         open.outline = outline;
     }
     return open.font;
@@ -129,7 +135,7 @@ TextRenderer::Block TextRenderer::block(const std::string& text, float fontPixel
     if (size == 0) return {};
     TTF_Font* main = font(bold ? Face::Bold : Face::Regular, size);
     if (!main) return {};
-    float renderScale = static_cast<float>(TTF_FontLineSkip(main)) / fontPixels; // render px per text px
+    float renderScale = static_cast<float>(ttf_->fontLineSkip(main)) / fontPixels; // render px per text px
     float wrapPixels = textWrapPixels(wrapWidth, renderScale);
 
     const Entry* fill = &blocks_.get(textBlockKey(text, size, bold, wrapPixels, alignment),
@@ -155,19 +161,19 @@ TextRenderer::Entry TextRenderer::render(const std::string& text, float wrapPixe
                                          bool bold, int size, int outline) {
     Entry entry;
     // Lines are laid out with the plain fonts, so the rim follows the fill's lines exactly.
-    FontMeasurer fonts(font(bold ? Face::Bold : Face::Regular, size),
+    FontMeasurer fonts(*ttf_, font(bold ? Face::Bold : Face::Regular, size),
                        [&] { return font(bold ? Face::FallbackBold : Face::Fallback, size); });
-    entry.lineSkip = std::max(1, TTF_FontLineSkip(fonts[0]));
+    entry.lineSkip = std::max(1, ttf_->fontLineSkip(fonts[0]));
     std::vector<TextLine> lines = layoutText(text, wrapPixels, fonts);
     // Runs sit on the plain fonts' baselines, read before a stroke is set on the same font objects.
     bool anyFallback = false;
     for (const TextLine& line : lines)
         for (const TextRun& run : line.runs)
             anyFallback = anyFallback || run.font != 0;
-    int ascents[2] = {TTF_FontAscent(fonts[0]), anyFallback && fonts[1] ? TTF_FontAscent(fonts[1]) : 0};
+    int ascents[2] = {ttf_->fontAscent(fonts[0]), anyFallback && fonts[1] ? ttf_->fontAscent(fonts[1]) : 0};
     TTF_Font* drawMain = outline > 0 ? font(bold ? Face::Bold : Face::Regular, size, outline) : fonts[0];
     if (!drawMain) return entry;
-    FontMeasurer drawFonts(drawMain, [&]() -> TTF_Font* {
+    FontMeasurer drawFonts(*ttf_, drawMain, [&]() -> TTF_Font* {
         if (outline == 0) return fonts[1];
         return fonts[1] ? font(bold ? Face::FallbackBold : Face::Fallback, size, outline) : nullptr;
     });
@@ -190,7 +196,7 @@ TextRenderer::Entry TextRenderer::render(const std::string& text, float wrapPixe
         for (const TextRun& run : line.runs) {
             int which = run.font != 0 && fonts[run.font] ? run.font : 0;
             TTF_Font* runFont = drawFonts[which] ? drawFonts[which] : drawFonts[0];
-            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(runFont, run.text.c_str(), white);
+            SDL_Surface* glyphs = ttf_->renderUtf8Blended(runFont, run.text.c_str(), white);
             if (!glyphs) continue;
             // Runs of both fonts share the main font's baseline. An outlined run's surface is `outline`
             // larger on every side, which the canvas's margin takes up.

@@ -14,6 +14,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
+struct FontLibrary;
 
 /// The font files the game draws with, under the assets' fonts folder.
 struct FontFiles {
@@ -24,6 +25,7 @@ struct FontFiles {
 
 class TextRenderer {
   public:
+    /// `renderer` makes the texts' textures; it may come later (setRenderer), after the fonts opened.
     TextRenderer(SDL_Renderer* renderer, std::function<void(const std::string&)> log);
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
@@ -33,6 +35,8 @@ class TextRenderer {
     static bool fontsPresent(const std::string& folder, std::string& error);
     /// Checks and opens the fonts in `folder`; false with `error` naming the font that is missing.
     bool open(const std::string& folder, std::string& error);
+    /// The renderer the texts' textures are made for, when it came after the fonts.
+    void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
 
     /// A rendered text block; its size is in the text's own pixels (the item's fontPixels per line).
     struct Block {
@@ -88,6 +92,7 @@ class TextRenderer {
 
     SDL_Renderer* renderer_;
     std::function<void(const std::string&)> log_;
+    const FontLibrary* ttf_ = nullptr; ///< set by open
     std::string folder_;
     float lineSkipPerPoint_ = 1.164f; ///< DejaVu's line height per point size, measured at open
     std::map<Face, OpenFont> fonts_;

@@ -5,6 +5,7 @@
 #include "platform/common/ArtCache.h"
 #include "platform/common/Letterbox.h"
 #include "platform/common/ShownFrame.h"
+#include "platform/sdl/ComposeTable.h"
 #include "platform/sdl/FrameDrawer.h"
 #include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/RendererChoice.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -65,6 +67,8 @@ struct SdlWindow::State {
     WindowOptions options;
     SdlPlatform platform;
     SdlAudio audio;
+    EmptyComposeTable composeTable; ///< made with the window, before the game's threads (see there)
+    std::future<std::string> fontsOpening; ///< the texts' fonts, opened while the window opens: why not
     bool videoStarted = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -94,9 +98,8 @@ struct SdlWindow::State {
     /// Gives back the drawer's kept layers, then the large pictures, once nothing new was drawn for a while.
     void releaseKeptIfIdle(double now);
 
-    mutable std::string preferenceFolder;
-
     ~State() {
+        if (fontsOpening.valid()) fontsOpening.wait(); // a start stopped while the fonts opened
         drawer.reset();
         texts.reset();
         textures.reset();
@@ -131,7 +134,13 @@ struct SdlWindow::State {
     }
 };
 
-SdlWindow::SdlWindow() : state_(std::make_unique<State>()) {}
+SdlWindow::SdlWindow() : state_(std::make_unique<State>()) {
+    // The environment is set here, before the game starts threads of its own (setting it beside them
+    // is unsafe), for SDL to read when the window opens.
+    preventSessionBusAutolaunch(); // before SDL asks for the bus, so no dbus-launch outlives the game
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
+}
 
 SdlWindow::~SdlWindow() {
     // Sound closes before SDL itself goes.
@@ -147,6 +156,16 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
     s.platform.setAssetReleaser([&s] { s.releaseUnused(); });
     const std::string fonts = options.assetsRoot + "/fonts";
     if (!TextRenderer::fontsPresent(fonts, error)) return false; // said before any window shows
+    // The backend's own troubles (a clip or image that cannot be used, no sound device) are warnings.
+    auto warn = [&s](const std::string& line) { s.platform.writeWarning(line); };
+    // The font library (with the libraries it brings) loads and the fonts open beside the video
+    // system's start; the first frame's texts need them.
+    s.texts = std::make_unique<TextRenderer>(nullptr, warn);
+    s.fontsOpening = std::async(std::launch::async, [texts = s.texts.get(), fonts] {
+        std::string failure;
+        texts->open(fonts, failure);
+        return failure;
+    });
 
 #ifdef __GLIBC__
     // Pixel buffers (art, texts, layers) each get a mapping of their own, handed back whole when freed.
@@ -154,17 +173,21 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
     // freed pixels in its heaps (one per thread that rasterises art), megabytes that are never reused.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
-    preventSessionBusAutolaunch(); // before SDL asks for the bus, so no dbus-launch outlives the game
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
-    SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
-    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
     s.videoStarted = true;
+    if (options.beforeShowing && !options.beforeShowing(error)) return false;
+    const std::string fontFailure = s.fontsOpening.get();
+    s.composeTable.restore(); // the game's other threads are done (beforeShowing) and the art's not begun
+    if (!fontFailure.empty()) {
+        error = fontFailure;
+        return false;
+    }
 
     bool probe = false;
     RendererKind kind = preferredRenderer(options.renderer, probe);
@@ -195,14 +218,11 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
     SDL_RenderPresent(s.renderer);
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
 
-    // The backend's own troubles (a clip or image that cannot be used, no sound device) are warnings.
-    auto warn = [&s](const std::string& line) { s.platform.writeWarning(line); };
     const std::string artFolder =
         ArtCache::folderFor(options.artCache, SDL_getenv("XDG_CACHE_HOME"), SDL_getenv("HOME"));
     if (!artFolder.empty()) s.artCache = std::make_unique<ArtCache>(artFolder, warn);
     s.textures = std::make_unique<TextureCache>(s.renderer, warn, s.artCache.get());
-    s.texts = std::make_unique<TextRenderer>(s.renderer, warn);
-    if (!s.texts->open(fonts, error)) return false;
+    s.texts->setRenderer(s.renderer);
     s.drawer = std::make_unique<FrameDrawer>(s.renderer, *s.textures, *s.texts);
     s.refreshOutput();
 
@@ -222,17 +242,16 @@ std::string SdlWindow::systemLanguage() const {
     return systemLanguageCode();
 }
 
-std::string SdlWindow::preferenceFolder() const {
-    State& s = *state_;
-    if (s.preferenceFolder.empty()) {
-        if (char* path = SDL_GetPrefPath("", s.options.appIdentifier.c_str())) {
-            s.preferenceFolder = path;
-            SDL_free(path);
-        } else {
-            s.platform.writeError(std::string("no folder for the game's files: ") + SDL_GetError());
-        }
+std::string SdlWindow::preferenceFolder(const std::string& appIdentifier) const {
+    // SDL finds (and makes) the folder without being started, so the files can be read before the window opens.
+    std::string folder;
+    if (char* path = SDL_GetPrefPath("", appIdentifier.c_str())) {
+        folder = path;
+        SDL_free(path);
+    } else {
+        state_->platform.writeError(std::string("no folder for the game's files: ") + SDL_GetError());
     }
-    return s.preferenceFolder;
+    return folder;
 }
 
 std::string SdlWindow::rendererName() const {

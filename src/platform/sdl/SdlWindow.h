@@ -28,8 +28,9 @@ class SdlWindow final : public Window {
     AudioOutput& audio();
     /// The system's preferred language ("en", "ru", "zh", ...).
     std::string systemLanguage() const;
-    /// SDL's per-user folder for the game's files (ends with a separator).
-    std::string preferenceFolder() const;
+    /// SDL's per-user folder for the game's files (ends with a separator), made if need be; empty when
+    /// the system gives none. It can be asked for before the window opens.
+    std::string preferenceFolder(const std::string& appIdentifier) const;
 
     /// Reads the window's events into one frame of input; false once the window was closed.
     bool readInput(InputFrame& input) override;

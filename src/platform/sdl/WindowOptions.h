@@ -1,6 +1,7 @@
 // What the desktop window opens with.
 #pragma once
 
+#include <functional>
 #include <string>
 
 struct WindowOptions {
@@ -13,4 +14,7 @@ struct WindowOptions {
     std::string title = "Brain Wheel";
     std::string artCache; ///< where rasterised art is kept between runs: a folder, "off", or empty for the desktop's
     bool verbose = false; ///< the game's diagnostic lines on the terminal too, not only warnings and errors
+    /// Asked once the video system is up, just before the window shows (the game's own start-up work runs
+    /// while the system opens it): false stops the opening with `error` set, and no window shows.
+    std::function<bool(std::string& error)> beforeShowing;
 };
