@@ -25,7 +25,11 @@ void ArtRasteriser::start(const std::vector<const Image*>& images, Rasterise ras
         for (const Image* image : images) jobs_.push_back({image, State::Queued, {}});
     }
     const int workers = std::min<int>(workerCount(), static_cast<int>(images.size()));
-    for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
+    for (int i = 0; i < workers; ++i)
+        workers_.emplace_back([this] {
+            work();
+            SDL_TLSCleanup(); // SDL's own data of this thread (an error text): SDL frees it only for its threads
+        });
 }
 
 void ArtRasteriser::work() {

@@ -164,6 +164,7 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
     s.fontsOpening = std::async(std::launch::async, [texts = s.texts.get(), fonts] {
         std::string failure;
         texts->open(fonts, failure);
+        SDL_TLSCleanup(); // SDL's own data of this thread (its error text): SDL frees it only for its threads
         return failure;
     });
 
