@@ -30,9 +30,5 @@ bool load(FontLibrary& ttf, std::string& error) {
 } // namespace
 
 const FontLibrary* FontLibrary::get(std::string& error) {
-    static FontLibrary ttf;
-    static std::string failure;
-    static const bool loaded = load(ttf, failure); // once, whichever thread comes first
-    if (!loaded) error = failure;
-    return loaded ? &ttf : nullptr;
+    return loadOnce(load, error);
 }

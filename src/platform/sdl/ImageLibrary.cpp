@@ -13,7 +13,7 @@ namespace {
 constexpr std::initializer_list<const char*> kLibraryNames = {"libSDL2_image-2.0.so.0", "libSDL2_image.so",
                                                               "libSDL2_image-2.0.0.dylib", "SDL2_image.dll"};
 
-std::atomic<bool> loadedOnce{false};
+std::atomic<const ImageLibrary*> loaded{nullptr}; ///< set by the first get that loaded it
 
 bool open(ImageLibrary& image, std::string& error) {
     RuntimeLibrary library(kLibraryNames, "image");
@@ -25,23 +25,16 @@ bool open(ImageLibrary& image, std::string& error) {
     return library.complete(error);
 }
 
-ImageLibrary functions; ///< filled by the first get
-
 } // namespace
 
 const ImageLibrary* ImageLibrary::get(std::string& error) {
-    static std::string failure;
-    static const bool loaded = open(functions, failure); // once, whichever thread comes first
-    if (!loaded) {
-        error = failure;
-        return nullptr;
-    }
-    loadedOnce.store(true, std::memory_order_release);
-    return &functions;
+    const ImageLibrary* image = loadOnce(open, error);
+    if (image) loaded.store(image, std::memory_order_release);
+    return image;
 }
 
 const ImageLibrary* ImageLibrary::ifLoaded() {
-    return loadedOnce.load(std::memory_order_acquire) ? &functions : nullptr;
+    return loaded.load(std::memory_order_acquire);
 }
 
 std::string ImageLibrary::builtVersion() {

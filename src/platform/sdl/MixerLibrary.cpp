@@ -33,9 +33,5 @@ bool load(MixerLibrary& mixer, std::string& error) {
 } // namespace
 
 const MixerLibrary* MixerLibrary::get(std::string& error) {
-    static MixerLibrary mixer;
-    static std::string failure;
-    static const bool loaded = load(mixer, failure);
-    if (!loaded) error = failure;
-    return loaded ? &mixer : nullptr;
+    return loadOnce(load, error);
 }

@@ -1,4 +1,4 @@
-// A library the game opens when it first needs it rather than at start (SDL_mixer, SDL_image): the
+// A library the game opens when it first needs it rather than at start (SDL_ttf, SDL_mixer, SDL_image): the
 // first of the names it goes by on each desktop that loads, and its functions found by name. It stays
 // open for the rest of the run once all its functions were found.
 #pragma once
@@ -31,3 +31,15 @@ class RuntimeLibrary {
     const char* what_;
     std::string error_;
 };
+
+/// A library's functions, filled by `load` on the first call from any thread (a second caller waits for
+/// the first) and kept for the rest of the run; null with `error` set when the library or one of its
+/// functions could not be found. One `load` per `Functions` type.
+template <typename Functions>
+const Functions* loadOnce(bool (*load)(Functions&, std::string&), std::string& error) {
+    static Functions functions;
+    static std::string failure;
+    static const bool loaded = load(functions, failure);
+    if (!loaded) error = failure;
+    return loaded ? &functions : nullptr;
+}

@@ -68,7 +68,7 @@ struct SdlWindow::State {
     SdlPlatform platform;
     SdlAudio audio;
     EmptyComposeTable composeTable; ///< made with the window, before the game's threads (see there)
-    std::future<std::string> fontsOpening; ///< the texts' fonts, opened while the window opens: why not
+    std::future<std::string> fontsOpening; ///< the texts' fonts opening beside the video system: why they cannot
     bool videoStarted = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
