@@ -18,6 +18,7 @@
 #include "game/progress/ProgressEntry.h"
 #include "game/progress/Records.h"
 #include "game/scenes/MainCameraBuilder.h"
+#include "game/scenes/PressableButton.h"
 #include "game/scenes/ScreenUi.h"
 
 #include <array>
@@ -222,7 +223,7 @@ void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
         auto& pillFade = pill.addComponent<C_FadeFollow>();
         pillFade.m_Source = &text;
         pillFade.msr_Target = &pillView;
-        hit.size = {3.5f, 0.8f, 0.2f}; // the whole pill
+        hit.size = {3.5f, kThumbPixels / design::kPixelsPerUnit, 0.2f}; // the whole pill, a thumb high
         line.addComponent<ProgressEntry>();
     }
     auto& follow = bubble.addComponent<C_FadeFollow>();

@@ -178,6 +178,7 @@ SceneObject& buildSettingsPanel(Engine& engine, SceneObject& canvas, C_UI& ui, C
     slider.minValue = 0.0f;
     slider.maxValue = 4.0f;
     slider.wholeNumbers = true;
+    slider.minimumHitSize = {kThumbPixels, kThumbPixels}; // the track is thinner than a thumb
     slider.handle = &handlePanel;
     slider.fill = fill.getComponent<UiImage>();
     slider.setValueWithoutNotify(0.0f);
