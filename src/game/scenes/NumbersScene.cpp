@@ -27,7 +27,7 @@ const Vec2 kFieldSize{8.0f, 9.7f};
 // Canvas pixels (y down): the hint in the middle of the empty field (the step chip stands under the title,
 // above where new cells appear).
 const Vec2 kHintCentre{400.0f, 600.0f};
-const Vec2 kRecordCentre{400.0f, 290.0f}; // under the step chip
+const Vec2 kRecordCentre{400.0f, 1062.0f}; // under the lowest cells, clear of the answer they show
 
 /// The highest a cell may jump to: a cell's radius under the lowest of the screen controls drawn over the
 /// field. All places lie in one rectangle then, so a swap's straight path stays clear of them too.
