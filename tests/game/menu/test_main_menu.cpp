@@ -245,12 +245,17 @@ TEST(LeaderPanel, TheOpenPanelTakesEveryPressOnItFromTheFirstFrameOfItsFadeIn) {
     fixture.clearEvents();
     // 20 points spread over the bubble's body, over the wheel, its front panel (Pairs) and the trophy
     // behind it; the first lands in the frame after the release, the last once the panel is out.
-    const Bounds body = fixture.engine().find("LeaderPanel")->getComponent<BoxHitArea>()->worldBounds();
+    // The art: a 640 x 470 px picture whose bubble body leaves 8 px clear at the sides, 16 at the top and
+    // 34 (the tail, the shadow) at the foot; the points keep 10 px inside the body's rim.
+    SceneObject& bubble = *fixture.engine().find("LeaderPanel");
+    const Vec2 art = bubble.getComponent<SpriteView>()->sprite->worldSize();
+    const Vec3 middle = bubble.position();
+    const float left = middle.x - art.x / 2 + 0.18f, right = middle.x + art.x / 2 - 0.18f;
+    const float bottom = middle.y - art.y / 2 + 0.44f, top = middle.y + art.y / 2 - 0.26f;
     std::vector<Vec2> points;
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 5; ++column)
-            points.push_back({glm::mix(body.min.x + 0.1f, body.max.x - 0.1f, column / 4.0f),
-                              glm::mix(body.min.y + 0.1f, body.max.y - 0.1f, row / 3.0f)});
+            points.push_back({glm::mix(left, right, column / 4.0f), glm::mix(bottom, top, row / 3.0f)});
     points.front() = {-2.0f, 0.0f}; // the two presses the fault was found with: the wheel turned ...
     points.back() = {2.5f, 0.3f};   // ... and Pairs loaded
     for (const Vec2& point : points) {
