@@ -102,7 +102,9 @@ TEST(Format, DumpListsObjectsDepthFirstKeptRootsFirst) {
         tile.setLocalEuler({0, 0, -90});
         auto& view = tile.addComponent<SpriteView>();
         view.color = {1, 1, 1, 255};
-        tile.addComponent<BoxHitArea>().setEnabled(false);
+        auto& box = tile.addComponent<BoxHitArea>();
+        box.size = {2, 1, 0.2f}; // turned a quarter: 1 wide, 2 high in the world
+        box.setEnabled(false);
         engine.createObject("keeper").keepOnSceneLoad();
     });
     nlohmann::ordered_json dump = fixture.engine().dump();
@@ -115,5 +117,11 @@ TEST(Format, DumpListsObjectsDepthFirstKeptRootsFirst) {
     EXPECT_EQ(tile["rotation"].dump(), "270");
     EXPECT_EQ(tile["sprite"]["color"].dump(), "[1,1,1,255]");
     EXPECT_EQ(tile["sprite"]["layer"], "Default");
-    EXPECT_EQ(tile["hit"].dump(), R"({"kind":"box","enabled":false,"trigger":false})");
+    const auto& hit = tile["hit"];
+    EXPECT_EQ(hit["kind"], "box");
+    EXPECT_EQ(hit["enabled"], false);
+    EXPECT_EQ(hit["trigger"], false);
+    const float bounds[] = {0.5f, 1.0f, 1.0f, 2.0f}; // x, y of the lower-left corner, width, height
+    ASSERT_EQ(hit["bounds"].size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(hit["bounds"][i].get<float>(), bounds[i], 1e-5f) << i;
 }

@@ -189,6 +189,44 @@ TEST(UiPress, WhatLiesOverAButtonDecidesWhetherItIsPressed) {
     }
 }
 
+TEST(UiPress, AControlSmallerThanAThumbTakesPressesAroundItsArtUpToItsLeastHitSize) {
+    // A 200 x 40 button centred at (400, 640), grown to 100 px high but not narrowed; at half scale its
+    // grown rectangle halves too. A button beside it, later in the hierarchy, keeps its own presses.
+    struct Case {
+        float scale;
+        Vec2 point;
+        const char* taken; ///< "Small", "Beside" or ""
+    };
+    const Case cases[] = {
+        {1.0f, {400, 640}, "Small"}, {1.0f, {400, 595}, "Small"}, {1.0f, {400, 685}, "Small"},
+        {1.0f, {400, 580}, ""},      {1.0f, {495, 640}, "Small"}, {1.0f, {505, 640}, ""},
+        {1.0f, {400, 700}, "Beside"}, {0.5f, {400, 620}, "Small"}, {0.5f, {400, 610}, ""},
+    };
+    for (const Case& c : cases) {
+        Recorder record;
+        SceneFixture fixture([&](Engine& engine) {
+            SceneObject& ui = engine.createObject("UI");
+            ui.addComponent<Canvas>();
+            SceneObject& small =
+                addPanel(engine, "Small", ui, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 40}, {c.scale, c.scale, 1}});
+            Button& button = small.addComponent<Button>();
+            button.minimumHitSize = {100, 100};
+            record.watch(button, "Small");
+            SceneObject& beside =
+                addPanel(engine, "Beside", ui, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -80}, {200, 60}, Vec3(1)});
+            record.watch(beside.addComponent<Button>(), "Beside");
+        });
+        tapCanvas(fixture, c.point.x, c.point.y);
+        const std::string first = record.calls.empty() ? "" : record.calls.front();
+        const std::string taken = first.substr(0, first.find(' '));
+        EXPECT_EQ(taken, c.taken) << "scale " << c.scale << " at (" << c.point.x << ", " << c.point.y << ")";
+        if (c.scale == 1.0f && c.point == Vec2(400, 640)) {
+            EXPECT_EQ(dumpOf(fixture.engine(), "UI/Small")["ui"]["hitRect"],
+                      nlohmann::ordered_json::parse("[300, 590, 200, 100]"));
+        }
+    }
+}
+
 TEST(UiPress, AFlattenedPanelTakesNoPressesUntilItIsTurnedBackIn) {
     int clicks = 0, childClicks = 0;
     SceneObject* button = nullptr;

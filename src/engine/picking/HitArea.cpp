@@ -1,5 +1,6 @@
 #include "engine/picking/HitArea.h"
 
+#include "engine/core/JsonNumbers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/drawing/SpriteView.h"
 
@@ -14,6 +15,16 @@ bool Bounds::overlaps(const Bounds& other) const {
 }
 
 bool HitArea::overlaps(const HitArea& other) const { return worldBounds().overlaps(other.worldBounds()); }
+
+void HitArea::describeAs(const char* kind, nlohmann::ordered_json& entry) const {
+    const Bounds bounds = worldBounds();
+    const Vec3 size = bounds.size();
+    entry["hit"] = {{"kind", kind},
+                    {"enabled", enabled()},
+                    {"trigger", trigger},
+                    {"bounds",
+                     {jsonNumber(bounds.min.x), jsonNumber(bounds.min.y), jsonNumber(size.x), jsonNumber(size.y)}}};
+}
 
 void BoxHitArea::fitToSprite() {
     if (auto* view = object().getComponent<SpriteView>(); view && view->sprite) {
@@ -64,9 +75,7 @@ Bounds BoxHitArea::worldBounds() const {
     return bounds;
 }
 
-void BoxHitArea::describe(nlohmann::ordered_json& entry) const {
-    entry["hit"] = {{"kind", "box"}, {"enabled", enabled()}, {"trigger", trigger}};
-}
+void BoxHitArea::describe(nlohmann::ordered_json& entry) const { describeAs("box", entry); }
 
 Vec3 SphereHitArea::worldSphereCenter() const { return Vec3(object().worldMatrix() * Vec4(center, 1.0f)); }
 
@@ -108,6 +117,4 @@ bool SphereHitArea::overlaps(const HitArea& other) const {
     return glm::dot(d, d) <= r * r;
 }
 
-void SphereHitArea::describe(nlohmann::ordered_json& entry) const {
-    entry["hit"] = {{"kind", "sphere"}, {"enabled", enabled()}, {"trigger", trigger}};
-}
+void SphereHitArea::describe(nlohmann::ordered_json& entry) const { describeAs("sphere", entry); }

@@ -28,6 +28,11 @@ public:
     virtual Bounds worldBounds() const = 0;
     virtual bool overlaps(const HitArea& other) const;
     Vec3 worldCenter() const { return worldBounds().center(); }
+
+protected:
+    /// The dump's `hit` entry: kind, enabled, trigger and the world bounds [x, y, w, h] (x, y the
+    /// lower-left corner, y up, world units).
+    void describeAs(const char* kind, nlohmann::ordered_json& entry) const;
 };
 
 class BoxHitArea final : public HitArea {

@@ -43,6 +43,12 @@ UiParts partsOf(const SceneObject& object) {
     return parts;
 }
 
+/// Whether a press at `canvasPoint` stops at this object: a control takes it in its grown hit rectangle.
+bool stopsPress(const UiParts& parts, const UiFrame& frame, Vec2 canvasPoint) {
+    if (!parts.catches) return false;
+    return (parts.control ? parts.control->hitFrame(frame) : frame).contains(canvasPoint);
+}
+
 } // namespace
 
 Canvas* Canvas::of(const SceneObject& object) {
@@ -75,7 +81,7 @@ UiFrame Canvas::rootFrame() const {
 UiControl* Canvas::controlAt(Vec2 canvasPoint) const {
     const SceneObject* topmost = nullptr;
     auto hit = [&](const SceneObject& object, const UiFrame& frame, const UiParts& parts) {
-        if (parts.catches && frame.contains(canvasPoint)) topmost = &object;
+        if (stopsPress(parts, frame, canvasPoint)) topmost = &object;
     };
     visit(object(), rootFrame(), hit);
     for (const SceneObject* at = topmost; at && at != &object(); at = at->parent())
@@ -98,7 +104,7 @@ void Canvas::collect(DrawList& list) const {
 bool Canvas::catchesAt(Vec2 canvasPoint) const {
     bool caught = false;
     auto hit = [&](const SceneObject&, const UiFrame& frame, const UiParts& parts) {
-        caught = caught || (parts.catches && frame.contains(canvasPoint));
+        caught = caught || stopsPress(parts, frame, canvasPoint);
     };
     visit(object(), rootFrame(), hit);
     return caught;

@@ -67,4 +67,5 @@ void Slider::describe(nlohmann::ordered_json& entry) const {
     nlohmann::ordered_json& ui = uiSection(entry, object());
     ui["value"] = jsonNumber(value_);
     ui["interactable"] = interactable;
+    describeHitRect(ui);
 }

@@ -11,11 +11,17 @@ class Canvas;
 class UiControl : public UiPart, public ScreenControl {
 public:
     bool interactable = true;
+    /// The least size, in the control's own pixels before scale, of the rectangle that takes its
+    /// presses: a control drawn smaller than a thumb takes presses a little around its art, grown
+    /// evenly about its centre. Zero: its own rectangle.
+    Vec2 minimumHitSize{0.0f};
 
     /// Interactable, active and enabled: a press now would do something.
     bool takesInput() const { return interactable && isActiveAndEnabled() && shownOnCanvas(object()); }
     Vec2 canvasCentre() const override;
     CanvasRect canvasRect() const;
+    /// `frame` (this control's) with its rectangle grown to minimumHitSize: where presses reach it.
+    UiFrame hitFrame(UiFrame frame) const;
 
     void onDisable() override;
     void onDestroy() override;
@@ -33,6 +39,8 @@ protected:
     virtual void pressCancelled() {}
 
     void describeInteractable(nlohmann::ordered_json& entry) const;
+    /// Writes `hitRect` (hitFrame's bounds, canvas pixels from the top-left, y down) into a dump's ui section.
+    void describeHitRect(nlohmann::ordered_json& ui) const;
 
 private:
     Canvas* heldBy_ = nullptr; ///< the canvas that holds this control's press, if any

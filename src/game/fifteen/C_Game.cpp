@@ -5,6 +5,7 @@
 #include "engine/drawing/SpriteView.h"
 #include "game/fifteen/C_Split.h"
 #include "game/progress/Progress.h"
+#include "game/progress/RecordBadge.h"
 
 #include <cmath>
 
@@ -44,7 +45,9 @@ bool C_Game::f_Win() {
     MoveToCenter();
     // Timed for the records only: the game itself shows no clock.
     const int seconds = static_cast<int>(std::floor(engine().time() - m_StartedAt + frame_time::kTolerance));
+    if (recordBadge) recordBadge->roundBegins(progress::Game::Picture);
     progress::roundFinished(engine(), progress::Game::Picture, seconds);
+    if (recordBadge) recordBadge->roundEnded();
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include "engine/drawing/Image.h"
 #include "game/fifteen/FifteenBoard.h"
 
+class RecordBadge;
+
 namespace Assets::scripts::Fifteen {
 
 class C_Game final : public FifteenBoard {
@@ -16,6 +18,7 @@ class C_Game final : public FifteenBoard {
 
     const Image* sp = nullptr; ///< the picture to cut
     bool _go = true;           ///< input read this visit; off after the win
+    RecordBadge* recordBadge = nullptr; ///< "New record!" between the title and the solved board
 
     void start() override;
     void update() override;

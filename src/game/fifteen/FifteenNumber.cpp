@@ -8,6 +8,7 @@
 #include "game/common/SceneIndex.h"
 #include "game/fifteen/C_Split.h"
 #include "game/progress/Progress.h"
+#include "game/progress/RecordBadge.h"
 
 namespace Assets::scripts::Fifteen {
 
@@ -46,6 +47,7 @@ void FifteenNumber::f_Start(SceneObject* button) {
     show(winTextTimeCount, false);
     show(winTextLastTimeCount, false);
     show(winText, false);
+    if (recordBadge) recordBadge->hide();
     gmo = button;
     if (gmo) gmo->setActive(false);
     start_ = true;
@@ -87,7 +89,9 @@ bool FifteenNumber::f_Win() {
     start_ = false;
     show(winText, true);
     f_SetLastTime();
+    if (recordBadge) recordBadge->roundBegins(progress::Game::Fifteen);
     progress::roundFinished(engine(), progress::Game::Fifteen, static_cast<int>(m_time1));
+    if (recordBadge) recordBadge->roundEnded();
     show(time, false);
     if (C_Sound::Instance) C_Sound::Instance->f_PlayAudio(C_Sound::GameName::fifthEnd);
     MoveToCenter();

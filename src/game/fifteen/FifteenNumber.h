@@ -8,6 +8,7 @@
 #include <string>
 
 class Preferences;
+class RecordBadge;
 class TextLabel;
 
 namespace Assets::scripts::Fifteen {
@@ -25,6 +26,7 @@ class FifteenNumber final : public FifteenBoard {
     TextLabel* winTextLastTimeCount = nullptr; ///< "YOU LAST TIME IS : " and the stored seconds
     TextLabel* time = nullptr;                 ///< "TIME :" and the running seconds
     TextLabel* info = nullptr;
+    RecordBadge* recordBadge = nullptr; ///< "New record!" under the win's times
 
     float m_time = 0.0f;  ///< seconds of the current second already counted
     float m_time1 = 0.0f; ///< whole seconds of the current game

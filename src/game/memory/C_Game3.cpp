@@ -7,6 +7,7 @@
 #include "game/common/C_Sound.h"
 #include "game/common/SceneIndex.h"
 #include "game/progress/Progress.h"
+#include "game/progress/RecordBadge.h"
 
 #include <algorithm>
 #include <string>
@@ -103,6 +104,7 @@ Vec3 C_Game3::f_getPos() {
 }
 
 void C_Game3::f_CreateTask() {
+    if (m_Step == 0 && recordBadge) recordBadge->roundBegins(progress::Game::Numbers); // a new run
     C_Sound::playEffect(C_Sound::Effect::taskStart, kSoft);
     m_Cells.clear();
     m_Answering = false;
@@ -227,6 +229,7 @@ void C_Game3::f_GetItem() {
         setBlock(m_Block, true);
         f_ShowAllCircle();
         progress::roundFinished(engine(), progress::Game::Numbers, m_Step);
+        if (recordBadge) recordBadge->roundEnded();
         m_Step = 0;
         f_StartGame();
         invoke(&C_Game3::f_DestroyAll, kWrongDestroySeconds);

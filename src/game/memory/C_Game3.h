@@ -11,6 +11,7 @@
 #include <vector>
 
 class BoxHitArea;
+class RecordBadge;
 class Canvas;
 class TextLabel;
 
@@ -21,6 +22,7 @@ class C_Game3 final : public Component {
     Template itempref;                ///< a numbered cell: C_Cell, trigger hit area, number text, cover
     std::vector<int> ml_TAskID;       ///< the task's numbers, ascending: the order to open them in
     BoxHitArea* m_Block = nullptr;    ///< the input block over the field
+    RecordBadge* recordBadge = nullptr; ///< "New record!" as a run that set one ends
     TextLabel* m_TextStart = nullptr; ///< the start hint, hidden at the first touch
     TextLabel* m_Count = nullptr;     ///< "Curent Step :" and the level, shown from the first touch
     bool m_First = true;              ///< until the first touch, which starts the game

@@ -8,6 +8,7 @@
 #include "game/common/SceneIndex.h"
 #include "game/memory/C_CanStart.h"
 #include "game/progress/Progress.h"
+#include "game/progress/RecordBadge.h"
 
 #include <algorithm>
 #include <string>
@@ -79,6 +80,7 @@ int C_Game4::f_GetCount(int count) {
 }
 
 void C_Game4::f_CreateTask() {
+    if (m_Step == 0 && recordBadge) recordBadge->roundBegins(progress::Game::Circles); // a new run
     C_Sound::playEffect(C_Sound::Effect::taskStart, kSoft);
     f_Restore();
     setBlock(m_Block, true);
@@ -146,6 +148,7 @@ void C_Game4::f_Click() {
         cell->wrong = true;
         f_ShowAll();
         progress::roundFinished(engine(), progress::Game::Circles, m_Step);
+        if (recordBadge) recordBadge->roundEnded();
         m_Step = 0;
         f_SetText();
         setBlock(m_Block, true);

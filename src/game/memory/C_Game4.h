@@ -11,6 +11,7 @@
 
 class AnimationController;
 class BoxHitArea;
+class RecordBadge;
 class Button;
 class TextLabel;
 
@@ -20,6 +21,7 @@ class C_Game4 final : public Component {
 
     std::vector<CellHandle> ml_Cell;            ///< every circle of the field; at least 10
     BoxHitArea* m_Block = nullptr;              ///< the input block over the field
+    RecordBadge* recordBadge = nullptr; ///< "New record!" as a run that set one ends
     int m_Step = 0;                             ///< the level: tasks solved in a row
     TextLabel* m_StepText = nullptr;            ///< "Step : " and the level
     AnimationController* ma_Animator = nullptr; ///< plays the start animation on its bool "start"

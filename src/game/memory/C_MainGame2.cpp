@@ -6,6 +6,7 @@
 #include "game/common/C_Sound.h"
 #include "game/common/SceneIndex.h"
 #include "game/progress/Progress.h"
+#include "game/progress/RecordBadge.h"
 
 #include <string>
 
@@ -56,6 +57,7 @@ void C_MainGame2::f_StartControl() {
 }
 
 void C_MainGame2::f_StartGame() {
+    if (m_Step == 1 && recordBadge) recordBadge->roundBegins(progress::Game::Memories); // a new run
     C_Sound::playEffect(C_Sound::Effect::taskStart, kSoft);
     if (m_TextStart) {
         m_TextStart->text = "Curent Step :" + std::to_string(m_Step);
@@ -117,6 +119,7 @@ void C_MainGame2::f_GetItem() {
         if (m_Block) m_Block->setEnabled(true);
         mc_Cell->f_SetActive(false);
         progress::roundFinished(engine(), progress::Game::Memories, m_Step);
+        if (recordBadge) recordBadge->roundEnded();
         m_Step = 1;
         m_curentStep = 0;
         invoke(&C_MainGame2::f_StartGame, kAfterWrongSeconds);

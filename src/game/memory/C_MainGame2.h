@@ -10,6 +10,7 @@
 #include <vector>
 
 class BoxHitArea;
+class RecordBadge;
 class SceneObject;
 class SpriteView;
 class TextLabel;
@@ -22,6 +23,7 @@ class C_MainGame2 final : public Component {
     std::vector<SpritePtr> ml_Sprite;      ///< the pictures, by picture id; at least 9
     std::vector<int> ml_TAskID;            ///< the current task: picture ids in the order shown
     BoxHitArea* m_Block = nullptr;         ///< the input block over the field
+    RecordBadge* recordBadge = nullptr; ///< "New record!" as a run that set one ends
     TextLabel* m_TextStart = nullptr;      ///< "Curent Step :" and the task's length
     SceneObject* m_StartControl = nullptr; ///< the start control; it hides once used
 

@@ -196,6 +196,7 @@ void C_StartMain::enableLeaderEntries(bool enabled) {
 }
 
 Routine C_StartMain::c_ShowLeader() {
+    if (leaderPanelArea) leaderPanelArea->setEnabled(true);
     float t = 0.0f;
     while (t < 1.0f) {
         t += deltaTime();
@@ -208,6 +209,7 @@ Routine C_StartMain::c_ShowLeader() {
 Routine C_StartMain::c_HideLeader() {
     float t = 1.0f;
     enableLeaderEntries(false);
+    if (leaderPanelArea) leaderPanelArea->setEnabled(false);
     while (t > 0.0f) {
         t -= deltaTime();
         setLeaderColor(manCurve.evaluate(t));

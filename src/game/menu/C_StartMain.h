@@ -33,6 +33,9 @@ public:
     AnimationCurve manCurve;
     /// The leader panel's entries; each one's object carries a box hit area.
     std::vector<WorldText*> ml_AchivButton;
+    /// The leader panel's own area: while the panel is out (from the first frame of its fade-in to the
+    /// first of its fade-out) it takes every press on the panel, so nothing behind it is pressed.
+    BoxHitArea* leaderPanelArea = nullptr;
 
     // Store links, settings of the app.
     std::string m_PromoLink; ///< the cross-promoted app's page (game entry 42)

@@ -11,6 +11,7 @@
 #include "game/pairs/C_GameControl1.h"
 #include "game/pairs/C_InitGame.h"
 #include "game/progress/Progress.h"
+#include "game/progress/RecordBadge.h"
 
 #include <cmath>
 
@@ -133,6 +134,7 @@ void C_UI::f_ShowReward() {
 
 void C_UI::f_RoundStarted(std::string size) {
     m_RoundSize = std::move(size);
+    if (recordBadge) recordBadge->hide();
     setState(RoundState::Starting);
 }
 
@@ -141,7 +143,9 @@ void C_UI::f_KeepRound(bool won) {
     // The bar drains at the speed's pace, so what it used up is the time played.
     const double played = speed > 0.0f ? m_Drained / (static_cast<double>(speed) * kDrainPerSecond) : 0.0;
     const int seconds = static_cast<int>(std::lround(std::min(played, 1e6)));
+    if (recordBadge) recordBadge->roundBegins(progress::Game::Pairs, m_RoundSize);
     progress::roundFinished(engine(), {progress::Game::Pairs, seconds, m_RoundSize, speed, won});
+    if (recordBadge) recordBadge->roundEnded();
 }
 
 void C_UI::f_BoardCleared() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class RecordBadge;
 class TextLabel;
 class UiControl;
 class UiImage;
@@ -28,6 +29,7 @@ class C_UI final : public Component {
     TextLabel* Points = nullptr;
     TextLabel* m_Lose = nullptr;
     TextLabel* m_Win = nullptr;
+    RecordBadge* recordBadge = nullptr; ///< "New record!" under the win's banner, shown and hidden with it
     TextLabel* m_reward = nullptr;
     /// The settings panel's controls: they take presses only while the settings are shown.
     std::vector<UiControl*> ml_SettingsControls;

@@ -107,6 +107,7 @@ void buildCirclesScene(Engine& engine) {
     game.info = &addLabel(engine, ui, "Info", kInfoCentre, {700.0f, 120.0f}, "",
                           "Remember the circles that light up, then touch them!", 40.0f);
     game.step = &addStepChip(engine, ui, "Step : 0");
+    game.recordBadge = &addRecordBadge(engine, ui, kStartCentre); // where START stood: it hides once used
     game.step->object().setActive(false);
     game.m_StepText = game.step;
 

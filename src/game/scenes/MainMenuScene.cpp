@@ -18,6 +18,7 @@
 #include "game/progress/ProgressEntry.h"
 #include "game/progress/Records.h"
 #include "game/scenes/MainCameraBuilder.h"
+#include "game/scenes/PressableButton.h"
 #include "game/scenes/ScreenUi.h"
 
 #include <array>
@@ -167,6 +168,15 @@ void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
     SceneObject& bubble = placed(engine, "LeaderPanel", {-0.05f, -1.43f, 0.0f});
     auto& back = addSprite(engine, bubble, "art/menu/leader_panel", 12, "Foreground");
     back.color = kHidden;
+    // The open bubble takes every press on its body (its art's 624 x 420 px, whose middle stands 9 px
+    // above the picture's; the tail and the clear margins let presses through). It stands in front of
+    // the wheel, whose sphere reaches 2.73 towards the camera, and behind its own lines.
+    constexpr float kBubbleDepth = -3.0f, kLinesDepth = -3.5f;
+    auto& body = bubble.addComponent<BoxHitArea>();
+    body.center = {0.0f, 0.09f, kBubbleDepth};
+    body.size = {6.24f, 4.2f, 0.2f};
+    body.setEnabled(false);
+    menu.leaderPanelArea = &body;
 
     progress::history(engine); // read now, so a damaged history is set aside as the menu opens
     std::vector<std::string> records;
@@ -201,6 +211,7 @@ void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
         layers.layer = "Foreground";
         layers.order = 14;
         auto& hit = line.addComponent<BoxHitArea>();
+        hit.center.z = kLinesDepth;
         hit.size = {static_cast<float>(text.text.size()) * text.fontPixels * 0.0062f, text.fontPixels / 100.0f, 0.2f};
         hit.setEnabled(false);
         menu.ml_AchivButton.push_back(&text);
@@ -212,7 +223,7 @@ void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
         auto& pillFade = pill.addComponent<C_FadeFollow>();
         pillFade.m_Source = &text;
         pillFade.msr_Target = &pillView;
-        hit.size = {3.5f, 0.8f, 0.2f}; // the whole pill
+        hit.size = {3.5f, kThumbPixels / design::kPixelsPerUnit, 0.2f}; // the whole pill, a thumb high
         line.addComponent<ProgressEntry>();
     }
     auto& follow = bubble.addComponent<C_FadeFollow>();

@@ -33,6 +33,7 @@ const Vec2 kHintBlock{270.0f, 90.0f};
 constexpr float kHintPixels = 40.0f; // the instructions' size, two lines
 const Vec2 kStartCentre{400.0f, 448.0f};
 const Vec2 kStartSize{264.0f, 88.0f};
+const Vec2 kRecordCentre{400.0f, 398.0f}; // on the glass, empty between two runs
 } // namespace
 
 void buildMemoriesScene(Engine& engine) {
@@ -81,6 +82,7 @@ void buildMemoriesScene(Engine& engine) {
     game.m_Block = addBlock(engine, kGridCentre, kGridBlock, true).getComponent<BoxHitArea>();
 
     game.m_TextStart = &addStepChip(engine, ui, "Curent Step :1");
+    game.recordBadge = &addRecordBadge(engine, ui, kRecordCentre);
     // The hint and START stand on the window's light glass, inside its rim and clear of its studs. White
     // would vanish on the glass: the hint is Ocean over the Ink rim, as text on the game's white cards.
     TextLabel& hint =

@@ -20,6 +20,7 @@ const Vec2 kTimeCentre{400.0f, 164.0f};
 const Vec2 kWinCentre{400.0f, 380.0f}; // where the board was
 const Vec2 kTimeCountCentre{400.0f, 530.0f};
 const Vec2 kLastTimeCentre{400.0f, 635.0f};
+const Vec2 kRecordCentre{400.0f, 746.0f}; // under the times
 const Vec2 kInfoCentre{400.0f, 880.0f};
 const Vec2 kStartCentre{400.0f, 1010.0f};
 /// The board's centre in world units (the slicer stands it one tile height above the screen's middle).
@@ -53,6 +54,8 @@ void buildNumberFifteenScene(Engine& engine) {
                                           "art/fifteen/chip", "", 40.0f, true);
     game.info = &addLabel(engine, ui, "Info", kInfoCentre, {720.0f, 110.0f}, "",
                           "Slide the numbers into order.\nTap START for a new board!", 42.0f, true);
+
+    game.recordBadge = &addRecordBadge(engine, ui, kRecordCentre);
 
     SceneObject& start =
         addButton(engine, ui, "Start", kStartCentre, {360.0f, 120.0f}, "art/ui/button_start", {});

@@ -27,6 +27,7 @@ const Vec2 kFieldSize{8.0f, 9.7f};
 // Canvas pixels (y down): the hint in the middle of the empty field (the step chip stands under the title,
 // above where new cells appear).
 const Vec2 kHintCentre{400.0f, 600.0f};
+const Vec2 kRecordCentre{400.0f, 1062.0f}; // under the lowest cells, clear of the answer they show
 
 /// The highest a cell may jump to: a cell's radius under the lowest of the screen controls drawn over the
 /// field. All places lie in one rectangle then, so a swap's straight path stays clear of them too.
@@ -81,6 +82,7 @@ void buildNumbersScene(Engine& engine) {
     game.m_TextStart = &addLabel(engine, ui, "Info", kHintCentre, {740.0f, 160.0f}, "",
                                  "Touch the screen to begin!\nOpen the numbers, smallest first.", 42.0f);
     game.m_Count = &addStepChip(engine, ui, "Curent Step :0");
+    game.recordBadge = &addRecordBadge(engine, ui, kRecordCentre);
     game.m_Count->object().setActive(false);
     SceneObject& back = addBack(engine, ui, [&game] { game.Back(); });
     const float jumpTop = jumpTopUnder({&back, ui.findChild("Title"), &game.m_Count->object()});

@@ -178,6 +178,7 @@ SceneObject& buildSettingsPanel(Engine& engine, SceneObject& canvas, C_UI& ui, C
     slider.minValue = 0.0f;
     slider.maxValue = 4.0f;
     slider.wholeNumbers = true;
+    slider.minimumHitSize = {kThumbPixels, kThumbPixels}; // the track is thinner than a thumb
     slider.handle = &handlePanel;
     slider.fill = fill.getComponent<UiImage>();
     slider.setValueWithoutNotify(0.0f);
@@ -219,6 +220,7 @@ SceneObject& buildGamePanel(Engine& engine, SceneObject& canvas, C_UI& ui) {
                          "ALL PAIRS FOUND!", 56.0f);
     ui.m_Lose = &addLabel(engine, panel, "LoseText", {360.0f, 613.0f}, {700.0f, 170.0f},
                           "art/pairs/banner_lose", "TIME IS UP!", 64.0f);
+    ui.recordBadge = &addRecordBadge(engine, ui.m_Win->object(), {350.0f, 236.0f}); // under the banner
     for (TextLabel* result : {ui.m_Win, ui.m_Lose})
         result->object().setLocalScale({0.0f, 1.0f, 1.0f});
     panel.setLocalScale({1.0f, 0.0f, 1.0f}); // turned away until a round starts

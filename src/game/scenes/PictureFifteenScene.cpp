@@ -16,6 +16,7 @@ using Assets::scripts::Fifteen::PictureTileFrames;
 namespace {
 const Vec2 kBackCentre{90.0f, 90.0f}; // canvas pixels, y down
 const Vec2 kTitleCentre{415.0f, 90.0f};
+const Vec2 kRecordCentre{400.0f, 190.0f}; // between the title and the tray
 
 // The slicer lays the whole picture at depth 1 behind the tiles (depth 0). The scene's own backdrop and
 // the board's tray go between the two, so the board stands framed on a calm sky rather than on the very
@@ -58,6 +59,7 @@ void buildPictureFifteenScene(Engine& engine) {
     ui.addComponent<Canvas>();
     screen_ui::addLabel(engine, ui, "Title", kTitleCentre, {520.0f, 100.0f}, "", "PICTURE PUZZLE", 62.0f,
                             true);
+    game.recordBadge = &screen_ui::addRecordBadge(engine, ui, kRecordCentre);
     screen_ui::addButton(engine, ui, "Back", kBackCentre, {120.0f, 120.0f}, "art/ui/button_back",
                              [&engine] {
                                  C_Sound::playEffect(C_Sound::Effect::tap);

@@ -5,5 +5,10 @@
 class Button;
 class SceneObject;
 
-/// Adds the press feedback and a Button to `object`; the caller binds the button's onClick.
+/// The least width and height, in design pixels, over which a control takes presses: 48 CSS px on a
+/// 390-px-wide phone, which shows the 800-px design frame at 390/800, rounded up. Art may be smaller.
+constexpr float kThumbPixels = 100.0f;
+
+/// Adds the press feedback and a Button, taking presses over at least kThumbPixels each way, to
+/// `object`; the caller binds the button's onClick.
 Button& addPressableButton(SceneObject& object);

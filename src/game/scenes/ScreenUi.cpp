@@ -7,6 +7,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
 #include "game/common/TextStyle.h"
+#include "game/progress/RecordBadge.h"
 #include "game/scenes/PressableButton.h"
 
 namespace screen_ui {
@@ -103,6 +104,15 @@ Button& addCentredButton(Engine& engine, SceneObject& parent, const std::string&
     SceneObject& object = engine.createObject(name, &parent);
     placeCentred(object, offset, size);
     return makeButton(engine, object, art, std::move(onClick));
+}
+
+RecordBadge& addRecordBadge(Engine& engine, SceneObject& parent, Vec2 centre) {
+    // The art's pill (288 x 76) stands 2 px above its picture's middle, over its shadow.
+    SceneObject& badge = uiObject(engine, parent, "RecordBadge", centre, {300.0f, 92.0f}, "art/ui/record_badge");
+    SceneObject& words = engine.createObject("Text", &badge);
+    placeCentred(words, {0.0f, 2.0f}, {248.0f, 76.0f});
+    addText(words, "New record!", 38.0f);
+    return badge.addComponent<RecordBadge>();
 }
 
 } // namespace screen_ui

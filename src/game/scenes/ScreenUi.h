@@ -11,6 +11,7 @@
 class Button;
 class Engine;
 class Panel;
+class RecordBadge;
 class SceneObject;
 class SpriteView;
 class TextLabel;
@@ -54,5 +55,9 @@ SceneObject& addButton(Engine& engine, SceneObject& parent, const std::string& n
 /// addButton placed by `offset` from the parent's centre, y up.
 Button& addCentredButton(Engine& engine, SceneObject& parent, const std::string& name, Vec2 offset, Vec2 size,
                          const std::string& art, std::function<void()> onClick);
+
+/// The "New record!" badge, hidden, centred at `centre` in its parent (as addLabel); shown by the game
+/// where a round that set a record ends.
+RecordBadge& addRecordBadge(Engine& engine, SceneObject& parent, Vec2 centre);
 
 } // namespace screen_ui

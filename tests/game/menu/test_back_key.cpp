@@ -119,7 +119,7 @@ TEST(BackKey, ClosesTheRecordsBubbleAndTheMenuStillTakesPresses) {
     EXPECT_FLOAT_EQ(recordsAlpha(fixture), 1.0f);
     EXPECT_TRUE(recordsTouchable(fixture));
     fixture.clearEvents();
-    fixture.tap(-3.0f, 0.2f); // the wheel
+    fixture.tap(-4.0f, 2.0f); // the wheel above the bubble (a press on the bubble stays on it)
     EXPECT_TRUE(fixture.runUntil([&] { return fixture.hasLog("stope"); }, 5.0));
 }
 

@@ -238,6 +238,46 @@ TEST(LeaderPanel, ItsProgressEntryOpensTheProgressScreenOnlyWhileThePanelIsOut) 
     EXPECT_EQ(fixture.engine().sceneName(), "Progress");
 }
 
+TEST(LeaderPanel, TheOpenPanelTakesEveryPressOnItFromTheFirstFrameOfItsFadeIn) {
+    MenuFixture fixture;
+    fixture.openMenu();
+    fixture.press("leaderbord"); // its release starts the fade-in
+    fixture.clearEvents();
+    // 20 points spread over the bubble's body, over the wheel, its front panel (Pairs) and the trophy
+    // behind it; the first lands in the frame after the release, the last once the panel is out.
+    // The art: a 640 x 470 px picture whose bubble body leaves 8 px clear at the sides, 16 at the top and
+    // 34 (the tail, the shadow) at the foot; the points keep 10 px inside the body's rim.
+    SceneObject& bubble = *fixture.engine().find("LeaderPanel");
+    const Vec2 art = bubble.getComponent<SpriteView>()->sprite->worldSize();
+    const Vec3 middle = bubble.position();
+    const float left = middle.x - art.x / 2 + 0.18f, right = middle.x + art.x / 2 - 0.18f;
+    const float bottom = middle.y - art.y / 2 + 0.44f, top = middle.y + art.y / 2 - 0.26f;
+    std::vector<Vec2> points;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 5; ++column)
+            points.push_back({glm::mix(left, right, column / 4.0f), glm::mix(bottom, top, row / 3.0f)});
+    points.front() = {-2.0f, 0.0f}; // the two presses the fault was found with: the wheel turned ...
+    points.back() = {2.5f, 0.3f};   // ... and Pairs loaded
+    for (const Vec2& point : points) {
+        fixture.tap(point.x, point.y);
+        fixture.wait(0.1);
+    }
+    fixture.wait(2.0); // a turn says "rotate" once its panel has slid in; an entry loads 0.3 s after its press
+    EXPECT_FALSE(fixture.hasLog("rotate"));
+    EXPECT_TRUE(fixture.sceneLoads().empty());
+    EXPECT_EQ(fixture.sounds(), std::vector<std::string>{}) << "no click, no whoosh";
+
+    // Outside the bubble the menu acts as before: the wheel above it turns.
+    fixture.tap(-4.0f, 2.0f);
+    EXPECT_TRUE(fixture.runUntil([&] { return fixture.hasLog("rotate"); }, 3.0));
+    // Closed, the bubble lets presses through from the first frame of its fade-out.
+    fixture.runUntil([&] { return fixture.wheelTouchable(); }, 5.0);
+    fixture.press("leaderbord");
+    fixture.clearEvents();
+    fixture.tap(-2.0f, 0.0f);
+    EXPECT_TRUE(fixture.runUntil([&] { return fixture.hasLog("rotate"); }, 3.0));
+}
+
 namespace {
 
 /// One menu button on its own, to count the frames of its press bounce.
