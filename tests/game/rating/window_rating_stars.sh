@@ -6,9 +6,7 @@
 set -euo pipefail
 game=$1
 settings=$2
-command -v xvfb-run >/dev/null || { echo "no xvfb-run here: skipped"; exit 77; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/../../support/window_test.sh"
 # offered on the first start
 sed 's/"showCount"[^,}]*/"showCount": 1/' "$settings" >"$work/settings.json"
 grep -q '"showCount": 1' "$work/settings.json" || { echo "no showCount in $settings"; exit 1; }
@@ -24,7 +22,7 @@ for run in headless window; do
   if [ $run = headless ]; then
     "$game" --headless "${args[@]}" >/dev/null
   else
-    SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 800x1280x24" "$game" --window 450x720 --art-cache off "${args[@]}" \
+    in_window "$game" --window 450x720 --art-cache off "${args[@]}" \
       >/dev/null 2>"$work/err" || { echo "the window run failed:"; cat "$work/err"; exit 1; }
   fi
   lines=$(starLines "$work/$run.jsonl")
