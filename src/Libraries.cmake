@@ -1,7 +1,8 @@
 # The game's libraries, one for each folder of the layout map in README.md, for the desktop build and
 # the browser build alike (the one list of their sources). Each compiles with only the folders it may
-# include as its include roots: a root is a folder of the build holding links to those folders of src/,
-# so an #include that crosses the map does not compile (and the layout test names it).
+# include as its include roots (and those that their headers include in turn): a root is a folder of the
+# build holding links to those folders of src/, so an #include that crosses the map does not compile
+# (and the layout test names it).
 # Included by CMakeLists.txt and by src/platform/web/WebBuild.cmake, which add the outside libraries
 # (SDL, zstd, GLM, JSON) in their own way.
 
@@ -101,7 +102,8 @@ if(EMSCRIPTEN)
 
   file(GLOB WEB_ENTRY_SOURCES CONFIGURE_DEPENDS ${BRAINWHEEL_SRC}/app/web/*.cpp)
   add_library(web_entry OBJECT ${WEB_ENTRY_SOURCES})
-  brainwheel_include_root(web_entry app engine game platform/web HIDING app/desktop)
+  # platform/common too: the web backend's headers include it (the entry itself may not: the layout test)
+  brainwheel_include_root(web_entry app engine game platform/web platform/common HIDING app/desktop)
   target_link_libraries(web_entry PUBLIC app_shared scenes webplatform)
 else()
   # The SDL2 backend (SDL itself is added by the caller, for this library alone).

@@ -15,16 +15,21 @@
 
 namespace {
 
+#ifdef BRAINWHEEL_DESKTOP_ENVIRONMENT
 constexpr const char* kComposeVariable = "XCOMPOSEFILE";
 constexpr const char* kEmptyComposeFile = "/dev/null";
 constexpr const char* kWindowClass = "brainwheel";
-constexpr int kOwnMappingFromBytes = 128 * 1024;
 
 void preventSessionBusAutolaunch() {
     if (sessionBusPresent(std::getenv("DBUS_SESSION_BUS_ADDRESS"), std::getenv("XDG_RUNTIME_DIR"))) return;
     // libdbus's own word for "there is no session bus": connecting fails at once, nothing is launched.
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
+#endif
+
+#ifdef __GLIBC__
+constexpr int kOwnMappingFromBytes = 128 * 1024; ///< buffers of this size or more get a mapping of their own
+#endif
 
 } // namespace
 
@@ -46,10 +51,12 @@ EmptyComposeTable::EmptyComposeTable() {
 void EmptyComposeTable::restore() {
     if (!set_) return;
     set_ = false;
+#ifdef BRAINWHEEL_DESKTOP_ENVIRONMENT
     if (before_)
         ::setenv(kComposeVariable, before_->c_str(), 1);
     else
         ::unsetenv(kComposeVariable);
+#endif
 }
 
 ThreadCLocale::ThreadCLocale() : own_(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr))) {
