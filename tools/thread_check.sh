@@ -28,13 +28,16 @@ run)
     grep -oE 'scenes\.add\( *\{ *scene::[A-Za-z]+ *, *\{ *"[^"]+"' | sed -E 's/.*"([^"]+)"$/\1/')
   [ ${#names[@]} -gt 0 ] || { echo "no scenes found in src/game/scenes/SceneTable.cpp" >&2; exit 1; }
   for _ in $(seq 30); do
-    for name in "${names[@]}"; do printf 'load %s\nframes 2\n' "$name"; done
+    for name in "${names[@]}"; do printf 'load %s\nframes 4\n' "$name"; done
   done >"$work/scenes.script"
+  # Frames of 4 ms rather than the display's 16.7: the window keeps real time, and what is checked is
+  # the threads beside the loads, not the pace.
+  frame=0.004
   export TSAN_OPTIONS="halt_on_error=1 exitcode=66 second_deadlock_stack=1 suppressions=$PWD/tools/thread_check.supp"
   for cache in cold warm; do
     status=0
     SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1400x24" "$build/brainwheel" --window 450x720 \
-      --art-cache "$work/art" --prefs "$work/prefs.json" --script "$work/scenes.script" \
+      --art-cache "$work/art" --prefs "$work/prefs.json" --dt "$frame" --script "$work/scenes.script" \
       >"$work/$cache.out" 2>"$work/$cache.err" || status=$?
     if [ $status -ne 0 ] || grep -q "ThreadSanitizer" "$work/$cache.err"; then
       head -n 120 "$work/$cache.err"
