@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the game needs (Debian packages), builds everything and runs every test; then the
-# sanitizer build with its tests, a long monkey, the fuzz targets and the kill loop. Each part says how
+# browser build's tests, the thread check, the sanitizer build with its tests, a long monkey, the fuzz
+# targets and the kill loop. Each part says how
 # long it took. BRAINWHEEL_QUICK=1 stops after the release tests; BRAINWHEEL_JOBS=N caps the parallel jobs
 # (default: every core).
 set -euo pipefail
@@ -29,6 +30,10 @@ part "tests" ctest --test-dir build --output-on-failure --timeout 600 -j "$BRAIN
 
 # The browser version: its build, its replays under node and its tests in headless Chromium.
 part "web build and tests" tools/test_web.sh
+
+# The game's threads under ThreadSanitizer, in a window: every scene loaded 30 times, cold and warm art cache.
+part "thread check build" tools/thread_check.sh build
+part "thread check" tools/thread_check.sh run
 
 part "sanitizer build" tools/sanitize.sh build
 part "sanitizer tests" tools/sanitize.sh test

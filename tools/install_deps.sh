@@ -13,7 +13,7 @@ if [ "${1:-}" = "--web" ]; then
   command -v npm >/dev/null || web+=(npm)
 fi
 
-packages=(build-essential cmake ninja-build pkg-config
+packages=(build-essential cmake ninja-build pkg-config python3
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
           # the rasterised art kept between starts is compressed with zstd
           libzstd-dev

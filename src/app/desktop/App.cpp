@@ -1,6 +1,7 @@
 #include "app/desktop/App.h"
 
 #include "app/desktop/CommandLine.h"
+#include "app/desktop/DesktopStartup.h"
 #include "app/FrameDriver.h"
 #include "app/desktop/Monkey.h"
 #include "app/desktop/SceneChecks.h"
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #ifndef BRAINWHEEL_VERSION
 #define BRAINWHEEL_VERSION "0"
@@ -133,7 +135,9 @@ int run(int argc, char** argv, const SceneSource& source) {
         frameStatsFile.open(options.frameStats);
         if (!frameStatsFile) return fail("cannot write the frame stats " + options.frameStats);
     }
+    std::optional<DesktopStartup> startup;
     if (!options.headless) {
+        startup.emplace(); // before the window and the game's own threads
         if (!makeWindow(opened, error)) return fail(error);
         platform = opened.platform;
         audio = opened.audio;
@@ -185,6 +189,7 @@ int run(int argc, char** argv, const SceneSource& source) {
             missing = checks.finish(*platform);
             return missing.empty();
         };
+        windowOptions.videoStarted = [&startup] { startup->videoStarted(); };
         if (!openWindow(windowOptions, opened, error)) return fail(error);
         if (frameStatsFile.is_open()) frameStatsFile << "# window_unix_ms " << wallClockMilliseconds() << '\n';
         if (options.lang.empty()) language = opened.language;
