@@ -57,12 +57,15 @@ export function chromiumPath() {
   throw new Error('no chromium found: install it (apt-get install chromium) or set BRAINWHEEL_CHROMIUM');
 }
 
-/** Headless chromium with a fresh profile; `close()` ends it and removes the profile. */
-export async function launchBrowser() {
+/** Headless chromium with a fresh profile; `close()` ends it and removes the profile. Sound starts
+ * without a gesture there, as after a tap, unless `soundAfterGesture` asks for a phone's rule: sound
+ * only from the player's first gesture on. */
+export async function launchBrowser({soundAfterGesture = false} = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'brainwheel-chromium-'));
   const args = ['--enable-unsafe-swiftshader', '--disable-gpu', '--disable-quic', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                '--autoplay-policy=no-user-gesture-required', `--user-data-dir=${profile}`];
+                `--autoplay-policy=${soundAfterGesture ? 'document-user-activation-required' : 'no-user-gesture-required'}`,
+                `--user-data-dir=${profile}`];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox'); // chromium refuses root otherwise
   const browser = await puppeteer.launch({executablePath: chromiumPath(), headless: true, args,
                                           userDataDir: profile, protocolTimeout: 120000});
