@@ -1,33 +1,16 @@
 // The game in headless Chromium on an emulated phone: what a player sees, taps and keeps.
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {mkdirSync, readFileSync, writeFileSync} from 'node:fs';
+import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
-import {controlPoint, countEvents, dump, launchBrowser, openGame, phone, phonePage, pointOf, projectRoot,
-        screenFigures, serveSite, siteFolder, sleep, tap, trace, waitForEvent, worldToPage} from './support.mjs';
+import {controlPoint, countEvents, dump, isScene, openGame, phone, phonePage, pointOf, projectRoot, screenFigures,
+        shot, siteAndBrowser, sleep, tap, trace, waitForEvent, worldToPage} from './support.mjs';
 
-const shots = process.env.BRAINWHEEL_SHOTS || join(siteFolder, '..', 'shots');
-mkdirSync(shots, {recursive: true});
-let server;
-let browser;
+let server, browser, close;
+before(async () => ({server, browser, close} = await siteAndBrowser()));
+after(() => close?.());
 
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
-
-const isScene = (name) => (event) => event.type === 'scene' && event.name === name;
 const isLog = (text) => (event) => event.type === 'log' && event.text === text;
-
-async function shot(page, name) {
-  const png = await page.screenshot({type: 'png'});
-  writeFileSync(join(shots, name), png);
-  return png;
-}
 
 /** Taps the wheel until it has turned once more (it ignores taps while it turns or the menu opens). */
 async function turnWheel(page) {

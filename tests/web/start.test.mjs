@@ -2,25 +2,11 @@
 // one touch and starts on it; installing the game takes the page's colours and icons.
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {mkdirSync, writeFileSync} from 'node:fs';
-import {join} from 'node:path';
-import {launchBrowser, phone, phonePage, serveSite, siteFolder, sleep, tap, trace, waitForEvent} from './support.mjs';
+import {isScene, launchBrowser, phone, phonePage, shot, siteAndBrowser, sleep, tap, trace, waitForEvent} from './support.mjs';
 
-const shots = process.env.BRAINWHEEL_SHOTS || join(siteFolder, '..', 'shots');
-mkdirSync(shots, {recursive: true});
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
-
-const isScene = (name) => (event) => event.type === 'scene' && event.name === name;
+let server, browser, close;
+before(async () => ({server, browser, close} = await siteAndBrowser()));
+after(() => close?.());
 
 /** Reads `expression` in the page without the user gesture that page.evaluate lends (which would let sound
  * start), polling until `until` holds of the value when it is given. */
@@ -57,7 +43,7 @@ test('where sound waits for a gesture, the loaded game asks for one touch and th
     assert.deepEqual(await peek(page, `[window.brainwheel.stats(false).engineFrames, 'firstFrame' in window.brainwheel,
                                         window.brainwheel.trace.map((line) => JSON.parse(line).type)]`),
                      [0, false, ['scene']], 'the game waits for the touch');
-    writeFileSync(join(shots, 'tap_to_play.png'), await page.screenshot({type: 'png'}));
+    await shot(page, 'tap_to_play.png');
 
     await tap(page, state.centre);
     await page.waitForFunction(() => window.brainwheel.firstFrame !== undefined, {timeout: 10000});
