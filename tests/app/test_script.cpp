@@ -106,8 +106,32 @@ TEST(CommandLine, ReadsRunsAndRejectsBadArguments) {
               "--frame-stats times a window run: leave out --headless"},
              {{"--seed"}, "--seed needs a value"},
              {{"--art-cache", ""}, "--art-cache takes a folder, or off"},
-             {{"--fast"}, "unknown argument \"--fast\""}}) {
+             {{"--fast"}, "unknown argument \"--fast\""},
+             {{"--headless", "--monkey", "10000001", "--seed", "1"},
+              "--monkey takes at most 10000000 events, not \"10000001\""},
+             {{"--headless", "--monkey", "9223372036854775807", "--seed", "1"},
+              "--monkey takes at most 10000000 events, not \"9223372036854775807\""}}) {
         EXPECT_FALSE(parse(c.args, error));
         EXPECT_EQ(error, c.error);
     }
+}
+
+// A value echoed back in a message is cut at about 200 bytes (between characters), however long it is.
+TEST(Script, LongValuesAreEchoedCutShort) {
+    const std::string huge(100000, 'x');
+    const std::string shown = "\"" + std::string(200, 'x') + "...\" (100000 bytes)";
+    std::string error;
+    EXPECT_FALSE(parseScript("wait " + huge + "\n", error));
+    EXPECT_EQ(error, "script:1: wait takes seconds of 0 or more, not " + shown);
+    EXPECT_FALSE(parseScript(huge + "\n", error));
+    EXPECT_EQ(error, "script:1: unknown command " + shown);
+    EXPECT_FALSE(parse({"--window", huge}, error));
+    EXPECT_EQ(error, "--window takes WIDTHxHEIGHT between 100 and 8192, not " + shown);
+    EXPECT_FALSE(parse({huge}, error));
+    EXPECT_EQ(error, "unknown argument " + shown);
+
+    // A character that straddles the cut is left out whole: what is shown stays UTF-8.
+    EXPECT_FALSE(parseScript("frames " + std::string(199, 'a') + "\xc3\xbc" + huge + "\n", error));
+    EXPECT_EQ(error, "script:1: frames takes a whole number of 0 or more, not \"" + std::string(199, 'a') + "...\" (" +
+                         std::to_string(199 + 2 + huge.size()) + " bytes)");
 }

@@ -1,33 +1,16 @@
 // The game in headless Chromium on an emulated phone: what a player sees, taps and keeps.
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {mkdirSync, readFileSync, writeFileSync} from 'node:fs';
+import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
-import {controlPoint, countEvents, dump, launchBrowser, openGame, phone, phonePage, pointOf, projectRoot,
-        screenFigures, serveSite, siteFolder, sleep, tap, trace, waitForEvent, worldToPage} from './support.mjs';
+import {controlPoint, countEvents, dump, isScene, openGame, phone, phonePage, pointOf, projectRoot, screenFigures,
+        shot, siteAndBrowser, sleep, tap, trace, waitForEvent, worldToPage} from './support.mjs';
 
-const shots = process.env.BRAINWHEEL_SHOTS || join(siteFolder, '..', 'shots');
-mkdirSync(shots, {recursive: true});
-let server;
-let browser;
+let server, browser, close;
+before(async () => ({server, browser, close} = await siteAndBrowser()));
+after(() => close?.());
 
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
-
-const isScene = (name) => (event) => event.type === 'scene' && event.name === name;
 const isLog = (text) => (event) => event.type === 'log' && event.text === text;
-
-async function shot(page, name) {
-  const png = await page.screenshot({type: 'png'});
-  writeFileSync(join(shots, name), png);
-  return png;
-}
 
 /** Taps the wheel until it has turned once more (it ignores taps while it turns or the menu opens). */
 async function turnWheel(page) {
@@ -180,13 +163,17 @@ test('stored values survive a reload; damaged storage gives defaults and a log l
   // The game keeps its values under "<its store id>.prefs" (assets/settings.json).
   const settings = JSON.parse(readFileSync(join(projectRoot, 'assets/settings.json'), 'utf8'));
   const prefsKey = `${settings.appStoreId}.prefs`;
-  await page.evaluate((k) => localStorage.setItem(k, JSON.stringify({version: 1, values: {time: {int: 37}}})), prefsKey);
+  await page.evaluate((k) => localStorage.setItem(k, JSON.stringify({version: 1, values: {time: {int: 37}, theme: {text: 'night'}}})),
+                      prefsKey);
   await page.reload({waitUntil: 'load'});
   await page.waitForFunction(() => window.brainwheel.ready && window.brainwheel.firstFrame !== undefined);
   await waitForEvent(page, isScene('Main'), 20000);
   await sleep(1000);
   const texts = (await dump(page)).objects.map((o) => (o.text && o.text.text) || (o.ui && o.ui.text) || '').join('\n');
   assert.match(texts, /37/, 'the leader panel shows the stored time');
+  // An entry of a kind this version does not read (a newer version's) is written back as it stands.
+  const saved = JSON.parse(await page.evaluate((k) => localStorage.getItem(k), prefsKey));
+  assert.deepEqual([saved.values.theme, saved.values.RateUs], [{text: 'night'}, {int: 1}], 'and the start count is saved beside it');
 
   await page.evaluate((k) => localStorage.setItem(k, '{"version": 1, "values": {"time": {"int": 3'), prefsKey);
   await page.reload({waitUntil: 'load'});
@@ -302,6 +289,8 @@ test('the loading screen counts the bytes received on its bar, then gives way to
   assert.deepEqual(seen.slice().sort((a, b) => a - b), seen, 'it never goes back');
   assert.equal(seen[seen.length - 1], 100);
   assert.equal(await page.$('#loading'), null, 'the loading screen is gone once the game shows');
+  assert.notEqual(await page.evaluate(() => window.brainwheel.askedForTouch), true,
+                  'where sound may start at once, the game starts without asking for a touch');
   assert.deepEqual(page.faults, []);
   await page.close();
 });

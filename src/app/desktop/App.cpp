@@ -230,7 +230,7 @@ int run(int argc, char** argv, const SceneSource& source) {
         std::optional<int> heldScene;
         if (!options.scene.empty()) {
             const SceneEntry* entry = sceneNamed(scenes, options.scene);
-            if (!entry) return fail("no scene \"" + options.scene + "\" in the scene list", 2);
+            if (!entry) return fail("no scene " + echoed(options.scene) + " in the scene list", 2);
             heldScene = entry->index;
         }
         MonkeyReport report =
@@ -245,7 +245,7 @@ int run(int argc, char** argv, const SceneSource& source) {
     if (frameStatsFile.is_open()) driver.setFrameStats(&frameStatsFile);
     driver.boot();
     if (!options.scene.empty() && !requestScene(driver.engine(), options.scene))
-        return fail("no scene \"" + options.scene + "\" in the scene list", 2);
+        return fail("no scene " + echoed(options.scene) + " in the scene list", 2);
 
     int code = 0;
     if (!driver.traceFailed()) {

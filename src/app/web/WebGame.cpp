@@ -80,7 +80,8 @@ void WebGame::boot() {
         return;
     }
     booted_ = true;
-    driver_->boot(); // builds the first scene and asks for its art; the next animation frame shows it
+    driver_->boot(); // builds the first scene and asks for its art; its first frame runs once the page lets it
+    announceGameLoaded();
 }
 
 void WebGame::checkWhenIdle() {
@@ -112,7 +113,9 @@ bool WebGame::checkNextScene(std::string& error) {
 void WebGame::animationFrame(double nowMs) {
     if (failed_) return;
     double began = pageClockMs();
-    if (!booted_) return;
+    // Until the page lets it play (the player's first touch, where sound needs one), the first frame waits:
+    // the intro starts with its sound.
+    if (!booted_ || !pageLetsGamePlay()) return;
     ++animationFrames_;
     driver_->catchUp(nowMs / 1000.0);
     if (driver_->show()) {

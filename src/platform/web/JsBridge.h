@@ -54,4 +54,8 @@ void bw_trace(const char* line);
 void bw_frame_drawn(double milliseconds);
 double bw_now(void);
 void bw_fail(const char* message);
+/// The first scene is built: the page starts the game at once, or on the player's first touch.
+void bw_game_loaded(void);
+/// 1 once the page lets the game's frames run.
+int bw_game_may_play(void);
 }
