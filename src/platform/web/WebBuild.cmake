@@ -36,7 +36,7 @@ target_link_libraries(platform_common PUBLIC engine)
 
 file(GLOB HEADLESS_SOURCES CONFIGURE_DEPENDS src/platform/headless/*.cpp)
 add_library(headless STATIC ${HEADLESS_SOURCES})
-target_link_libraries(headless PUBLIC engine)
+target_link_libraries(headless PUBLIC engine platform_common)
 
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS src/game/*.cpp)
 add_library(game STATIC ${GAME_SOURCES})
