@@ -80,8 +80,8 @@ float naturalWidth(const TextLabel& label) {
 void shareNameRow(TextLabel& name, TextLabel& points) {
     const float nameLeast = naturalWidth(name) * TextStyle::kSmallestPixels / name.fontSize;
     const float pointsWidth = std::min(naturalWidth(points), kNameRowWidth - kRowGap - nameLeast);
-    TextStyle::fit(name, TextFit::Shrink, {kNameRowWidth - kRowGap - pointsWidth, 0.0f});
-    TextStyle::fit(points, TextFit::Shrink, {pointsWidth, 0.0f});
+    TextStyle::fit(name, TextFit::Shrink, {kNameRowWidth - kRowGap - pointsWidth, name.fontSize});
+    TextStyle::fit(points, TextFit::Shrink, {pointsWidth, name.fontSize});
 }
 
 std::string capitalised(std::string text) {
@@ -139,17 +139,19 @@ void buildCard(Engine& engine, SceneObject& canvas, const progress::GameInfo& ga
     const float rowCentre = kTextLeft + kNameRowWidth * 0.5f;
     TextLabel& name = *left(addText(engine, card, "Title", {rowCentre, 40.0f}, {kNameRowWidth, 40.0f},
                                     upper(game.title), kNamePixels, game.colour, true));
-    TextStyle::fit(name);
+    // A line each, its own height: the rows stand closer than their rectangles.
+    auto oneLine = [](TextLabel& label) { TextStyle::fit(label, TextFit::Shrink, {0.0f, label.fontSize}); };
+    oneLine(name);
     if (pairs) {
         TextLabel& points = addText(engine, card, "Points", {rowCentre, 40.0f}, {kNameRowWidth, 40.0f},
                                     progress::pairsPointsWords(prefs), kSmallPixels, kRecordColour, true);
         points.horizontal = HorizontalAlign::Right;
         shareNameRow(name, points);
     }
-    TextStyle::fit(*left(addText(engine, card, "Record", {textCentre, 74.0f}, {kTextWidth, 36.0f},
+    oneLine(*left(addText(engine, card, "Record", {textCentre, 74.0f}, {kTextWidth, 36.0f},
                                  record.empty() ? "No record yet" : capitalised(record), kRecordPixels,
                                  kRecordColour, true)));
-    TextStyle::fit(*left(addText(engine, card, "Caption", {textCentre, 106.0f}, {kTextWidth, 32.0f},
+    oneLine(*left(addText(engine, card, "Caption", {textCentre, 106.0f}, {kTextWidth, 32.0f},
                                  progress::chartCaption(game), kSmallPixels, palette::kInk, false)));
 
     UiImage& well = addImage(engine, card, "Chart", kWellCentre, kWellSize, "art/progress/well");
