@@ -181,8 +181,8 @@ void buildProgressScene(Engine& engine) {
     addButton(engine, ui, "Back", kBackCentre, {120.0f, 120.0f}, "art/ui/button_back", [&screen] { screen.Back(); });
 
     const progress::DaysPlayed days = progress::daysPlayed(progress::history(engine), engine.platform().localDate());
-    // The days on their chips, 24 px at least from the pills' ends.
-    const Vec2 chipText{kChipSize.x - 48.0f, 0.0f};
+    // The days on their chips, clear of the pills' ends (18 px: "0 DAYS IN A ROW" keeps its size).
+    const Vec2 chipText{kChipSize.x - 36.0f, 0.0f};
     TextStyle::fit(addLabel(engine, ui, "DaysInARow", kInARowCentre, kChipSize, "art/progress/chip",
                             daysText(days.inARow, "IN A ROW"), kDaysPixels, true),
                    TextFit::Shrink, chipText);
