@@ -4,6 +4,7 @@
 
 #include "engine/drawing/TextFit.h"
 
+#include <algorithm>
 #include <ctime>
 #include <iostream>
 #include <string>
@@ -32,6 +33,8 @@ public:
         FittedText given;
         given.text = request.text;
         given.fontPixels = request.fontPixels;
+        given.lines = 1 + static_cast<int>(std::count(request.text.begin(), request.text.end(), '\n'));
+        given.height = static_cast<float>(given.lines) * request.fontPixels;
         return given;
     }
     /// Today in the player's own time zone, as "YYYY-MM-DD" (the day a finished round is kept under).
