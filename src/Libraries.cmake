@@ -55,11 +55,11 @@ add_library(platform_common STATIC ${COMMON_PLATFORM_SOURCES})
 brainwheel_include_root(platform_common engine platform/common)
 target_link_libraries(platform_common PUBLIC engine)
 
-# The headless backend: runs, tests, automation.
+# The headless backend: runs, tests, automation (it fits texts by the common rule).
 file(GLOB HEADLESS_SOURCES CONFIGURE_DEPENDS ${BRAINWHEEL_SRC}/platform/headless/*.cpp)
 add_library(headless STATIC ${HEADLESS_SOURCES})
-brainwheel_include_root(headless engine platform/headless)
-target_link_libraries(headless PUBLIC engine)
+brainwheel_include_root(headless engine platform/common platform/headless)
+target_link_libraries(headless PUBLIC platform_common)
 
 # The game: the components of every subsystem; then the scene builders, which make scenes of them.
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS ${BRAINWHEEL_SRC}/game/*.cpp)

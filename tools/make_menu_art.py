@@ -438,11 +438,12 @@ def more_games_entry():
 
 
 def leader_bubble():
-    """The mascot's speech bubble: room for the title, a record line for each of the six games and the
-    progress entry, its tail pointing down to the mascot's head."""
-    w, h = 640, 470
+    """The mascot's speech bubble: room for the title, a record line for each of the six games (with air
+    between them, and room for a long one to take two lines) and the progress entry, its tail pointing
+    down to the mascot's head."""
+    w, h = 720, 620
     bottom = h - 42  # the card's lower edge; the tail hangs below it
-    tail = (410, 432, 370)  # where the tail leaves the card, its tip x, where it comes back
+    tail = (450, 472, 410)  # where the tail leaves the card, its tip x, where it comes back
 
     def outline(dy):
         return (f'M 52 {8 + dy} L {w - 52} {8 + dy} Q {w - 8} {8 + dy} {w - 8} {52 + dy} '

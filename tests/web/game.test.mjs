@@ -263,6 +263,42 @@ test('the progress screen shows the stored records and rounds, after a reload an
   await page.close();
 });
 
+test('the longest records keep to their boxes in the page\'s own fonts: the records bubble and the progress cards', async () => {
+  const page = await phonePage(browser);
+  await openGame(page, server.url);
+  const settings = JSON.parse(readFileSync(join(projectRoot, 'assets/settings.json'), 'utf8'));
+  await page.evaluate((p) => localStorage.setItem(p, JSON.stringify({version: 1, values: {
+    AllPoints: {float: 1234.5}, FifteenBest: {int: 3599}, PictureBest: {int: 3599}, PairsBest5x4: {int: 3599},
+    MemoriesBest: {int: 99}, NumbersBest: {int: 99}, CirclesBest: {int: 99}}})), `${settings.appStoreId}.prefs`);
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction(() => window.brainwheel.ready && window.brainwheel.firstFrame !== undefined, {timeout: 30000});
+  await waitForEvent(page, isScene('Main'), 20000);
+  await waitForEvent(page, (e) => e.type === 'sound' && e.clip === 'clip/Name', 20000); // the menu has opened
+  await sleep(500);
+  // Every boxed text measured by the canvas, at a readable size, within its box and not cut.
+  const fitted = async (prefix) => {
+    const boxed = (await dump(page)).objects.filter((o) => o.path.startsWith(prefix))
+      .map((o) => ({path: o.path, fit: (o.text && o.text.fit) || (o.ui && o.ui.fit)})).filter((o) => o.fit);
+    assert.ok(boxed.length > 0, `boxed texts under ${prefix}`);
+    for (const {path, fit} of boxed) {
+      assert.ok(fit.measured && !fit.elided && fit.pixels >= 31, `${path}: ${JSON.stringify(fit)}`);
+    }
+    return Object.fromEntries(boxed.map((o) => [o.path, o.fit]));
+  };
+  await tap(page, await pointOf(page, 'leaderbord'));
+  await sleep(1500);
+  const bubble = await fitted('LeaderPanel/');
+  assert.ok(bubble['LeaderPanel/Record3'].shrunk, 'the pairs record shrinks to the card');
+  await shot(page, 'records_longest.png');
+  await tap(page, await pointOf(page, 'Progress'));
+  await waitForEvent(page, isScene('Progress'), 10000);
+  await sleep(800);
+  const cards = await fitted('UI/');
+  assert.ok(cards['UI/Para/Points'], 'the pairs points have a box of their own');
+  await page.evaluate(() => localStorage.clear());
+  await page.close();
+});
+
 test('the loading screen counts the bytes received on its bar, then gives way to the game', async () => {
   const page = await phonePage(browser);
   await page.evaluateOnNewDocument(() => {

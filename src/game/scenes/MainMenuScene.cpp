@@ -52,7 +52,6 @@ const Vec3 kOrnamentLeftStart{-3.0f, 7.5f, 0.0f};
 const Vec3 kOrnamentRightStart{3.0f, 7.5f, 0.0f};
 
 const Color kHidden{1.0f, 1.0f, 1.0f, 0.0f};
-const Color kLeaderHidden{0.0f, 0.91f, 1.0f, 0.0f};
 
 
 /// The same picture with another pivot (the point that sits at the object's origin).
@@ -162,10 +161,11 @@ void buildEntry(Engine& engine, int index, const std::string& art, const std::st
 }
 
 /// The leader panel: the mascot's speech bubble with a record line for each game and, below them, the
-/// entry `Progress` to the progress screen; hidden until the leader button is released.
+/// entry `Progress` to the progress screen; hidden until the leader button is released. On the white
+/// card the title is Ocean and the records plain Ink; the entry stays white on its Ocean pill.
 void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
-    // Its tail's tip where the three-line bubble had it, over the mascot's head.
-    SceneObject& bubble = placed(engine, "LeaderPanel", {-0.05f, -1.43f, 0.0f});
+    // Its tail's tip over the mascot's head.
+    SceneObject& bubble = placed(engine, "LeaderPanel", {-0.05f, -0.68f, 0.0f});
     auto& back = addSprite(engine, bubble, "art/menu/leader_panel", 12, "Foreground");
     back.color = kHidden;
     // The open bubble takes every press on its body (its art's 624 x 420 px, whose middle stands 9 px
@@ -183,30 +183,50 @@ void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
     for (const progress::GameInfo& game : progress::games())
         records.push_back(progress::recordLine(engine.prefs(), game.game));
 
-    // The title at the card's top, the records in even steps below it and the entry on its pill under
-    // them, the block centred in the card's inner rim (whose middle stands 0.17 above the bubble's,
-    // over the tail).
+    // Text pixels: the card's inner rim is 668 x 514, its middle 17 above the bubble's (over the tail).
+    // Each line keeps to the rim's width less a margin; a record too long for one line even at the
+    // smallest size takes two. The block of lines (with air between them) is centred in the rim.
+    constexpr float kTextWidth = 620.0f, kCardMiddle = 17.0f;
+    constexpr float kTitleGap = 22.0f, kLineGap = 14.0f, kEntryGap = 26.0f, kPillHeight = 84.0f;
     struct Line {
         std::string name;
         std::string text;
         float fontPixels;
+        Color colour;
+        bool rim;
     };
-    std::vector<Line> lines{{"Record0", "MY RECORDS", 42.0f}};
+    std::vector<Line> lines{{"Record0", "MY RECORDS", 42.0f, palette::kOcean, true}};
     for (const std::string& record : records)
-        lines.push_back({"Record" + std::to_string(lines.size()), record, 36.0f});
-    lines.push_back({"Progress", "MY PROGRESS", 38.0f});
-    constexpr float kCardMiddle = 0.17f, kTitleGap = 0.45f, kLineGap = 0.37f, kEntryGap = 0.62f;
-    const float height = kTitleGap + kLineGap * static_cast<float>(records.size() - 1) + kEntryGap;
-    float y = kCardMiddle + height * 0.5f;
+        lines.push_back({"Record" + std::to_string(lines.size()), record, 36.0f, palette::kInk, false});
+    lines.push_back({"Progress", "MY PROGRESS", 38.0f, palette::kCloud, true});
+
+    std::vector<WorldText*> texts;
+    std::vector<float> heights;
+    float height = 0.0f;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const bool entry = i + 1 == lines.size();
-        SceneObject& line = placed(engine, lines[i].name, {0.0f, y, 0.0f}, &bubble);
-        y -= i == 0 ? kTitleGap : i + 2 == lines.size() ? kEntryGap : kLineGap;
+        SceneObject& line = placed(engine, lines[i].name, {0.0f, 0.0f, 0.0f}, &bubble);
         auto& text = line.addComponent<WorldText>();
         text.text = lines[i].text;
         text.fontPixels = lines[i].fontPixels;
         TextStyle::apply(text);
-        text.color = kLeaderHidden;
+        if (!lines[i].rim) text.rimPixels = 0.0f;
+        text.color = Color(lines[i].colour.r, lines[i].colour.g, lines[i].colour.b, 0.0f);
+        const float room = entry ? 300.0f : kTextWidth; // the entry: within its pill's ends
+        TextStyle::fit(text, {room, text.fontPixels * 2.0f}, TextFit::ShrinkThenWrap);
+        const float shown = entry ? kPillHeight : text.fitted().height;
+        text.box.height = entry ? text.fontPixels : shown; // its box: the lines it takes
+        texts.push_back(&text);
+        heights.push_back(shown);
+        height += shown + (i == 0 ? kTitleGap : i + 2 == lines.size() ? kEntryGap : entry ? 0.0f : kLineGap);
+    }
+    float top = kCardMiddle + height * 0.5f; // text pixels above the bubble's middle
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool entry = i + 1 == lines.size();
+        WorldText& text = *texts[i];
+        SceneObject& line = text.object();
+        line.setLocalPosition({0.0f, (top - heights[i] * 0.5f) / 100.0f, 0.0f});
+        top -= heights[i] + (i == 0 ? kTitleGap : i + 2 == lines.size() ? kEntryGap : kLineGap);
         auto& layers = line.addComponent<C_TExtLayers>();
         layers.layer = "Foreground";
         layers.order = 14;

@@ -34,8 +34,9 @@ SceneObject& addBack(Engine& engine, SceneObject& canvas, std::function<void()> 
 }
 
 TextLabel& addStepChip(Engine& engine, SceneObject& canvas, const std::string& text) {
-    return screen_ui::addLabel(engine, canvas, "Step", kStepCentre, kStepChip, "art/memory/step_chip", text,
-                               kStepPixels);
+    return screen_ui::fitOnChip(
+        screen_ui::addLabel(engine, canvas, "Step", kStepCentre, kStepChip, "art/memory/step_chip", text, kStepPixels),
+        kStepChip);
 }
 
 SceneObject& addTray(Engine& engine, const std::string& art, Vec2 boardCentre) {

@@ -37,6 +37,8 @@ const Vec2 kBadgeCentre{66.0f, 72.0f};
 const Vec2 kBadgeSize{76.0f, 80.0f};
 constexpr float kTextLeft = 116.0f;
 constexpr float kTextWidth = 292.0f;
+constexpr float kNameRowWidth = 308.0f; // the name's row reaches to the well's edge
+constexpr float kRowGap = 8.0f;         // between the name and the pairs' points
 const Vec2 kWellCentre{571.0f, 74.0f};
 const Vec2 kWellSize{290.0f, 116.0f};
 // Line heights: the game's name, its record, the chart's caption and hint, the days played.
@@ -65,6 +67,21 @@ TextLabel& addText(Engine& engine, SceneObject& parent, const std::string& name,
     label.color = colour;
     if (!rim) label.rimPixels = 0.0f;
     return label;
+}
+
+/// How wide the label's text is at its own size.
+float naturalWidth(const TextLabel& label) {
+    const TextBox unbounded{1.0e6f, 1.0e6f, TextFit::Shrink, label.fontSize};
+    return label.engine().platform().fitText(TextFitRequest{label.text, label.fontSize, label.bold, unbounded}).width;
+}
+
+/// The name's row of the pairs card: the name at the left, the points at the right. The points take the
+/// room they need as long as the name keeps enough for itself at the smallest size; each fits its part.
+void shareNameRow(TextLabel& name, TextLabel& points) {
+    const float nameLeast = naturalWidth(name) * TextStyle::kSmallestPixels / name.fontSize;
+    const float pointsWidth = std::min(naturalWidth(points), kNameRowWidth - kRowGap - nameLeast);
+    TextStyle::fit(name, TextFit::Shrink, {kNameRowWidth - kRowGap - pointsWidth, name.fontSize});
+    TextStyle::fit(points, TextFit::Shrink, {pointsWidth, name.fontSize});
 }
 
 std::string capitalised(std::string text) {
@@ -119,16 +136,23 @@ void buildCard(Engine& engine, SceneObject& canvas, const progress::GameInfo& ga
         label.horizontal = HorizontalAlign::Left;
         return &label;
     };
-    left(addText(engine, card, "Title", {textCentre, 40.0f}, {kTextWidth, 40.0f}, upper(game.title), kNamePixels,
-                 game.colour, true));
-    if (pairs)
-        addText(engine, card, "Points", {textCentre, 40.0f}, {kTextWidth, 40.0f}, progress::pairsPointsWords(prefs),
-                kSmallPixels, kRecordColour, true)
-            .horizontal = HorizontalAlign::Right;
-    left(addText(engine, card, "Record", {textCentre, 74.0f}, {kTextWidth, 36.0f},
-                 record.empty() ? "No record yet" : capitalised(record), kRecordPixels, kRecordColour, true));
-    left(addText(engine, card, "Caption", {textCentre, 106.0f}, {kTextWidth, 32.0f}, progress::chartCaption(game),
-                 kSmallPixels, palette::kInk, false));
+    const float rowCentre = kTextLeft + kNameRowWidth * 0.5f;
+    TextLabel& name = *left(addText(engine, card, "Title", {rowCentre, 40.0f}, {kNameRowWidth, 40.0f},
+                                    upper(game.title), kNamePixels, game.colour, true));
+    // A line each, its own height: the rows stand closer than their rectangles.
+    auto oneLine = [](TextLabel& label) { TextStyle::fit(label, TextFit::Shrink, {0.0f, label.fontSize}); };
+    oneLine(name);
+    if (pairs) {
+        TextLabel& points = addText(engine, card, "Points", {rowCentre, 40.0f}, {kNameRowWidth, 40.0f},
+                                    progress::pairsPointsWords(prefs), kSmallPixels, kRecordColour, true);
+        points.horizontal = HorizontalAlign::Right;
+        shareNameRow(name, points);
+    }
+    oneLine(*left(addText(engine, card, "Record", {textCentre, 74.0f}, {kTextWidth, 36.0f},
+                                 record.empty() ? "No record yet" : capitalised(record), kRecordPixels,
+                                 kRecordColour, true)));
+    oneLine(*left(addText(engine, card, "Caption", {textCentre, 106.0f}, {kTextWidth, 32.0f},
+                                 progress::chartCaption(game), kSmallPixels, palette::kInk, false)));
 
     UiImage& well = addImage(engine, card, "Chart", kWellCentre, kWellSize, "art/progress/well");
     if (chart.bars.empty()) {
@@ -136,6 +160,7 @@ void buildCard(Engine& engine, SceneObject& canvas, const progress::GameInfo& ga
                                   {kWellSize.x - 24.0f, kWellSize.y - 12.0f}, game.firstHint, kSmallPixels,
                                   palette::kInk, false);
         hint.wrap = true;
+        TextStyle::fit(hint, TextFit::WrapThenShrink);
     } else {
         buildChart(engine, well.object(), chart, game.colour);
     }
@@ -152,14 +177,18 @@ void buildProgressScene(Engine& engine) {
 
     SceneObject& ui = engine.createObject("UI");
     ui.addComponent<Canvas>();
-    addLabel(engine, ui, "Title", kTitleCentre, {540.0f, 90.0f}, "", "MY PROGRESS", 62.0f, true);
+    TextStyle::fit(addLabel(engine, ui, "Title", kTitleCentre, {540.0f, 90.0f}, "", "MY PROGRESS", 62.0f, true));
     addButton(engine, ui, "Back", kBackCentre, {120.0f, 120.0f}, "art/ui/button_back", [&screen] { screen.Back(); });
 
     const progress::DaysPlayed days = progress::daysPlayed(progress::history(engine), engine.platform().localDate());
-    addLabel(engine, ui, "DaysInARow", kInARowCentre, kChipSize, "art/progress/chip", daysText(days.inARow, "IN A ROW"),
-             kDaysPixels, true);
-    addLabel(engine, ui, "DaysInAll", kInAllCentre, kChipSize, "art/progress/chip", daysText(days.inAll, "IN ALL"),
-             kDaysPixels, true);
+    // The days on their chips, clear of the pills' ends (18 px: "0 DAYS IN A ROW" keeps its size).
+    const Vec2 chipText{kChipSize.x - 36.0f, 0.0f};
+    TextStyle::fit(addLabel(engine, ui, "DaysInARow", kInARowCentre, kChipSize, "art/progress/chip",
+                            daysText(days.inARow, "IN A ROW"), kDaysPixels, true),
+                   TextFit::Shrink, chipText);
+    TextStyle::fit(addLabel(engine, ui, "DaysInAll", kInAllCentre, kChipSize, "art/progress/chip",
+                            daysText(days.inAll, "IN ALL"), kDaysPixels, true),
+                   TextFit::Shrink, chipText);
 
     float top = kFirstCardTop;
     for (const progress::GameInfo& game : progress::games()) {

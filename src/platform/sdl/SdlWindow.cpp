@@ -81,6 +81,7 @@ struct SdlWindow::State {
     ~State() {
         if (fontsOpening.valid()) fontsOpening.wait(); // a start stopped while the fonts opened
         drawer.reset();
+        platform.setTextFitter(nullptr); // the fonts go with the texts
         texts.reset();
         textures.reset();
         artCache.reset(); // after the textures' workers, which may still be handing it pixels
@@ -192,6 +193,7 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
     if (!artFolder.empty()) s.artCache = std::make_unique<ArtCache>(artFolder, warn);
     s.textures = std::make_unique<TextureCache>(s.renderer, warn, s.artCache.get());
     s.texts->setRenderer(s.renderer);
+    s.platform.setTextFitter([texts = s.texts.get()](const TextFitRequest& request) { return texts->fit(request); });
     s.drawer = std::make_unique<FrameDrawer>(s.renderer, *s.textures, *s.texts);
     s.refreshOutput();
 

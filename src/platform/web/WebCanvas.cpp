@@ -30,9 +30,11 @@ WebCanvas::WebCanvas()
         textures_.releaseUnused();
         texts_.clear();
     });
+    platform_.setTextFitter([this](const TextFitRequest& request) { return texts_.fit(request); });
 }
 
 WebCanvas::~WebCanvas() {
+    platform_.setTextFitter(nullptr);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
 }
 

@@ -13,6 +13,11 @@ class WebPlatform final : public Platform {
   public:
     void setStoreWebHost(std::string host) { storeWebHost_ = std::move(host); }
     void setAssetReleaser(std::function<void()> release) { release_ = std::move(release); }
+    /// Who fits texts in the page's fonts (the canvas's texts).
+    void setTextFitter(std::function<FittedText(const TextFitRequest&)> fit) { fit_ = std::move(fit); }
+    FittedText fitText(const TextFitRequest& request) const override {
+        return fit_ ? fit_(request) : Platform::fitText(request);
+    }
 
     void openUrl(const std::string& url) override;
     /// Only where the tab has a page to go back to.
@@ -26,6 +31,7 @@ class WebPlatform final : public Platform {
   private:
     std::string storeWebHost_;
     std::function<void()> release_;
+    std::function<FittedText(const TextFitRequest&)> fit_;
 };
 
 /// The browser's preferred language as a two- or three-letter code ("en", "ru", "zh"); "en" if unknown.

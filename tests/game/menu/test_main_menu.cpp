@@ -1,5 +1,6 @@
 #include "engine/drawing/MeshView.h"
 #include "engine/drawing/WorldText.h"
+#include "game/common/Palette.h"
 #include "game/menu/C_ButtonType.h"
 #include "game/menu/MenuFixture.h"
 
@@ -171,7 +172,10 @@ TEST(LeaderPanel, FadesInThenTakesTouchesAndFadesOutAtTheNextRelease) {
     fixture.wait(0.6);
     EXPECT_NEAR(alpha(), 1.0f, 1e-3f);
     EXPECT_TRUE(touchable());
-    for (WorldText* text : entries()) EXPECT_EQ(text->color, Color(0.0f, 0.91f, 1.0f, text->color.a));
+    // On the white card: an Ocean title over plain Ink records, palette colours that fade as one.
+    const std::vector<Color> colours{palette::kOcean, palette::kInk, palette::kInk};
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        EXPECT_EQ(entries()[i]->color, Color(colours[i].r, colours[i].g, colours[i].b, alpha()));
     EXPECT_NEAR(fixture.engine().find("LeaderPanel")->getComponent<SpriteView>()->color.a, 1.0f, 1e-3f);
 
     fixture.press("leaderbord");
@@ -212,7 +216,7 @@ TEST(LeaderPanel, ShowsTheStoredRecords) {
             const WorldText& text = *entry->getComponent<WorldText>();
             texts.push_back(text.text);
             EXPECT_TRUE(text.bold);
-            EXPECT_GT(text.rimPixels, 0.0f) << text.text;
+            EXPECT_EQ(text.rimPixels > 0.0f, i == 0) << "only the title is rimmed: " << text.text;
         }
         EXPECT_EQ(texts, c.lines);
         EXPECT_EQ(fixture.engine().find("Progress")->getComponent<WorldText>()->text, "MY PROGRESS");
