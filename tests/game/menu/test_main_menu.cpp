@@ -196,7 +196,7 @@ TEST(LeaderPanel, ShowsTheStoredRecords) {
           {"MemoriesBest", 7}, {"NumbersBest", 6}, {"CirclesBest", 0}},
          350.0f,
          {"MY RECORDS", "Fifteen: best 31 s", "Picture puzzle: best 2 min 5 s", "Pairs: 350 points, 4x4 in 21 s",
-          "Memories: best step 7", "Numbers: best step 6", "Circles: best step 0"}},
+          "Memories: best step 7", "Numbers: best step 6", "Circles: no game yet"}}, // step 0: no step reached
         // Wins kept before the fastest time was: the game's own longest time is a time won in.
         {{{"time", 37}}, 12.5f,
          {"MY RECORDS", "Fifteen: won in 37 s", "Picture puzzle: no game yet", "Pairs: 12.5 points",

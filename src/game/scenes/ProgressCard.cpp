@@ -1,0 +1,133 @@
+#include "game/scenes/ProgressCard.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiImage.h"
+#include "game/common/C_Sound.h"
+#include "game/common/Palette.h"
+#include "game/common/TextStyle.h"
+#include "game/progress/CardTexts.h"
+#include "game/progress/Chart.h"
+#include "game/progress/Progress.h"
+#include "game/scenes/ProgressChartView.h"
+#include "game/scenes/ScreenUi.h"
+
+#include <cctype>
+#include <memory>
+#include <vector>
+
+using namespace screen_ui;
+
+namespace {
+
+// Pixels from the card's top-left: the badge, the text column, the chart's well.
+const Vec2 kCardSize{740.0f, 156.0f}; // the panel's 136 px and its shadow
+const Vec2 kBadgeCentre{66.0f, 72.0f};
+const Vec2 kBadgeSize{76.0f, 80.0f};
+constexpr float kTextLeft = 116.0f;
+constexpr float kTextWidth = 292.0f;
+constexpr float kPairsTitleWidth = 130.0f; ///< "PAIRS"; the points take the rest of the line
+constexpr float kGap = 6.0f;
+const Vec2 kWellCentre{571.0f, 74.0f};
+// The pairs board's tab at the well's top right (pixels from the well's top-left).
+const Vec2 kTabCentre{226.0f, 24.0f};
+const Vec2 kTabSize{100.0f, 36.0f};
+// Line heights: the game's name, its best, its last result and small print.
+constexpr float kNamePixels = 34.0f, kRecordPixels = 32.0f, kSmallPixels = 31.0f;
+const float kTitleY = 40.0f, kRecordY = 74.0f, kLastY = 106.0f;
+
+const Color kRecordColour{0.0f, 0.91f, 1.0f, 1.0f}; // the records' cyan, as on the records panel
+
+TextLabel& addText(Engine& engine, SceneObject& parent, const std::string& name, float left, float width, float y,
+                   float height, const std::string& text, float fontSize, Color colour, bool rim) {
+    auto& label = uiObject(engine, parent, name, {left + width * 0.5f, y}, {width, height}).addComponent<TextLabel>();
+    label.text = text;
+    label.fontSize = fontSize;
+    TextStyle::apply(label);
+    label.color = colour;
+    label.horizontal = HorizontalAlign::Left;
+    if (!rim) label.rimPixels = 0.0f;
+    return label;
+}
+
+std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+/// The pairs card's board sizes and which one its chart shows.
+struct PairsBoards {
+    std::vector<std::string> sizes; ///< most rounds first
+    std::size_t shown = 0;
+    std::string current() const { return sizes.empty() ? std::string() : sizes[shown]; }
+};
+
+struct CardParts {
+    SceneObject* well = nullptr;
+    TextLabel* record = nullptr;
+    TextLabel* last = nullptr;
+    TextLabel* tab = nullptr;
+};
+
+/// Writes the card's texts and chart for the board `size` (pairs; empty for the other games).
+void fill(Engine& engine, const CardParts& parts, const progress::GameInfo& game, const std::string& size) {
+    const progress::History& history = progress::history(engine);
+    const progress::CardTexts texts = progress::cardTexts(engine.prefs(), history, game.game, size);
+    parts.record->text = texts.record;
+    parts.last->text = texts.last;
+    if (parts.tab) parts.tab->text = size;
+    if (SceneObject* old = parts.well->findChild("Plot")) {
+        old->setActive(false);
+        old->destroy();
+    }
+    progress_view::buildPlot(engine, *parts.well, progress::chartOf(history, game, size), game);
+}
+
+} // namespace
+
+void buildProgressCard(Engine& engine, SceneObject& canvas, const progress::GameInfo& game, float top) {
+    SceneObject& card = uiObject(engine, canvas, game.scene, {400.0f, top + kCardSize.y * 0.5f}, kCardSize,
+                                 "art/progress/card");
+    uiObject(engine, card, "Badge", kBadgeCentre, kBadgeSize, "art/menu/badge/" + std::to_string(game.wheelBadge));
+
+    const bool pairs = game.game == progress::Game::Pairs;
+    const float titleWidth = pairs ? kPairsTitleWidth : kTextWidth;
+    addText(engine, card, "Title", kTextLeft, titleWidth, kTitleY, 40.0f, upper(game.title), kNamePixels, game.colour,
+            true);
+    CardParts parts;
+    parts.record = &addText(engine, card, "Record", kTextLeft, kTextWidth, kRecordY, 36.0f, "", kRecordPixels,
+                            kRecordColour, true);
+    parts.last = &addText(engine, card, "Last", kTextLeft, kTextWidth, kLastY, 32.0f, "", kSmallPixels,
+                          palette::kInk, false);
+    if (!pairs) {
+        parts.well = &uiObject(engine, card, "Chart", kWellCentre, progress_view::kWellSize, "art/progress/well");
+        fill(engine, parts, game, {});
+        return;
+    }
+
+    const float pointsLeft = kTextLeft + kPairsTitleWidth + kGap;
+    addText(engine, card, "Points", pointsLeft, kTextWidth - kPairsTitleWidth - kGap, kTitleY, 40.0f,
+            progress::cardTexts(engine.prefs(), progress::history(engine), game.game).points, kSmallPixels,
+            kRecordColour, true)
+        .horizontal = HorizontalAlign::Right;
+    auto boards = std::make_shared<PairsBoards>();
+    boards->sizes = progress::pairsSizesPlayed(progress::history(engine));
+    if (boards->sizes.size() < 2) {
+        parts.well = &uiObject(engine, card, "Chart", kWellCentre, progress_view::kWellSize, "art/progress/well");
+    } else {
+        // More boards than one: the chart is a button that shows the next.
+        parts.well = &addButton(engine, card, "Chart", kWellCentre, progress_view::kWellSize, "art/progress/well", {});
+    }
+    if (!boards->sizes.empty()) {
+        SceneObject& tab = uiObject(engine, *parts.well, "Board", kTabCentre, kTabSize, "art/progress/size_tab");
+        parts.tab = &addText(tab, "", kSmallPixels);
+    }
+    fill(engine, parts, game, boards->current());
+    if (Button* next = parts.well->getComponent<Button>())
+        next->onClick.bind([&engine, parts, boards, about = &game] {
+            C_Sound::playEffect(C_Sound::Effect::tap);
+            boards->shown = (boards->shown + 1) % boards->sizes.size();
+            fill(engine, parts, *about, boards->current());
+        });
+}
