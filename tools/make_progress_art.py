@@ -5,6 +5,7 @@
   card.svg        a game's card: a white panel with a Sky light inner rim and a flat shadow
   well.svg        the chart's well on a card: a Mist plate with an Ink outline
   size_tab.svg    the pairs chart's board tab: a small Berry pill the game writes the size on
+  size_tab_next.svg  the same tab, longer, with a white arrow at its end: a press shows the next board
   chip.svg        the Ocean pill the days played are written on
 
 The chart's bars, baseline and scale are drawn by the game (quads in Ink and each game's colour), so no
@@ -23,6 +24,7 @@ LEAF_LIGHT = "#AEE5AF"
 CARD_W, CARD_H = 740, 156  # the panel 136 px high, its shadow below it
 WELL_W, WELL_H = 290, 116
 TAB_W, TAB_H = 100, 36
+TAB_ARROW = 28  # the arrowed tab's extra length
 
 
 def background():
@@ -64,10 +66,16 @@ def well():
                "game draws the scale, the baseline and the bars in it")
 
 
-def size_tab():
-    w, h = TAB_W, TAB_H
+def size_tab(arrow):
+    w, h = TAB_W + (TAB_ARROW if arrow else 0), TAB_H
     body = (f'  <rect x="2" y="2" width="{w - 4}" height="{h - 4}" rx="{(h - 4) / 2:.0f}" fill="{BERRY}" '
             f'stroke="{INK}" stroke-width="3"/>\n')
+    if arrow:
+        x = w - 34
+        body += (f'  <path d="M {x} 8 L {x + 17} 18 L {x} 28 Z" fill="{CLOUD}" stroke="{INK}" stroke-width="3" '
+                 f'stroke-linejoin="round"/>\n')
+        return svg(w, h, body, "the pairs chart's board tab when more boards were played: a Berry pill with a "
+                   "white arrow at its end; the game writes the board size charted on it")
     return svg(w, h, body, "the pairs chart's board tab: a Berry pill (the game's colour); the game writes the "
                "board size charted on it")
 
@@ -80,7 +88,8 @@ def main():
         "background": background(),
         "card": card(),
         "well": well(),
-        "size_tab": size_tab(),
+        "size_tab": size_tab(False),
+        "size_tab_next": size_tab(True),
         "chip": pill(360, 100, "#2F80ED", "days played on the progress screen: an Ocean pill; the game writes "
                      "the count on it"),
     }

@@ -33,6 +33,7 @@ const Vec2 kWellCentre{571.0f, 74.0f};
 // The pairs board's tab at the well's top right (pixels from the well's top-left).
 const Vec2 kTabCentre{226.0f, 24.0f};
 const Vec2 kTabSize{100.0f, 36.0f};
+constexpr float kTabArrow = 28.0f; ///< the arrowed tab's extra length
 // Line heights: the game's name, its best, its last result and small print.
 constexpr float kNamePixels = 34.0f, kRecordPixels = 32.0f, kSmallPixels = 31.0f;
 const float kTitleY = 40.0f, kRecordY = 74.0f, kLastY = 106.0f;
@@ -119,9 +120,15 @@ void buildProgressCard(Engine& engine, SceneObject& canvas, const progress::Game
         // More boards than one: the chart is a button that shows the next.
         parts.well = &addButton(engine, card, "Chart", kWellCentre, progress_view::kWellSize, "art/progress/well", {});
     }
-    if (!boards->sizes.empty()) {
+    if (boards->sizes.size() == 1) {
         SceneObject& tab = uiObject(engine, *parts.well, "Board", kTabCentre, kTabSize, "art/progress/size_tab");
         parts.tab = &addText(tab, "", kSmallPixels);
+    } else if (!boards->sizes.empty()) {
+        // The tab's arrow says a press shows another board; the size is written left of it.
+        const Vec2 size = kTabSize + Vec2{kTabArrow, 0.0f};
+        SceneObject& tab = uiObject(engine, *parts.well, "Tab", kTabCentre - Vec2{kTabArrow * 0.5f, 0.0f}, size,
+                                    "art/progress/size_tab_next");
+        parts.tab = &addText(uiObject(engine, tab, "Board", kTabSize * 0.5f, kTabSize), "", kSmallPixels);
     }
     fill(engine, parts, game, boards->current());
     if (Button* next = parts.well->getComponent<Button>())

@@ -175,7 +175,7 @@ TEST(ProgressScreen, PairsChartsTheBoardWithMostRoundsAndAPressShowsTheNext) {
     };
     for (const Shown& shown : turns) {
         SCOPED_TRACE(shown.board);
-        EXPECT_EQ(fixture.text("UI/Para/Chart/Board"), shown.board);
+        EXPECT_EQ(fixture.text("UI/Para/Chart/Tab/Board"), shown.board);
         EXPECT_EQ(fixture.text("UI/Para/Record"), shown.record);
         EXPECT_EQ(fixture.text("UI/Para/Last"), shown.last);
         EXPECT_EQ(fixture.bars("Para"), shown.bars);
