@@ -8,7 +8,9 @@ namespace progress {
 
 namespace {
 
-bool better(int a, int b, Measure measure) { return measure == Measure::Seconds ? a < b : a > b; }
+bool better(int a, int b, Measure measure) {
+    return measure == Measure::Seconds ? a < b : a > b;
+}
 
 std::string stepOrTime(const char* word, int result, Measure measure) {
     return measure == Measure::Seconds ? std::string(word) + " " + secondsText(result)
@@ -21,8 +23,10 @@ std::optional<int> bestResult(const Preferences& prefs, const History& history, 
                               const std::string& size) {
     const GameInfo& about = info(game);
     std::optional<int> best;
-    if (game != Game::Pairs) best = record(prefs, game);
-    else if (!size.empty() && prefs.hasKey(pairsKey(size))) best = prefs.getInt(pairsKey(size), 0);
+    if (game != Game::Pairs)
+        best = record(prefs, game);
+    else if (!size.empty() && prefs.hasKey(pairsKey(size)))
+        best = prefs.getInt(pairsKey(size), 0);
     for (const Round& round : history.rounds()) {
         if (round.game != about.scene || !round.won || (game == Game::Pairs && round.size != size)) continue;
         if (about.measure == Measure::Step && round.result <= 0) continue;
@@ -34,8 +38,6 @@ std::optional<int> bestResult(const Preferences& prefs, const History& history, 
 CardTexts cardTexts(const Preferences& prefs, const History& history, Game game, const std::string& size) {
     const GameInfo& about = info(game);
     CardTexts texts;
-    if (game == Game::Pairs) texts.points = pairsPointsWords(prefs);
-
     const std::optional<int> best = bestResult(prefs, history, game, size);
     if (best) {
         texts.record = stepOrTime("Best", *best, about.measure);

@@ -27,11 +27,12 @@ Chart chartOf(const History& history, const GameInfo& game, const std::string& s
     if (rounds.empty()) return chart;
 
     int highest = 0;
-    for (const Round& round : rounds) highest = std::max(highest, round.result);
+    for (const Round& round : rounds)
+        highest = std::max(highest, round.result);
     chart.top = scaleTop(highest, game.measure);
     for (const Round& round : rounds)
-        chart.bars.push_back({round.result, static_cast<float>(round.result) / static_cast<float>(chart.top),
-                              !round.won});
+        chart.bars.push_back(
+            {round.result, static_cast<float>(round.result) / static_cast<float>(chart.top), !round.won});
     return chart;
 }
 
@@ -48,7 +49,8 @@ std::vector<std::string> pairsSizesPlayed(const History& history) {
             played[all[i].size].last = i;
         }
     std::vector<std::string> sizes;
-    for (const auto& [size, count] : played) sizes.push_back(size);
+    for (const auto& [size, count] : played)
+        sizes.push_back(size);
     std::sort(sizes.begin(), sizes.end(), [&](const std::string& a, const std::string& b) {
         const Played &pa = played[a], &pb = played[b];
         return pa.rounds != pb.rounds ? pa.rounds > pb.rounds : pa.last > pb.last;
@@ -58,7 +60,7 @@ std::vector<std::string> pairsSizesPlayed(const History& history) {
 
 int scaleTop(int highest, Measure measure) {
     // Values whose text is short: 30 s, 2 min, 15 min, 1 h; 5, 10, 20 steps.
-    static constexpr std::array<int, 16> kTimes{10,  20,  30,   60,   120,  180,  300,   600,
+    static constexpr std::array<int, 16> kTimes{10,  20,   30,   60,   120,  180,   300,   600,
                                                 900, 1200, 1800, 3600, 7200, 18000, 36000, 86400};
     static constexpr std::array<int, 9> kSteps{5, 10, 15, 20, 25, 30, 40, 50, 60};
     const int wanted = std::max(highest, 1);

@@ -11,7 +11,7 @@ class Engine;
 namespace progress {
 
 class MemoryRun {
-public:
+  public:
     explicit MemoryRun(Game game) : game_(game) {}
 
     void stepReached(Engine& engine, int step);
@@ -21,7 +21,7 @@ public:
     /// back key during the Back button's delay), it writes once.
     void left(Engine& engine);
 
-private:
+  private:
     Game game_;
     int step_ = 0;
     bool stepped_ = false; ///< a step was reached since the run began

@@ -10,6 +10,7 @@
 #include "game/progress/CardTexts.h"
 #include "game/progress/Chart.h"
 #include "game/progress/Progress.h"
+#include "game/progress/Records.h"
 #include "game/scenes/ProgressChartView.h"
 #include "game/scenes/ScreenUi.h"
 
@@ -40,9 +41,10 @@ const float kTitleY = 40.0f, kRecordY = 74.0f, kLastY = 106.0f;
 
 const Color kRecordColour{0.0f, 0.91f, 1.0f, 1.0f}; // the records' cyan, as on the records panel
 
-TextLabel& addText(Engine& engine, SceneObject& parent, const std::string& name, float left, float width, float y,
-                   float height, const std::string& text, float fontSize, Color colour, bool rim) {
-    auto& label = uiObject(engine, parent, name, {left + width * 0.5f, y}, {width, height}).addComponent<TextLabel>();
+TextLabel& addLine(Engine& engine, SceneObject& parent, const std::string& name, float left, float width,
+                   float y, float height, const std::string& text, float fontSize, Color colour, bool rim) {
+    auto& label =
+        uiObject(engine, parent, name, {left + width * 0.5f, y}, {width, height}).addComponent<TextLabel>();
     label.text = text;
     label.fontSize = fontSize;
     TextStyle::apply(label);
@@ -53,7 +55,8 @@ TextLabel& addText(Engine& engine, SceneObject& parent, const std::string& name,
 }
 
 std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 
@@ -70,6 +73,16 @@ struct CardParts {
     TextLabel* last = nullptr;
     TextLabel* tab = nullptr;
 };
+
+/// The pairs chart's board tab; with an arrow when a press shows another board, the size left of it.
+TextLabel& addBoardTab(Engine& engine, SceneObject& well, bool arrow) {
+    if (!arrow)
+        return addText(uiObject(engine, well, "Board", kTabCentre, kTabSize, "art/progress/size_tab"), "",
+                       kSmallPixels);
+    SceneObject& tab = uiObject(engine, well, "Tab", kTabCentre - Vec2{kTabArrow * 0.5f, 0.0f},
+                                kTabSize + Vec2{kTabArrow, 0.0f}, "art/progress/size_tab_next");
+    return addText(uiObject(engine, tab, "Board", kTabSize * 0.5f, kTabSize), "", kSmallPixels);
+}
 
 /// Writes the card's texts and chart for the board `size` (pairs; empty for the other games).
 void fill(Engine& engine, const CardParts& parts, const progress::GameInfo& game, const std::string& size) {
@@ -90,46 +103,38 @@ void fill(Engine& engine, const CardParts& parts, const progress::GameInfo& game
 void buildProgressCard(Engine& engine, SceneObject& canvas, const progress::GameInfo& game, float top) {
     SceneObject& card = uiObject(engine, canvas, game.scene, {400.0f, top + kCardSize.y * 0.5f}, kCardSize,
                                  "art/progress/card");
-    uiObject(engine, card, "Badge", kBadgeCentre, kBadgeSize, "art/menu/badge/" + std::to_string(game.wheelBadge));
+    uiObject(engine, card, "Badge", kBadgeCentre, kBadgeSize,
+             "art/menu/badge/" + std::to_string(game.wheelBadge));
 
     const bool pairs = game.game == progress::Game::Pairs;
     const float titleWidth = pairs ? kPairsTitleWidth : kTextWidth;
-    addText(engine, card, "Title", kTextLeft, titleWidth, kTitleY, 40.0f, upper(game.title), kNamePixels, game.colour,
-            true);
+    addLine(engine, card, "Title", kTextLeft, titleWidth, kTitleY, 40.0f, upper(game.title), kNamePixels,
+            game.colour, true);
     CardParts parts;
-    parts.record = &addText(engine, card, "Record", kTextLeft, kTextWidth, kRecordY, 36.0f, "", kRecordPixels,
+    parts.record = &addLine(engine, card, "Record", kTextLeft, kTextWidth, kRecordY, 36.0f, "", kRecordPixels,
                             kRecordColour, true);
-    parts.last = &addText(engine, card, "Last", kTextLeft, kTextWidth, kLastY, 32.0f, "", kSmallPixels,
+    parts.last = &addLine(engine, card, "Last", kTextLeft, kTextWidth, kLastY, 32.0f, "", kSmallPixels,
                           palette::kInk, false);
     if (!pairs) {
-        parts.well = &uiObject(engine, card, "Chart", kWellCentre, progress_view::kWellSize, "art/progress/well");
+        parts.well =
+            &uiObject(engine, card, "Chart", kWellCentre, progress_view::kWellSize, "art/progress/well");
         fill(engine, parts, game, {});
         return;
     }
 
     const float pointsLeft = kTextLeft + kPairsTitleWidth + kGap;
-    addText(engine, card, "Points", pointsLeft, kTextWidth - kPairsTitleWidth - kGap, kTitleY, 40.0f,
-            progress::cardTexts(engine.prefs(), progress::history(engine), game.game).points, kSmallPixels,
-            kRecordColour, true)
+    addLine(engine, card, "Points", pointsLeft, kTextWidth - kPairsTitleWidth - kGap, kTitleY, 40.0f,
+            progress::pairsPointsWords(engine.prefs()), kSmallPixels, kRecordColour, true)
         .horizontal = HorizontalAlign::Right;
     auto boards = std::make_shared<PairsBoards>();
     boards->sizes = progress::pairsSizesPlayed(progress::history(engine));
-    if (boards->sizes.size() < 2) {
-        parts.well = &uiObject(engine, card, "Chart", kWellCentre, progress_view::kWellSize, "art/progress/well");
-    } else {
-        // More boards than one: the chart is a button that shows the next.
-        parts.well = &addButton(engine, card, "Chart", kWellCentre, progress_view::kWellSize, "art/progress/well", {});
-    }
-    if (boards->sizes.size() == 1) {
-        SceneObject& tab = uiObject(engine, *parts.well, "Board", kTabCentre, kTabSize, "art/progress/size_tab");
-        parts.tab = &addText(tab, "", kSmallPixels);
-    } else if (!boards->sizes.empty()) {
-        // The tab's arrow says a press shows another board; the size is written left of it.
-        const Vec2 size = kTabSize + Vec2{kTabArrow, 0.0f};
-        SceneObject& tab = uiObject(engine, *parts.well, "Tab", kTabCentre - Vec2{kTabArrow * 0.5f, 0.0f}, size,
-                                    "art/progress/size_tab_next");
-        parts.tab = &addText(uiObject(engine, tab, "Board", kTabSize * 0.5f, kTabSize), "", kSmallPixels);
-    }
+    // More boards than one: the chart is a button that shows the next.
+    const bool more = boards->sizes.size() > 1;
+    parts.well =
+        more ? &addButton(engine, card, "Chart", kWellCentre, progress_view::kWellSize, "art/progress/well",
+                          {})
+             : &uiObject(engine, card, "Chart", kWellCentre, progress_view::kWellSize, "art/progress/well");
+    if (!boards->sizes.empty()) parts.tab = &addBoardTab(engine, *parts.well, more);
     fill(engine, parts, game, boards->current());
     if (Button* next = parts.well->getComponent<Button>())
         next->onClick.bind([&engine, parts, boards, about = &game] {

@@ -25,7 +25,8 @@ constexpr float kOutline = 2.0f;
 constexpr float kFlattest = 6.0f; ///< a result of 0: a flat bar, outline and all
 constexpr float kLineAlpha = 0.2f;
 
-UiImage& quad(Engine& engine, SceneObject& parent, const std::string& name, Vec2 centre, Vec2 size, Color colour) {
+UiImage& quad(Engine& engine, SceneObject& parent, const std::string& name, Vec2 centre, Vec2 size,
+              Color colour) {
     auto& image = screen_ui::uiObject(engine, parent, name, centre, size).addComponent<UiImage>();
     image.catchesPresses = false;
     image.color = colour;
@@ -43,13 +44,15 @@ TextLabel& text(Engine& engine, SceneObject& parent, const std::string& name, Ve
     return label;
 }
 
-void buildScale(Engine& engine, SceneObject& plot, const progress::Chart& chart, const progress::GameInfo& game) {
+void buildScale(Engine& engine, SceneObject& plot, const progress::Chart& chart,
+                const progress::GameInfo& game) {
     const float width = kPlotRight - kPlotLeft, middle = (kPlotLeft + kPlotRight) * 0.5f;
     Color faint = palette::kInk;
     faint.a = kLineAlpha;
     quad(engine, plot, "Top", {middle, kScaleTop}, {width, 2.0f}, faint);
     quad(engine, plot, "Half", {middle, (kScaleTop + kBaseline) * 0.5f}, {width, 2.0f}, faint);
-    TextLabel& label = text(engine, plot, "Scale", kLabelCentre, kLabelSize, progress::resultText(chart.top, game.measure));
+    TextLabel& label =
+        text(engine, plot, "Scale", kLabelCentre, kLabelSize, progress::resultText(chart.top, game.measure));
     label.horizontal = HorizontalAlign::Left;
 }
 
@@ -61,8 +64,10 @@ void buildBars(Engine& engine, SceneObject& plot, const progress::Chart& chart, 
     for (std::size_t i = 0; i < chart.bars.size(); ++i) {
         const progress::Bar& bar = chart.bars[i];
         const float barHeight = std::max(std::min(bar.height, 1.0f) * height, kFlattest);
-        const Vec2 centre{kPlotLeft + pitch * static_cast<float>(i) + barWidth * 0.5f, kBaseline - barHeight * 0.5f};
-        UiImage& rim = quad(engine, plot, "Bar" + std::to_string(i), centre, {barWidth, barHeight}, palette::kInk);
+        const Vec2 centre{kPlotLeft + pitch * static_cast<float>(i) + barWidth * 0.5f,
+                          kBaseline - barHeight * 0.5f};
+        UiImage& rim =
+            quad(engine, plot, "Bar" + std::to_string(i), centre, {barWidth, barHeight}, palette::kInk);
         quad(engine, rim.object(), "Fill", {barWidth * 0.5f, barHeight * 0.5f},
              {barWidth - 2.0f * kOutline, barHeight - 2.0f * kOutline}, bar.lost ? palette::kCloud : colour);
     }
@@ -74,7 +79,8 @@ SceneObject& buildPlot(Engine& engine, SceneObject& well, const progress::Chart&
                        const progress::GameInfo& game) {
     SceneObject& plot = screen_ui::uiObject(engine, well, "Plot", kWellSize * 0.5f, kWellSize);
     if (chart.bars.empty()) {
-        TextLabel& hint = text(engine, plot, "Hint", kWellSize * 0.5f, kWellSize - Vec2{24.0f, 12.0f}, game.firstHint);
+        TextLabel& hint =
+            text(engine, plot, "Hint", kWellSize * 0.5f, kWellSize - Vec2{24.0f, 12.0f}, game.firstHint);
         hint.wrap = true;
         return plot;
     }

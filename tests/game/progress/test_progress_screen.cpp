@@ -186,6 +186,11 @@ TEST(ProgressScreen, PairsChartsTheBoardWithMostRoundsAndAPressShowsTheNext) {
         EXPECT_TRUE(fixture.sceneLoads().empty());
     }
 
+    fixture.wait(1.0); // the press's bounce settles; then nothing is drawn again
+    const std::uint64_t look = fixture.engine().lookHash();
+    fixture.wait(3.0);
+    EXPECT_EQ(fixture.engine().lookHash(), look);
+
     // One board only: its tab, and the chart takes no press.
     History one;
     one.add({"Para", "2026-12-24", 40, "4x4", 1.0f, true});

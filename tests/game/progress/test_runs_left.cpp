@@ -62,8 +62,9 @@ class LeftRun : public MemoryFixture {
         framesUntil([&] { return C_CanStart::Instance->camStart; });
         frames(1);
         for (int task = 0; task < tasks; ++task) {
-            ASSERT_GE(framesUntil([&] { return game.lvlCountItems > 0 && !game.m_Block->isActiveAndEnabled(); }),
-                      0);
+            ASSERT_GE(
+                framesUntil([&] { return game.lvlCountItems > 0 && !game.m_Block->isActiveAndEnabled(); }),
+                0);
             for (const CellHandle& handle : std::vector<CellHandle>(game.ml_Cell))
                 if (C_Cell* cell = handle.get(); cell && cell->IsActive) tapCell(*cell);
         }
@@ -135,7 +136,8 @@ TEST(RunsLeft, ARunEndedByAWrongAnswerIsNotWrittenAgainWhenLeft) {
     fixture.solveNumbers(2);
     auto& game = fixture.game<C_Game3>();
     for (const CellHandle& handle : game.cells()) // the largest first: wrong
-        if (C_Cell* cell = handle.get(); cell && cell->f_getID() == game.ml_TAskID.back()) fixture.tapCell(*cell);
+        if (C_Cell* cell = handle.get(); cell && cell->f_getID() == game.ml_TAskID.back())
+            fixture.tapCell(*cell);
     fixture.leave(Leave::BackButton);
     ASSERT_EQ(fixture.rounds().size(), 1u);
     EXPECT_EQ(fixture.rounds().back().result, 2);
