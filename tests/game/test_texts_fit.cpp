@@ -36,6 +36,9 @@ class LongestRecords : public SceneFixture {
             history.add({"15", date, 3599, "", 0.0f, true});
             history.add({"Para", date, 3599, "5x4", 0.5f, true});
             history.add({"memories", date, 99, "", 0.0f, true});
+            history.add({"Picture", date, 3599, "", 0.0f, true});
+            history.add({"Number", date, 99, "", 0.0f, true});
+            history.add({"circle", date, 99, "", 0.0f, true});
         }
         engine().historyStore().write(history.encode());
         frames(1);

@@ -223,8 +223,8 @@ test('the progress screen shows the stored records and rounds, after a reload an
     assert.equal(shown['UI/15/Record'], 'Best 31 s');
     assert.equal(shown['UI/Number/Record'], 'Best step 6');
     assert.equal(shown['UI/DaysInAll'], '2 DAYS IN ALL');
-    assert.equal(shown['UI/circle/Chart/Hint'], 'Play a run to see your steps');
-    const bars = (await dump(page)).objects.filter((o) => /^UI\/15\/Chart\/Bar\d+$/.test(o.path));
+    assert.equal(shown['UI/circle/Chart/Plot/Hint'], 'Play a run to see your steps');
+    const bars = (await dump(page)).objects.filter((o) => /^UI\/15\/Chart\/Plot\/Bar\d+$/.test(o.path));
     assert.equal(bars.length, 2, 'a bar for each fifteen round');
   };
   await page.reload({waitUntil: 'load'});

@@ -168,13 +168,13 @@ void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
     SceneObject& bubble = placed(engine, "LeaderPanel", {-0.05f, -0.68f, 0.0f});
     auto& back = addSprite(engine, bubble, "art/menu/leader_panel", 12, "Foreground");
     back.color = kHidden;
-    // The open bubble takes every press on its body (its art's 624 x 420 px, whose middle stands 9 px
+    // The open bubble takes every press on its body (its art's 624 x 570 px, whose middle stands 17 px
     // above the picture's; the tail and the clear margins let presses through). It stands in front of
     // the wheel, whose sphere reaches 2.73 towards the camera, and behind its own lines.
     constexpr float kBubbleDepth = -3.0f, kLinesDepth = -3.5f;
     auto& body = bubble.addComponent<BoxHitArea>();
-    body.center = {0.0f, 0.09f, kBubbleDepth};
-    body.size = {6.24f, 4.2f, 0.2f};
+    body.center = {0.0f, 0.17f, kBubbleDepth};
+    body.size = {6.24f, 5.7f, 0.2f};
     body.setEnabled(false);
     menu.leaderPanelArea = &body;
 
@@ -183,10 +183,10 @@ void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
     for (const progress::GameInfo& game : progress::games())
         records.push_back(progress::recordLine(engine.prefs(), game.game));
 
-    // Text pixels: the card's inner rim is 668 x 514, its middle 17 above the bubble's (over the tail).
+    // Text pixels: the card's inner rim is 588 x 514, its middle 17 above the bubble's (over the tail).
     // Each line keeps to the rim's width less a margin; a record too long for one line even at the
     // smallest size takes two. The block of lines (with air between them) is centred in the rim.
-    constexpr float kTextWidth = 620.0f, kCardMiddle = 17.0f;
+    constexpr float kTextWidth = 540.0f, kCardMiddle = 17.0f;
     constexpr float kTitleGap = 22.0f, kLineGap = 14.0f, kEntryGap = 26.0f, kPillHeight = 84.0f;
     struct Line {
         std::string name;

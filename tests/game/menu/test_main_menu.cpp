@@ -200,7 +200,7 @@ TEST(LeaderPanel, ShowsTheStoredRecords) {
           {"MemoriesBest", 7}, {"NumbersBest", 6}, {"CirclesBest", 0}},
          350.0f,
          {"MY RECORDS", "Fifteen: best 31 s", "Picture puzzle: best 2 min 5 s", "Pairs: 350 points, 4x4 in 21 s",
-          "Memories: best step 7", "Numbers: best step 6", "Circles: best step 0"}},
+          "Memories: best step 7", "Numbers: best step 6", "Circles: no game yet"}}, // step 0: no step reached
         // Wins kept before the fastest time was: the game's own longest time is a time won in.
         {{{"time", 37}}, 12.5f,
          {"MY RECORDS", "Fifteen: won in 37 s", "Picture puzzle: no game yet", "Pairs: 12.5 points",
@@ -249,8 +249,8 @@ TEST(LeaderPanel, TheOpenPanelTakesEveryPressOnItFromTheFirstFrameOfItsFadeIn) {
     fixture.clearEvents();
     // 20 points spread over the bubble's body, over the wheel, its front panel (Pairs) and the trophy
     // behind it; the first lands in the frame after the release, the last once the panel is out.
-    // The art: a 640 x 470 px picture whose bubble body leaves 8 px clear at the sides, 16 at the top and
-    // 34 (the tail, the shadow) at the foot; the points keep 10 px inside the body's rim.
+    // The art: a picture whose bubble body leaves 8 px clear at the sides and the top and 42 (the tail, the
+    // shadow) at the foot; the points keep 10 px or more inside the body's rim.
     SceneObject& bubble = *fixture.engine().find("LeaderPanel");
     const Vec2 art = bubble.getComponent<SpriteView>()->sprite->worldSize();
     const Vec3 middle = bubble.position();
