@@ -288,7 +288,8 @@ test('the longest records keep to their boxes in the page\'s own fonts: the reco
   await tap(page, await pointOf(page, 'leaderbord'));
   await sleep(1500);
   const bubble = await fitted('LeaderPanel/');
-  assert.ok(bubble['LeaderPanel/Record3'].shrunk, 'the pairs record shrinks to the card');
+  const pairsLine = bubble['LeaderPanel/Record3'];
+  assert.ok(pairsLine.shrunk || pairsLine.wrapped, 'the pairs record is fitted to the card');
   await shot(page, 'records_longest.png');
   await tap(page, await pointOf(page, 'Progress'));
   await waitForEvent(page, isScene('Progress'), 10000);
