@@ -1,6 +1,7 @@
 #include "support/SceneFixture.h"
 
 #include "app/PressPoint.h"
+#include "engine/focus/KeyNames.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ void SceneFixture::runWith(InputFrame input) {
 }
 
 void SceneFixture::frames(int count) {
-    for (int i = 0; i < count; ++i) runWith(InputFrame{false, false, held_, pointer_, false});
+    for (int i = 0; i < count; ++i) runWith(InputFrame{false, false, held_, pointer_, false, {}});
 }
 
 void SceneFixture::wait(double seconds) {
@@ -69,24 +70,24 @@ void SceneFixture::aimAt(float x, float y) {
 void SceneFixture::down(float x, float y) {
     aimAt(x, y);
     held_ = true;
-    runWith(InputFrame{true, false, true, pointer_, false});
+    runWith(InputFrame{true, false, true, pointer_, false, {}});
 }
 
 void SceneFixture::up(float x, float y) {
     aimAt(x, y);
     held_ = false;
-    runWith(InputFrame{false, true, false, pointer_, false});
+    runWith(InputFrame{false, true, false, pointer_, false, {}});
 }
 
 void SceneFixture::move(float x, float y) {
     aimAt(x, y);
-    runWith(InputFrame{false, false, held_, pointer_, false});
+    runWith(InputFrame{false, false, held_, pointer_, false, {}});
 }
 
 void SceneFixture::click(float x, float y) {
     aimAt(x, y);
     held_ = false;
-    runWith(InputFrame{true, true, false, pointer_, false});
+    runWith(InputFrame{true, true, false, pointer_, false, {}});
 }
 
 void SceneFixture::tap(float x, float y) {
@@ -102,12 +103,12 @@ void SceneFixture::press(const std::string& name) {
     }
     pointer_ = *point;
     held_ = true;
-    runWith(InputFrame{true, false, true, pointer_, false});
+    runWith(InputFrame{true, false, true, pointer_, false, {}});
     held_ = false;
-    runWith(InputFrame{false, true, false, pointer_, false});
+    runWith(InputFrame{false, true, false, pointer_, false, {}});
 }
 
-void SceneFixture::back() { runWith(InputFrame{false, false, held_, pointer_, true}); }
+void SceneFixture::back() { runWith(InputFrame{false, false, held_, pointer_, true, {}}); }
 
 std::vector<std::string> SceneFixture::logLines() const {
     std::vector<std::string> lines;
@@ -151,4 +152,36 @@ long long SceneFixture::frameOf(const std::string& type, const std::string& text
                 return event.frame;
     }
     return -1;
+}
+
+void SceneFixture::key(const std::string& name) {
+    std::optional<KeyInput> input = keyNamed(name);
+    if (!input) input = padButtonNamed(name);
+    if (!input) {
+        ADD_FAILURE() << "no key or pad button named \"" << name << "\"";
+        return;
+    }
+    input->down = true;
+    runWith(InputFrame{false, false, held_, pointer_, false, *input});
+    input->down = false;
+    runWith(InputFrame{false, false, held_, pointer_, false, *input});
+}
+
+std::string SceneFixture::focused() const {
+    SceneObject* object = engine_->keyFocus().focusedObject();
+    return object ? object->path() : std::string();
+}
+
+void SceneFixture::pressByKeys(const std::string& name, const std::string& next, const std::string& press) {
+    SceneObject* target = engine_->find(name);
+    if (!target) {
+        ADD_FAILURE() << "no active object named \"" << name << "\"";
+        return;
+    }
+    for (int step = 0; step < 64 && engine_->keyFocus().focusedObject() != target; ++step) key(next);
+    if (engine_->keyFocus().focusedObject() != target) {
+        ADD_FAILURE() << "the focus never reaches \"" << name << "\" (it stays on \"" << focused() << "\")";
+        return;
+    }
+    key(press);
 }

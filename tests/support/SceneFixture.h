@@ -43,6 +43,13 @@ public:
     /// its screen control's or its position (two frames; fails the test if there is no such object).
     void press(const std::string& name);
     void back();
+    /// A key ("Enter", "Shift+Tab") or pad button ("A", "DpadUp") down, then up: two frames.
+    void key(const std::string& name);
+    /// Moves the focus with `next` until it is on the active object `name`, then presses it with
+    /// `press`, as a player without a pointer would (fails the test if the focus never gets there).
+    void pressByKeys(const std::string& name, const std::string& next = "Tab", const std::string& press = "Enter");
+    /// The path of the object that has the focus; empty: none.
+    std::string focused() const;
 
     // --- what happened (every event since the fixture was made, or since clearEvents)
     const std::vector<TraceEvent>& events() const { return events_; }

@@ -83,6 +83,20 @@ UiControl* Canvas::controlAt(Vec2 canvasPoint) const {
     return nullptr;
 }
 
+std::vector<UiControl*> Canvas::pressableControls() const {
+    std::vector<UiControl*> controls;
+    if (!isActiveAndEnabled()) return controls;
+    auto each = [&](const SceneObject&, const UiFrame& frame, const UiParts& parts) {
+        if (!parts.control || !parts.control->takesInput()) return;
+        Vec2 centre = frame.bounds().centre();
+        if (!CanvasRect{0.0f, 0.0f, pixelSize().x, pixelSize().y}.contains(centre)) return;
+        if (controlAt(centre) != parts.control || coveredAt(centre)) return;
+        if (engine().pointerReaches(parts.control->object())) controls.push_back(parts.control);
+    };
+    visit(object(), rootFrame(), each);
+    return controls;
+}
+
 void Canvas::collect(DrawList& list) const {
     auto draw = [&list](const SceneObject& object, const UiFrame& frame, const UiParts& parts) {
         if (!parts.graphics) return;

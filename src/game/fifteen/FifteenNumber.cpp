@@ -29,6 +29,7 @@ FifteenNumber::~FifteenNumber() {
 }
 
 void FifteenNumber::awake() {
+    FifteenBoard::awake();
     instance = this;
 }
 

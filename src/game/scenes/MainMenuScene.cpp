@@ -203,6 +203,7 @@ void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
         auto& hit = line.addComponent<BoxHitArea>();
         hit.size = {static_cast<float>(text.text.size()) * text.fontPixels * 0.0062f, text.fontPixels / 100.0f, 0.2f};
         hit.setEnabled(false);
+        hit.focusable = entry; // the records only show; the entry opens the progress screen
         menu.ml_AchivButton.push_back(&text);
         if (!entry) continue;
         // The entry stands on a pill that fades with its text.
