@@ -50,7 +50,7 @@ SceneObject& addControl(Engine& engine, SceneObject& ui, const std::string& name
 }
 
 /// Four boxes (A B on a row, C D on a row with D a little higher), and what keys must pass over: an
-/// area off screen, one under a nearer cover, a trigger, a disabled one; then a button, a slider and a
+/// area off screen, one under a nearer cover, a disabled one; then a button, a slider and a
 /// dimmed button on the UI.
 void buildScreen(Engine& engine) {
     engine.createObject("Log").addComponent<TouchLog>();
@@ -61,7 +61,6 @@ void buildScreen(Engine& engine) {
     addBox(engine, "Away", {0.0f, 20.0f, 0.0f});
     addBox(engine, "Covered", {0.0f, -2.0f, 0.0f});
     addBox(engine, "Cover", {0.0f, -2.0f, -1.0f}).getComponent<BoxHitArea>()->focusable = false;
-    addBox(engine, "Trigger", {0.0f, 1.5f, 0.0f}).getComponent<BoxHitArea>()->trigger = true;
     addBox(engine, "Off", {-3.0f, 1.5f, 0.0f}).getComponent<BoxHitArea>()->setEnabled(false);
 
     SceneObject& ui = engine.createObject("UI");

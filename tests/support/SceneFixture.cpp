@@ -178,8 +178,13 @@ void SceneFixture::pressByKeys(const std::string& name, const std::string& next,
         ADD_FAILURE() << "no active object named \"" << name << "\"";
         return;
     }
-    for (int step = 0; step < 64 && engine_->keyFocus().focusedObject() != target; ++step) key(next);
-    if (engine_->keyFocus().focusedObject() != target) {
+    pressByKeys(*target, next, press);
+}
+
+void SceneFixture::pressByKeys(const SceneObject& target, const std::string& next, const std::string& press) {
+    const std::string name = target.path();
+    for (int step = 0; step < 64 && engine_->keyFocus().focusedObject() != &target; ++step) key(next);
+    if (engine_->keyFocus().focusedObject() != &target) {
         ADD_FAILURE() << "the focus never reaches \"" << name << "\" (it stays on \"" << focused() << "\")";
         return;
     }

@@ -48,6 +48,7 @@ public:
     /// Moves the focus with `next` until it is on the active object `name`, then presses it with
     /// `press`, as a player without a pointer would (fails the test if the focus never gets there).
     void pressByKeys(const std::string& name, const std::string& next = "Tab", const std::string& press = "Enter");
+    void pressByKeys(const SceneObject& target, const std::string& next = "Tab", const std::string& press = "Enter");
     /// The path of the object that has the focus; empty: none.
     std::string focused() const;
 

@@ -18,7 +18,7 @@ bool onScreen(Vec2 point) {
 
 void addHitAreas(const Engine& engine, std::vector<FocusTarget>& targets) {
     for (HitArea* area : engine.picking().hitAreas()) {
-        if (!area->inPlay() || area->trigger || !area->focusable) continue;
+        if (!area->inPlay() || !area->focusable) continue;
         Bounds world = area->worldBounds();
         Vec3 a = engine.worldToScreen({world.min.x, world.min.y, 0.0f});
         Vec3 b = engine.worldToScreen({world.max.x, world.max.y, 0.0f});

@@ -19,8 +19,8 @@ struct FocusTarget {
     Vec2 max{0.0f};
 };
 
-/// The screen's focus targets, in reading order. A hit area counts if it is in play, focusable, not a
-/// trigger, its centre is on screen and a pick there finds it (nothing nearer covers it); a UI control
+/// The screen's focus targets, in reading order. A hit area counts if it is in play, focusable, its
+/// centre is on screen and a pick there finds it (nothing nearer covers it); a UI control
 /// if its canvas would hand it a press at its centre.
 std::vector<FocusTarget> findFocusTargets(const Engine& engine);
 

@@ -41,22 +41,8 @@ class FifteenScene : public SceneFixture {
     }
 };
 
-struct Way {
-    const char* key;
-    const char* pad;
-    Vec2 step; ///< the way the tile moves: the gap goes the other way
-};
-const Way kUp{"Up", "DpadUp", {0.0f, 1.0f}};
-const Way kDown{"Down", "DpadDown", {0.0f, -1.0f}};
-const Way kLeft{"Left", "DpadLeft", {-1.0f, 0.0f}};
-const Way kRight{"Right", "DpadRight", {1.0f, 0.0f}};
-
-/// The arrow that slides the tile on `cell` into the gap.
-const Way& wayInto(FifteenScene& fixture, int cell) {
-    Vec3 from = fixture.board().m_toWin[cell], to = fixture.gap();
-    if (std::fabs(to.x - from.x) > std::fabs(to.y - from.y)) return to.x > from.x ? kRight : kLeft;
-    return to.y > from.y ? kUp : kDown;
-}
+/// The D-pad's button for an arrow.
+std::string padFor(const std::string& arrow) { return "Dpad" + arrow; }
 
 } // namespace
 
@@ -100,9 +86,9 @@ TEST(FifteenKeys, ThePictureIsSolvedWithArrowsAndWithTheDpad) {
             fifteen_test::solve(fifteen_test::readBoard(fixture.board().a_sr, fixture.board().m_toWin));
         ASSERT_FALSE(touches.empty());
         for (int cell : touches) {
-            const Way& way = wayInto(fixture, cell);
             ASSERT_NE(fixture.tileAt(fixture.board().m_toWin[cell]), nullptr);
-            fixture.arrow(pad ? way.pad : way.key);
+            const std::string arrow = fifteen_test::arrowInto(fixture.board(), cell);
+            fixture.arrow(pad ? padFor(arrow) : arrow);
         }
         fixture.wait(1.0);
         std::vector<std::string> lines = fixture.logLines();
