@@ -10,10 +10,12 @@
 #include "game/progress/Progress.h"
 #include "game/scenes/SceneTable.h"
 #include "support/SceneFixture.h"
-#include "support/TestGameSettings.h"
+#include "game/common/GameSettings.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -33,12 +35,13 @@ const Controls kPad{"RightShoulder", "A", "B", true};
 
 class KeyGame : public SceneFixture {
   public:
+    /// The game as `brainwheel --seed 3` runs it: its own settings, the run's clock; the first frame run.
     explicit KeyGame(Controls controls = kKeyboard)
-        : SceneFixture(makeSceneList(testGameSettings("game.test.keys")), 3), controls_(controls) {
+        : SceneFixture(makeSceneList(loadGameSettings(TEST_ASSETS "/settings.json")), kSeed), controls_(controls) {
         resetRunState();
-        engine().setClock([] { return 4242; });
         frames(1);
     }
+    static constexpr std::uint64_t kSeed = 3;
 
     /// The focus over a whole round of Tab, by path.
     std::vector<std::string> tabOrder() {
@@ -174,10 +177,17 @@ TEST(KeysPlay, ThePictureBoardIsFocusedRowByRowLeftToRight) {
     }
 }
 
+// The run is written down as a script of keys (tests/app/keys_six_games.script, pad_six_games.script)
+// that the real binary plays headless and in a window (tests/CMakeLists.txt); after a change to the
+// game, BRAINWHEEL_WRITE_KEY_SCRIPTS=1 writes them anew from this run.
 TEST(KeysPlay, SixGamesPlayToAResultWithKeysAloneAndWithAPadAlone) {
     for (const Controls& controls : {kKeyboard, kPad}) {
         SCOPED_TRACE(controls.pad ? "pad" : "keyboard");
         KeyGame game(controls);
+        std::string script = std::string("# The six games from the menu's wheel to a result with ") +
+                             (controls.pad ? "pad buttons" : "keys") + " alone, seed 3 (written by " +
+                             "tests/game/test_keys_play.cpp).\n";
+        game.recordScript(&script);
         ASSERT_TRUE(game.runUntil([&] { return game.engine().sceneIndex() == 1; }, 10.0));
         game.wait(9.0);
 
@@ -202,5 +212,11 @@ TEST(KeysPlay, SixGamesPlayToAResultWithKeysAloneAndWithAPadAlone) {
         game.openFromWheel(7);
         game.solveFifteen();
         EXPECT_EQ(game.rounds(), 6u);
+        game.endScript();
+        if (std::getenv("BRAINWHEEL_WRITE_KEY_SCRIPTS")) {
+            std::ofstream out(std::string(TEST_SOURCE_DIR) + (controls.pad ? "/app/pad" : "/app/keys") +
+                              "_six_games.script");
+            out << script;
+        }
     }
 }

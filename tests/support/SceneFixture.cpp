@@ -40,6 +40,16 @@ void SceneFixture::drain() {
 
 void SceneFixture::runWith(InputFrame input) {
     input.pointerHeld = held_;
+    if (script_) {
+        if (input.pointerDown || input.pointerUp || input.backDown) ADD_FAILURE() << "a script of keys has no touches";
+        if (!input.key.any()) {
+            ++idleFrames_;
+        } else if (input.key.down) {
+            endScript();
+            const bool pad = input.key.pad != PadButton::None;
+            *script_ += (pad ? "pad " : input.key.shift ? "key Shift+" : "key ") + keyName(input.key) + "\n";
+        }
+    }
     engine_->runFrame(input);
     drain();
 }
@@ -189,4 +199,14 @@ void SceneFixture::pressByKeys(const SceneObject& target, const std::string& nex
         return;
     }
     key(press);
+}
+
+void SceneFixture::recordScript(std::string* script) {
+    endScript();
+    script_ = script;
+}
+
+void SceneFixture::endScript() {
+    if (script_ && idleFrames_ > 0) *script_ += "frames " + std::to_string(idleFrames_) + "\n";
+    idleFrames_ = 0;
 }

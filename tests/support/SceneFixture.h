@@ -51,6 +51,11 @@ public:
     void pressByKeys(const SceneObject& target, const std::string& next = "Tab", const std::string& press = "Enter");
     /// The path of the object that has the focus; empty: none.
     std::string focused() const;
+    /// From now on writes what runs as script lines (`frames N`, `key NAME`, `pad BUTTON`) to `script`,
+    /// for a run of the real binary that plays the same; a touch or back press fails the test (a script
+    /// of keys has none). Null stops; endScript() ends the last `frames` line.
+    void recordScript(std::string* script);
+    void endScript();
 
     // --- what happened (every event since the fixture was made, or since clearEvents)
     const std::vector<TraceEvent>& events() const { return events_; }
@@ -80,4 +85,6 @@ private:
     std::vector<TraceEvent> events_;
     Vec2 pointer_{0.0f};
     bool held_ = false;
+    std::string* script_ = nullptr;
+    long long idleFrames_ = 0;
 };
