@@ -162,6 +162,18 @@ TEST(KeysPlay, EveryScreensFocusOrderIsItsReadingOrder) {
     }
 }
 
+TEST(KeysPlay, TheMenuSaysWhatTheFocusIsOn) {
+    KeyGame game;
+    game.engine().loadScene(1);
+    game.wait(9.0);
+    game.platform().announced.clear();
+    game.tabOrder();
+    const auto& said = game.platform().announced;
+    EXPECT_EQ(std::vector<std::string>(said.begin(), said.end()),
+              (std::vector<std::string>{"Turn the wheel", "Pairs", "Records", "All games", "Our website",
+                                        "More games", "Rate the game", "Turn the wheel"}));
+}
+
 TEST(KeysPlay, ThePictureBoardIsFocusedRowByRowLeftToRight) {
     KeyGame game;
     game.engine().loadScene(7);

@@ -4,6 +4,7 @@
 #include "engine/drawing/ChangeHash.h"
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/WorldText.h"
+#include "engine/focus/SpokenName.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 
@@ -27,8 +28,10 @@ std::optional<Vec2> directionOf(KeyAction action) {
     }
 }
 
-/// What a screen reader says for a control: its caption or the text on it, else its object's name.
+/// What a screen reader says for a control: its spoken name, its caption or the text on it, else its
+/// object's name.
 std::string spokenName(const SceneObject& object) {
+    if (auto* spoken = object.getComponent<SpokenName>(); spoken && !spoken->text.empty()) return spoken->text;
     for (const auto& component : object.components()) {
         if (auto* label = dynamic_cast<const TextLabel*>(component.get()); label && !label->text.empty())
             return label->text;
