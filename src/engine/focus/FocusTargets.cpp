@@ -16,43 +16,48 @@ bool onScreen(Vec2 point) {
     return point.x >= 0.0f && point.x <= design::kWidth && point.y >= 0.0f && point.y <= design::kHeight;
 }
 
-void addHitAreas(const Engine& engine, std::vector<FocusTarget>& targets) {
-    for (HitArea* area : engine.picking().hitAreas()) {
-        if (!area->inPlay() || !area->focusable) continue;
-        Bounds world = area->worldBounds();
-        Vec3 a = engine.worldToScreen({world.min.x, world.min.y, 0.0f});
-        Vec3 b = engine.worldToScreen({world.max.x, world.max.y, 0.0f});
-        Vec3 centre = engine.worldToScreen({world.center().x, world.center().y, 0.0f});
-        FocusTarget target{area, &area->object(), {centre.x, centre.y}, {std::min(a.x, b.x), std::min(a.y, b.y)},
-                           {std::max(a.x, b.x), std::max(a.y, b.y)}};
-        if (!onScreen(target.centre)) continue;
-        std::optional<PickHit> hit = engine.pick(target.centre, kPickReach);
-        if (hit && hit->area == area) targets.push_back(target);
-    }
+std::optional<FocusTarget> areaTarget(const Engine& engine, HitArea& area) {
+    if (!area.inPlay() || !area.focusable) return std::nullopt;
+    Bounds world = area.worldBounds();
+    Vec3 a = engine.worldToScreen({world.min.x, world.min.y, 0.0f});
+    Vec3 b = engine.worldToScreen({world.max.x, world.max.y, 0.0f});
+    Vec3 centre = engine.worldToScreen({world.center().x, world.center().y, 0.0f});
+    FocusTarget target{&area, &area.object(), {centre.x, centre.y}, {std::min(a.x, b.x), std::min(a.y, b.y)},
+                       {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    if (!onScreen(target.centre)) return std::nullopt;
+    std::optional<PickHit> hit = engine.pick(target.centre, kPickReach);
+    if (!hit || hit->area != &area) return std::nullopt;
+    return target;
 }
 
-void addUiControls(const Engine& engine, std::vector<FocusTarget>& targets) {
-    for (SceneObject* object : engine.allObjects()) {
-        const Canvas* canvas = object->getComponent<Canvas>();
-        if (!canvas || object->destroyed()) continue;
-        for (UiControl* control : canvas->pressableControls()) {
-            CanvasRect rect = control->canvasRect(); // canvas pixels, y down
-            Vec2 centre = control->canvasCentre();
-            targets.push_back({control, &control->object(), {centre.x, design::kHeight - centre.y},
-                               {rect.x, design::kHeight - rect.y - rect.height},
-                               {rect.x + rect.width, design::kHeight - rect.y}});
-        }
-    }
+FocusTarget controlTarget(UiControl& control) {
+    CanvasRect rect = control.canvasRect(); // canvas pixels, y down
+    Vec2 centre = control.canvasCentre();
+    return {&control, &control.object(), {centre.x, design::kHeight - centre.y},
+            {rect.x, design::kHeight - rect.y - rect.height}, {rect.x + rect.width, design::kHeight - rect.y}};
 }
 
 } // namespace
 
 std::vector<FocusTarget> findFocusTargets(const Engine& engine) {
     std::vector<FocusTarget> targets;
-    addHitAreas(engine, targets);
-    addUiControls(engine, targets);
+    for (HitArea* area : engine.picking().hitAreas())
+        if (std::optional<FocusTarget> target = areaTarget(engine, *area)) targets.push_back(*target);
+    for (SceneObject* object : engine.allObjects()) {
+        const Canvas* canvas = object->getComponent<Canvas>();
+        if (!canvas || object->destroyed()) continue;
+        for (UiControl* control : canvas->pressableControls()) targets.push_back(controlTarget(*control));
+    }
     sortIntoReadingOrder(targets);
     return targets;
+}
+
+std::optional<FocusTarget> focusTargetOf(const Engine& engine, Component& control) {
+    if (auto* area = dynamic_cast<HitArea*>(&control)) return areaTarget(engine, *area);
+    auto* ui = dynamic_cast<UiControl*>(&control);
+    const Canvas* canvas = ui ? Canvas::of(ui->object()) : nullptr;
+    if (canvas && canvas->pressReaches(*ui)) return controlTarget(*ui);
+    return std::nullopt;
 }
 
 void sortIntoReadingOrder(std::vector<FocusTarget>& targets) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 
+#include <optional>
 #include <vector>
 
 class Component;
@@ -23,6 +24,8 @@ struct FocusTarget {
 /// centre is on screen and a pick there finds it (nothing nearer covers it); a UI control
 /// if its canvas would hand it a press at its centre.
 std::vector<FocusTarget> findFocusTargets(const Engine& engine);
+/// The target that `control` (a hit area or UI control) is now, if it is one.
+std::optional<FocusTarget> focusTargetOf(const Engine& engine, Component& control);
 
 /// Sorts targets into reading order: a target whose centre lies within half the height of the row's first
 /// (topmost) target joins that row; rows go top down, each left to right.

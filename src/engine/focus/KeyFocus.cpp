@@ -165,13 +165,15 @@ bool KeyFocus::stepSlider(KeyAction action) {
 }
 
 void KeyFocus::refresh() {
-    if (!ringShown_ && !focused_) return;
-    std::vector<FocusTarget> targets = findFocusTargets(engine_);
-    if (const FocusTarget* current = findCurrent(targets)) {
-        current_ = *current;
-        lastCentre_ = current->centre;
-        return;
+    if (!ringShown_) return; // hidden, it is looked for again at the next key
+    if (focused_) {
+        if (std::optional<FocusTarget> current = focusTargetOf(engine_, *focused_)) {
+            current_ = *current;
+            lastCentre_ = current->centre;
+            return;
+        }
     }
+    std::vector<FocusTarget> targets = findFocusTargets(engine_);
     focused_ = nullptr;
     current_.reset();
     if (!ringShown_ || targets.empty()) return;

@@ -40,8 +40,9 @@ public:
     /// The frame's input with its key turned into what it stands for (a press and release at the focused
     /// control, the back key, nothing for a move of the focus); records the key in the trace.
     InputFrame apply(const InputFrame& input);
-    /// At the end of a frame: follows the focused control (it may have moved), or, gone, moves the
-    /// focus to the control nearest where it was (after a scene load: the first in reading order).
+    /// At the end of a frame while the ring shows: follows the focused control (it may have moved), or,
+    /// gone, moves the focus to the control nearest where it was (after a scene load: the first in
+    /// reading order).
     void refresh();
     void sceneLoaded();
     void forget(const Component* component);

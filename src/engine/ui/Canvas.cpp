@@ -86,15 +86,18 @@ UiControl* Canvas::controlAt(Vec2 canvasPoint) const {
 std::vector<UiControl*> Canvas::pressableControls() const {
     std::vector<UiControl*> controls;
     if (!isActiveAndEnabled()) return controls;
-    auto each = [&](const SceneObject&, const UiFrame& frame, const UiParts& parts) {
-        if (!parts.control || !parts.control->takesInput()) return;
-        Vec2 centre = frame.bounds().centre();
-        if (!CanvasRect{0.0f, 0.0f, pixelSize().x, pixelSize().y}.contains(centre)) return;
-        if (controlAt(centre) != parts.control || coveredAt(centre)) return;
-        if (engine().pointerReaches(parts.control->object())) controls.push_back(parts.control);
+    auto each = [&](const SceneObject&, const UiFrame&, const UiParts& parts) {
+        if (parts.control && pressReaches(*parts.control)) controls.push_back(parts.control);
     };
     visit(object(), rootFrame(), each);
     return controls;
+}
+
+bool Canvas::pressReaches(const UiControl& control) const {
+    if (!isActiveAndEnabled() || !control.takesInput() || Canvas::of(control.object()) != this) return false;
+    const Vec2 centre = control.canvasCentre();
+    if (!CanvasRect{0.0f, 0.0f, pixelSize().x, pixelSize().y}.contains(centre)) return false;
+    return controlAt(centre) == &control && !coveredAt(centre) && engine().pointerReaches(control.object());
 }
 
 void Canvas::collect(DrawList& list) const {

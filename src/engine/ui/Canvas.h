@@ -64,6 +64,8 @@ public:
     /// The controls a press at their rectangle's centre would reach now (shown, interactable, topmost
     /// there and not under a canvas above or outside a modal object), in hierarchy order.
     std::vector<UiControl*> pressableControls() const;
+    /// Whether a press at `control`'s centre would reach it now (as pressableControls tells).
+    bool pressReaches(const UiControl& control) const;
     /// Appends every shown graphic to `list.screen`, in hierarchy order.
     void collect(DrawList& list) const;
     /// Forgets the press in progress: its control sees no release.
