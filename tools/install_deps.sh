@@ -22,7 +22,9 @@ packages=(build-essential cmake ninja-build pkg-config python3
           # tests: a plain X server, with the session-bus launcher that the game must not leave running;
           # clang with its sanitizer and fuzzer runtimes for the sanitizer and fuzz builds; the checkers of
           # the installed desktop entry and AppStream metadata
-          xvfb dbus-x11 clang-14 libclang-rt-14-dev desktop-file-utils appstream "${web[@]}" "$@")
+          xvfb dbus-x11 clang-14 libclang-rt-14-dev desktop-file-utils appstream
+          # the Debian package: its tools and its checker
+          dpkg-dev lintian "${web[@]}" "$@")
 
 missing=()
 for package in "${packages[@]}"; do

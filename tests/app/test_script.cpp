@@ -20,6 +20,19 @@ TEST(Script, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ((*commands)[7].text, "Main");
 }
 
+TEST(Script, KeyAndPadNameTheKeyOrButton) {
+    std::string error;
+    auto commands = parseScript("key Shift+Tab\nkey Enter\npad DpadUp\npad A\n", error);
+    ASSERT_TRUE(commands) << error;
+    ASSERT_EQ(commands->size(), 4u);
+    using Kind = ScriptCommand::Kind;
+    for (const ScriptCommand& command : *commands) EXPECT_EQ(command.kind, Kind::Key);
+    EXPECT_TRUE((*commands)[0].key.key == Key::Tab && (*commands)[0].key.shift);
+    EXPECT_EQ((*commands)[1].key.key, Key::Enter);
+    EXPECT_EQ((*commands)[2].key.pad, PadButton::DpadUp);
+    EXPECT_EQ((*commands)[3].key.pad, PadButton::A);
+}
+
 TEST(Script, ABadLineStopsTheStartNamingTheLine) {
     struct Case {
         const char* script;
@@ -34,6 +47,12 @@ TEST(Script, ABadLineStopsTheStartNamingTheLine) {
                    Case{"down 1 y\n", "script:1: down takes two numbers, not \"1 y\""},
                    Case{"slide Speed x\n", "script:1: slide takes a number, not \"x\""},
                    Case{"back now\n", "script:1: expected \"back\""},
+                   Case{"key\n", "script:1: expected \"key NAME\""},
+                   Case{"key enter\n", "script:1: unknown key \"enter\" (Up, Down, Left, Right, Tab, Enter, Space, "
+                                        "Escape, Backspace, Shift+Tab)"},
+                   Case{"pad Enter\n", "script:1: unknown pad button \"Enter\" (A, B, Start, Back, LeftShoulder, "
+                                        "RightShoulder, DpadUp, DpadDown, DpadLeft, DpadRight)"},
+                   Case{"pad A B\n", "script:1: expected \"pad BUTTON\""},
                    // Numbers past what a run can do: each would overflow or run for ever.
                    Case{"wait 1e18\n", "script:1: wait takes at most a day of frame time (86400 s), not \"1e18\""},
                    Case{"wait 1e300\n", "script:1: wait takes at most a day of frame time (86400 s), not \"1e300\""},

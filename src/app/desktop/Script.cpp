@@ -1,6 +1,7 @@
 #include "app/desktop/Script.h"
 
 #include "app/desktop/TerminalText.h"
+#include "engine/focus/KeyNames.h"
 
 #include <algorithm>
 #include <charconv>
@@ -101,6 +102,14 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source,
         } else if (name == "back") {
             if (!expectArgs(0, "back")) return std::nullopt;
             command.kind = Kind::Back;
+        } else if (name == "key" || name == "pad") {
+            if (!expectArgs(1, (name + (name == "key" ? " NAME" : " BUTTON")).c_str())) return std::nullopt;
+            std::optional<KeyInput> key = name == "key" ? keyNamed(w[1]) : padButtonNamed(w[1]);
+            if (!key)
+                return fail("unknown " + std::string(name == "key" ? "key" : "pad button") + " " + echoed(w[1]) +
+                            " (" + (name == "key" ? keyNames() : padButtonNames()) + ")");
+            command.kind = Kind::Key;
+            command.key = *key;
         } else if (name == "load") {
             if (!expectArgs(1, "load N|NAME")) return std::nullopt;
             command.kind = Kind::Load;

@@ -21,7 +21,7 @@ public:
     explicit ScriptPlayer(FrameDriver& driver) : driver_(driver), engine_(driver.engine()) {}
 
     /// Runs one frame; false once the game asked to quit, or the window was closed or told to end.
-    bool frame(bool down = false, bool up = false, bool back = false) {
+    bool frame(bool down = false, bool up = false, bool back = false, KeyInput key = {}) {
         InputFrame input;
         // The script plays the pointer; the window's own events are still read, so that closing it, or
         // SIGTERM or SIGINT (which come as a close), ends the run at once, as a quit would.
@@ -32,6 +32,7 @@ public:
         input.pointerHeld = held_;
         input.pointer = pointer_;
         input.backDown = back;
+        input.key = key;
         return driver_.frame(input);
     }
 
@@ -67,6 +68,13 @@ public:
             return frame();
         }
         case Kind::Back: return frame(false, false, true);
+        case Kind::Key: { // down in one frame, up in the next
+            KeyInput key = c.key;
+            key.down = true;
+            if (!frame(false, false, false, key)) return false;
+            key.down = false;
+            return frame(false, false, false, key);
+        }
         case Kind::Load: {
             if (!requestScene(engine_, c.text)) throw ScriptFailure{"no scene " + echoed(c.text) + " in the scene list"};
             return frame() && frame();

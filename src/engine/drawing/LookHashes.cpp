@@ -87,5 +87,6 @@ std::uint64_t Engine::lookHash() const {
             component->hashLook(hash);
         }
     }
+    focus_.hash(hash);
     return hash.value();
 }

@@ -4,6 +4,7 @@
 #include "engine/drawing/MeshView.h"
 #include "engine/drawing/SpriteView.h"
 #include "engine/drawing/WorldText.h"
+#include "engine/focus/SpokenName.h"
 #include "game/common/C_Layers.h"
 #include "game/common/C_TExtLayers.h"
 #include "game/common/Palette.h"
@@ -76,6 +77,8 @@ SceneObject& buildPanel(Engine& engine, C_Circle& wheel, SceneObject& arm, int k
     hit.center = {1.7f, 0.0f, 0.0f}; // badge and card
     hit.size = {5.4f, 1.9f, 0.2f};
     hit.setEnabled(front);
+    if (const SceneEntry* game = engine.scenes().byIndex(kWheelScenes[k]))
+        panel.addComponent<SpokenName>().text = game->title;
 
     SceneObject& card = placed(engine, "Fon", {-0.2f, 0.0f, 0.0f}, &panel);
     auto& cardView = card.addComponent<SpriteView>();
@@ -108,6 +111,7 @@ SceneObject& buildWheel(Engine& engine, SceneObject& stand) {
     wheel.setLocalEuler({0.0f, 0.0f, kStep * static_cast<float>(front)});
     addSprite(engine, wheel, "art/menu/wheel", 1);
     wheel.addComponent<SphereHitArea>().radius = kWheelRadius;
+    wheel.addComponent<SpokenName>().text = "Turn the wheel";
     auto& circle = wheel.addComponent<C_Circle>();
     circle.m_Circle = &wheel;
     for (int k = 0; k < static_cast<int>(kWheelScenes.size()); ++k) {
@@ -120,8 +124,9 @@ SceneObject& buildWheel(Engine& engine, SceneObject& stand) {
 }
 
 SceneObject& buildButton(Engine& engine, SceneObject& group, C_Enums::ButtonType kind, const std::string& name,
-                         const std::string& art, float y) {
+                         const std::string& art, float y, const std::string& spoken) {
     SceneObject& button = placed(engine, name, {0.0f, y, 0.0f}, &group);
+    button.addComponent<SpokenName>().text = spoken;
     button.tag = "but";
     addSprite(engine, button, art, 9);
     button.addComponent<BoxHitArea>().fitToSprite();
@@ -134,9 +139,9 @@ SceneObject& buildButtons(Engine& engine) {
     SceneObject& group = placed(engine, "Buttons", {3.15f, -4.25f, 0.0f});
     group.setLocalScale(Vec3(0.0f));
     using Kind = C_Enums::ButtonType;
-    buildButton(engine, group, Kind::leaderbord, "leaderbord", "art/menu/button_leader", 1.25f);
-    buildButton(engine, group, Kind::site, "site", "art/menu/button_site", 0.0f);
-    buildButton(engine, group, Kind::rate, "rate", "art/menu/button_rate", -1.25f);
+    buildButton(engine, group, Kind::leaderbord, "leaderbord", "art/menu/button_leader", 1.25f, "Records");
+    buildButton(engine, group, Kind::site, "site", "art/menu/button_site", 0.0f, "Our website");
+    buildButton(engine, group, Kind::rate, "rate", "art/menu/button_rate", -1.25f, "Rate the game");
     return group;
 }
 
@@ -234,6 +239,7 @@ void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
         hit.center.z = kLinesDepth;
         hit.size = {static_cast<float>(text.text.size()) * text.fontPixels * 0.0062f, text.fontPixels / 100.0f, 0.2f};
         hit.setEnabled(false);
+        hit.focusable = entry; // the records only show; the entry opens the progress screen
         menu.ml_AchivButton.push_back(&text);
         if (!entry) continue;
         // The entry stands on a pill that fades with its text.

@@ -50,6 +50,7 @@ SceneObject& addBlock(Engine& engine, Vec2 centre, Vec2 size, bool enabled) {
     auto& box = block.addComponent<BoxHitArea>();
     box.size = {size.x, size.y, 0.2f};
     box.setEnabled(enabled);
+    box.focusable = false; // it only keeps presses off the cells during a show
     return block;
 }
 

@@ -1,6 +1,7 @@
 #include "game/scenes/SceneTable.h"
 
 #include "game/common/C_Zatemnenie.h"
+#include "game/common/Palette.h"
 #include "game/common/SceneIndex.h"
 #include "game/fifteen/C_Game.h"
 #include "game/fifteen/C_Split.h"
@@ -20,6 +21,7 @@
 
 SceneList makeSceneList(const GameSettings& settings) {
     SceneList scenes;
+    scenes.focusRingColor = palette::kSun;
     scenes.add({scene::Intro, {"Intro"}, [settings](Engine& e) { buildIntroScene(e, settings); }, "Brain Wheel"});
     scenes.add({scene::MainMenu, {"Main", "main"}, [settings](Engine& e) { buildMainMenuScene(e, settings); },
                 "Brain Wheel"});

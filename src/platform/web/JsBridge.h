@@ -46,6 +46,9 @@ void bw_announce(const char* text);
 char* bw_language(void);
 void bw_watch_back(void);
 int bw_back_presses(void);
+/// Writes up to `most` changes of the pads' buttons since the last call as pairs (button, down), the
+/// button numbered as PadButton; returns how many.
+int bw_pad_changes(int* changes, int most);
 /// 1 when the tab has a page from before the game's to go back to.
 int bw_can_leave(void);
 void bw_leave(void);

@@ -241,6 +241,33 @@ var LibraryBrainWheel = {
     });
   },
 
+  // Game pads through the Gamepad API, polled once a frame: the standard mapping's A, B, Start, Back
+  // (select), the shoulders and the D-pad, with the left stick as the D-pad too. Changes since the last
+  // poll are written as (button, down) pairs, buttons numbered as the game's PadButton.
+  bw_pad_changes: function (changes, most) {
+    if (!navigator.getGamepads) return 0;
+    var pads = navigator.getGamepads();
+    var held = BW.padsHeld = BW.padsHeld || {};
+    var count = 0;
+    for (var p = 0; p < pads.length; ++p) {
+      var pad = pads[p];
+      if (!pad || !pad.connected) continue;
+      var pressed = function (i) { return !!(pad.buttons[i] && pad.buttons[i].pressed); };
+      var x = pad.axes[0] || 0, y = pad.axes[1] || 0;
+      var now = [false, pressed(0), pressed(1), pressed(9), pressed(8), pressed(4), pressed(5),
+                 pressed(12) || y < -0.5, pressed(13) || y > 0.5, pressed(14) || x < -0.5, pressed(15) || x > 0.5];
+      var before = held[pad.index] || [];
+      for (var b = 1; b < now.length && count < most; ++b) {
+        if (now[b] === !!before[b]) continue;
+        HEAP32[(changes >> 2) + 2 * count] = b;
+        HEAP32[(changes >> 2) + 2 * count + 1] = now[b] ? 1 : 0;
+        ++count;
+      }
+      held[pad.index] = now;
+    }
+    return count;
+  },
+
   bw_back_presses: function () {
     var count = BW.backPresses;
     BW.backPresses = 0;
