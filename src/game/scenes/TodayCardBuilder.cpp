@@ -6,7 +6,10 @@
 #include "engine/ui/UiImage.h"
 #include "game/common/C_Sound.h"
 #include "game/common/Palette.h"
+#include "game/common/SceneIndex.h"
 #include "game/common/TextStyle.h"
+#include "game/daily/CardBack.h"
+#include "game/daily/TodayRun.h"
 #include "game/scenes/ScreenUi.h"
 
 #include <cctype>
@@ -90,14 +93,22 @@ void buildTodayCard(Engine& engine, const daily::TodayCard& shown, std::function
     if (shown.last) dayResult(engine, card, shown);
     else gameResult(engine, card, shown);
 
+    auto close = [&engine, &root] {
+        if (engine.modal() == &root) engine.setModal(nullptr);
+        root.setActive(false);
+        root.destroy();
+    };
     SceneObject& button = addButton(engine, card, "Next", kNextCentre, kNextSize, "art/today/button_next",
-                                    [&engine, &root, next = std::move(next)] {
+                                    [close, next = std::move(next)] {
                                         C_Sound::playEffect(C_Sound::Effect::tap);
-                                        if (engine.modal() == &root) engine.setModal(nullptr);
-                                        root.setActive(false);
-                                        root.destroy();
+                                        close();
                                         next();
                                     });
+    // Over a game of the set the back key leaves it for the menu; elsewhere it closes the card.
+    root.addComponent<daily::CardBack>().onBack = [&engine, close] {
+        close();
+        if (daily::TodayRun::running(engine)) engine.loadScene(scene::MainMenu);
+    };
     addText(uiObject(engine, button, "Text", kNextSize * 0.5f - Vec2{0.0f, 6.0f}, kNextSize), "NEXT", 56.0f);
     engine.setModal(&root);
 }
