@@ -4,13 +4,9 @@
 #include "engine/drawing/WorldText.h"
 #include "engine/focus/SpokenName.h"
 #include "engine/picking/HitArea.h"
-#include "engine/ui/TextLabel.h"
-#include "game/common/C_Sound.h"
 #include "game/common/Palette.h"
-#include "game/common/SceneIndex.h"
 #include "game/common/TextStyle.h"
 #include "game/daily/TodayEntry.h"
-#include "game/daily/TodayRun.h"
 #include "game/scenes/PressableButton.h"
 #include "game/scenes/ScreenUi.h"
 #include "game/scenes/TodayCardBuilder.h"
@@ -48,15 +44,4 @@ void buildMenuTodayEntry(Engine& engine, SceneObject& buttons, HitArea* bubble) 
     opener.buildCard = &buildTodayCard;
     opener.growsWith = &buttons;
     opener.coveredWhile = bubble;
-}
-
-void buildProgressTodayEntry(Engine& engine, SceneObject& ui, Vec2 centre, Vec2 size) {
-    SceneObject& button = screen_ui::addButton(engine, ui, "Today", centre, size, "art/progress/chip", [&engine] {
-        C_Sound::playEffect(C_Sound::Effect::tap);
-        daily::TodayRun::open(engine, scene::Progress, &buildTodayCard);
-    });
-    button.addComponent<SpokenName>().text = kSpoken;
-    TextStyle::fit(screen_ui::addText(screen_ui::uiObject(engine, button, "Text", size * 0.5f, size), "TODAY",
-                                      kTextPixels),
-                   TextFit::Shrink, size - Vec2{40.0f, 0.0f});
 }
