@@ -108,9 +108,9 @@ void buildPage(Engine& engine, SceneObject& page) {
                                        daily::TodayRun::open(engine, scene::Progress, &buildTodayCard);
                                    });
     today.addComponent<SpokenName>().text = "Today's set";
-    TextStyle::fit(addText(uiObject(engine, today, "Text", kTodaySize * 0.5f - Vec2{0.0f, 5.0f}, kTodaySize),
+    TextStyle::fit(addText(uiObject(engine, today, "Text", kTodaySize * 0.5f - Vec2{0.0f, 5.0f}, {kTodaySize.x, kChipPixels * 2.0f}),
                            "TODAY'S SET", kChipPixels),
-                   TextFit::Shrink, kTodaySize - Vec2{40.0f, 0.0f});
+                   TextFit::Shrink, {kTodaySize.x - 40.0f, kChipPixels * 2.0f});
 }
 
 } // namespace
