@@ -6,6 +6,8 @@
 #include "game/daily/SetProgress.h"
 #include "game/progress/Progress.h"
 
+#include <algorithm>
+
 namespace daily {
 
 namespace {
@@ -19,17 +21,26 @@ int sceneOf(Engine& engine, progress::Game game) {
     return entry ? entry->index : -1;
 }
 
-TodayCard resultCard(const DailySet& set, const SetProgress& progress) {
+/// The last card: the day's games and points as the set round keeps them.
+TodayCard resultCard(const DailySet& set, const progress::SetRound& done) {
     TodayCard card;
     card.game = set.games.back();
-    card.points = progress.points.back().value_or(0);
     card.rule = ruleText(card.game, set.pairsSize);
     card.number = static_cast<int>(kGamesInASet);
     card.last = true;
-    for (std::size_t i = 0; i < set.games.size(); ++i)
-        card.results.emplace_back(set.games[i], progress.points[i].value_or(0));
-    card.total = progress.total();
+    for (std::size_t i = 0; i < done.games.size() && i < done.points.size(); ++i)
+        if (const progress::GameInfo* game = progress::byScene(done.games[i]))
+            card.results.emplace_back(game->game, done.points[i]);
+    card.points = card.results.empty() ? 0 : card.results.back().second;
+    card.total = done.total();
     return card;
+}
+
+/// The day's set round, if the history keeps one.
+std::optional<progress::SetRound> doneOn(const progress::History& history, const std::string& day) {
+    for (const progress::SetRound& set : history.sets())
+        if (set.day == day) return set;
+    return std::nullopt;
 }
 
 } // namespace
@@ -46,12 +57,12 @@ void TodayRun::open(Engine& engine, int returnScene, CardBuilder buildCard) {
         engine.logError("today: the date " + engine.platform().localDate() + " is no day; no set");
         return;
     }
-    const SetProgress progress = progressOf(progress::history(engine), *set);
-    const std::size_t next = progress.nextGame();
-    if (next == kGamesInASet) {
-        buildCard(engine, resultCard(*set, progress), [] {});
+    const progress::History& history = progress::history(engine);
+    if (const std::optional<progress::SetRound> done = doneOn(history, set->day)) {
+        buildCard(engine, resultCard(*set, *done), [] {});
         return;
     }
+    const std::size_t next = std::min(progressOf(history, *set).nextGame(), kGamesInASet - 1);
     SceneObject& object = engine.createObject(kRunName);
     object.keepOnSceneLoad();
     auto& run = object.addComponent<TodayRun>();
@@ -79,8 +90,9 @@ void TodayRun::gameEnded(const progress::Round& round) {
     const SetProgress progress = progressOf(progress::history(engine()), set_);
     const bool last = progress.nextGame() == kGamesInASet;
     // The set is kept as soon as its last round is: a kill before "Next" loses none of it.
-    if (last && !progress.finished) progress::setFinished(engine(), setRoundOf(set_, progress));
-    TodayCard card = last ? resultCard(set_, progress) : TodayCard{};
+    const progress::SetRound done = setRoundOf(set_, progress);
+    if (last && !progress.finished) progress::setFinished(engine(), done);
+    TodayCard card = last ? resultCard(set_, done) : TodayCard{};
     if (!last) {
         card.game = set_.games[playing_];
         card.points = pointsOf(card.game, round);
