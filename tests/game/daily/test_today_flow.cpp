@@ -109,7 +109,8 @@ TEST(TodayFlow, TheDaysThreeGamesToTheirEndsWithACardAfterEachAndTheDayKept) {
     EXPECT_EQ(fixture.text("UI/Today/Heading"), "PICTURE PUZZLE");
     EXPECT_EQ(fixture.text("UI/Today/Place"), "GAME 2 OF 3");
     const std::string picturePoints = fixture.text("UI/Today/Points");
-    fixture.next();
+    fixture.pressByKeys("UI/Today/Next"); // the card's one control, reached by keys too
+    fixture.frames(2);
 
     // The day's board and speed, held for the round.
     EXPECT_EQ(C_UI::Instance->m_SliderText->text, "4x4");
