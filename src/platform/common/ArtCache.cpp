@@ -72,7 +72,27 @@ std::string ArtCache::keyFor(std::string_view sourceBytes, int width, int height
 }
 
 ArtCache::ArtCache(std::string folder, LogFunction log, std::uint64_t sizeLimit)
-    : folder_(std::move(folder)), log_(std::move(log)), sizeLimit_(sizeLimit) {}
+    : folder_(std::move(folder)), log_(std::move(log)), sizeLimit_(sizeLimit) {
+    // The trim at the start runs on the writer's thread, so that the start does not wait for the folder.
+    writing_ = true;
+    try {
+        writer_ = std::thread([this] {
+            try {
+                evict();
+            } catch (const std::exception&) {
+                // No memory for the folder's list: it is trimmed after the next write.
+            }
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                writing_ = false;
+            }
+            changed_.notify_all();
+            writeLoop();
+        });
+    } catch (const std::exception&) {
+        writing_ = false; // no thread: the folder is trimmed after the first write, if one can be made
+    }
+}
 
 ArtCache::~ArtCache() {
     {

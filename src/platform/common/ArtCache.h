@@ -9,8 +9,9 @@
 //
 // Writes go to a thread of their own, so neither the first frame nor a rasterising worker waits for a
 // disk: each is written to a temporary file (<name>.tmp.<process>.<n>), synced and renamed into place.
-// After a write the oldest files (by their last use) go until the folder's files fit in the size limit.
-// Only files of these two names are ever removed from the folder. A folder that cannot be made or
+// After a write, and once at the start (a folder filled under a larger limit, or by several games at once),
+// the oldest files (by their last use) go until the folder's files fit in the size limit. Only files of
+// these two names are ever removed from the folder. A folder that cannot be made or
 // written is said once in the log, and the game goes on rasterising.
 //
 // find and keep may be called from several threads at once. The log function is called on the
@@ -81,7 +82,7 @@ class ArtCache final {
     std::condition_variable changed_;
     std::deque<Write> queue_;
     std::uint64_t queuedBytes_ = 0;
-    bool writing_ = false;
+    bool writing_ = false; ///< a write, or the trim at the start, is under way
     bool stopping_ = false;
     bool unwritable_ = false; ///< said once; nothing more is written in this run
     bool folderMade_ = false;

@@ -62,10 +62,11 @@ SDL_Surface* svgPixels(const std::string& file, int width, int height, ArtCache*
 
     const std::string key = ArtCache::keyFor(*bytes, width, height, svgRasteriserName());
     SDL_Surface* kept = nullptr;
-    // SDL_image may make a picture a pixel larger than asked (rounding up), or smaller in one direction
-    // (keeping the art's shape); never more than a pixel larger.
+    // SDL_image keeps the art's shape: one side is the one asked for (or a pixel more, rounding up), the
+    // other at most that; pixels of any other size were not made for this ask.
     const auto room = [&](int w, int h) -> void* {
-        if (w > width + 1 || h > height + 1 || kept) return nullptr;
+        const bool fits = w <= width + 1 && h <= height + 1 && (w >= width || h >= height);
+        if (!fits || kept) return nullptr;
         kept = emptyPixels(w, h);
         return kept ? kept->pixels : nullptr;
     };
