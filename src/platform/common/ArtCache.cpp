@@ -103,12 +103,18 @@ ArtCache::~ArtCache() {
     if (writer_.joinable()) writer_.join();
 }
 
-std::string ArtCache::fileFor(const std::string& key) const {
-    return folder_ + "/" + sha256Hex(key) + kSuffix;
+std::string ArtCache::fileIn(const std::string& folder, const std::string& key) {
+    return folder + "/" + sha256Hex(key) + kSuffix;
 }
 
 bool ArtCache::find(const std::string& key, const art_cache_file::Room& room) const {
-    const int fd = ::open(fileFor(key).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    return (!installedFolder_.empty() && read(fileIn(installedFolder_, key), key, room, false)) ||
+           read(fileFor(key), key, room, true);
+}
+
+bool ArtCache::read(const std::string& file, const std::string& key, const art_cache_file::Room& room,
+                    bool touch) const {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     bool sound = false;
     struct stat status {};
@@ -120,7 +126,7 @@ bool ArtCache::find(const std::string& key, const art_cache_file::Room& room) co
         sound = readWhole(fd, bytes, static_cast<std::size_t>(status.st_size)) &&
                 art_cache_file::decode(bytes, key, room, problem);
         // Its last use, which keeps it from being among the oldest when the folder is trimmed.
-        if (sound) ::futimens(fd, nullptr);
+        if (sound && touch) ::futimens(fd, nullptr);
     }
     ::close(fd);
     return sound;

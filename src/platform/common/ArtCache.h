@@ -11,8 +11,11 @@
 // disk: each is written to a temporary file (<name>.tmp.<process>.<n>), synced and renamed into place.
 // After a write, and once at the start (a folder filled under a larger limit, or by several games at once),
 // the oldest files (by their last use) go until the folder's files fit in the size limit. Only files of
-// these two names are ever removed from the folder. A folder that cannot be made or
-// written is said once in the log, and the game goes on rasterising.
+// these two names are ever removed from the folder. A folder that cannot be made or written is said
+// once in the log, and the game goes on rasterising.
+//
+// Beside it there may be a folder of art installed with the game (rasterised at build time for the
+// usual window sizes, the same files and keys): read first, never written nor trimmed.
 //
 // find and keep may be called from several threads at once. The log function is called on the
 // writer's thread. No SDL.
@@ -51,6 +54,8 @@ class ArtCache final {
     ArtCache& operator=(const ArtCache&) = delete;
 
     const std::string& folder() const { return folder_; }
+    /// Pictures are looked for in `folder` (read only) before the cache's own; set before the first find.
+    void setInstalledFolder(std::string folder) { installedFolder_ = std::move(folder); }
     /// Reads the pixels kept for `key` into the room that `room` gives for their size (width * height
     /// 32-bit words, rows without padding); false when none are kept, the file is not sound, or the room
     /// was refused.
@@ -68,7 +73,10 @@ class ArtCache final {
         int height = 0;
         std::vector<std::uint32_t> pixels;
     };
-    std::string fileFor(const std::string& key) const;
+    std::string fileFor(const std::string& key) const { return fileIn(folder_, key); }
+    static std::string fileIn(const std::string& folder, const std::string& key);
+    /// Reads the picture of `key` from `file`; `touch` marks it used (for the trim).
+    bool read(const std::string& file, const std::string& key, const art_cache_file::Room& room, bool touch) const;
     void writeLoop();
     /// Writes one picture; false (with the reason) when the folder cannot take it.
     bool write(const Write& write, std::string& failure);
@@ -77,6 +85,7 @@ class ArtCache final {
     const std::string folder_;
     const LogFunction log_;
     const std::uint64_t sizeLimit_;
+    std::string installedFolder_;
 
     std::mutex mutex_;
     std::condition_variable changed_;

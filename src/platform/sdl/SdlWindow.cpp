@@ -221,7 +221,11 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
 
     const std::string artFolder =
         ArtCache::folderFor(options.artCache, SDL_getenv("XDG_CACHE_HOME"), SDL_getenv("HOME"));
-    if (!artFolder.empty()) s.artCache = std::make_unique<ArtCache>(artFolder, warn);
+    if (!artFolder.empty()) {
+        s.artCache = std::make_unique<ArtCache>(artFolder, warn);
+        // The art rasterised when the game was built, for the usual window sizes (see tools/bake_art.cpp).
+        s.artCache->setInstalledFolder(options.assetsRoot + "/../art-cache");
+    }
     s.textures = std::make_unique<TextureCache>(s.renderer, warn, s.artCache.get());
     s.texts->setRenderer(s.renderer);
     s.drawer = std::make_unique<FrameDrawer>(s.renderer, *s.textures, *s.texts);

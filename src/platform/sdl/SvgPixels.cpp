@@ -66,8 +66,12 @@ SDL_Surface* svgPixels(const std::string& file, int width, int height, ArtCache*
     // other at most that; pixels of any other size were not made for this ask.
     const auto room = [&](int w, int h) -> void* {
         const bool fits = w <= width + 1 && h <= height + 1 && (w >= width || h >= height);
-        if (!fits || kept) return nullptr;
-        kept = emptyPixels(w, h);
+        if (!fits) return nullptr;
+        if (kept && (kept->w != w || kept->h != h)) { // a file before this one was refused after its room
+            SDL_FreeSurface(kept);
+            kept = nullptr;
+        }
+        if (!kept) kept = emptyPixels(w, h);
         return kept ? kept->pixels : nullptr;
     };
     if (cache->find(key, room)) return kept;
