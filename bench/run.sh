@@ -318,6 +318,20 @@ for renderer in software gpu; do
   done
 done
 
+# --- a large phone: the wheel turn at 1440 x 2560 with the software renderer (its art warmed first)
+play "warming the art: the menu, 1440x2560" "$game" --window 1440x2560 --renderer software --seed 3 \
+  --prefs "$(fresh_prefs warm-large)" $(art) --script "$work/turn.script"
+for run in $(seq "$runs"); do
+  stats=$work/turn-large-$run.txt
+  play "turn, software, 1440x2560, run $run" "$game" --window 1440x2560 --renderer software --seed 3 \
+    --prefs "$(fresh_prefs "turn-large-$run")" $(art) --script "$work/turn.script" --frame-stats "$stats"
+  awk '!/^#/ && $1 >= 482 && $1 < 692 {print $3 + $4 + $5}' "$stats" >"$work/sel"
+  percentile 50 <"$work/sel" >>"$work/turn-software-1440x2560-p50"
+  percentile 99 <"$work/sel" >>"$work/turn-software-1440x2560-p99"
+  awk '!/^#/ {w = $3 + $4 + $5; if (++n > 1 && $7 == scene) print w; scene = $7}' "$stats" | percentile 100 \
+    >>"$work/turn-software-1440x2560-worst"
+done
+
 # --- headless instruction counts (callgrind)
 instructions() { # script file -> instructions of the whole run
   local log=$work/log$((runs_done += 1)) status=0
@@ -343,6 +357,9 @@ strip -o "$work/stripped" "$game"
 binary_kib=$(( $(stat -c %s "$work/stripped") / 1024 ))
 assets_kib=$(( $(du -sb --exclude=fonts "$root/assets" | cut -f1) / 1024 ))
 fonts_kib=$(( $(du -sbL "$(dirname "$game")/assets/fonts" 2>/dev/null | cut -f1 || echo 0) / 1024 ))
+# The art rasterised at build time, installed beside the assets (none in a build before it).
+baked_kib=0
+if [ -d "$(dirname "$game")/art-cache" ]; then baked_kib=$(( $(du -sb "$(dirname "$game")/art-cache" | cut -f1) / 1024 )); fi
 
 s() { summary <"$work/$1"; }
 frames() { echo "$(s "$1-p50") / $(s "$1-p99") / $(s "$1-worst")"; }
@@ -367,11 +384,11 @@ row "CPU at rest in the main menu, % of a core" "$(s game_cpu)" "$(s bare_cpu) (
   "at most 0.3"
 row "resident memory while the wheel turns, software, 450x720 / 800x1280, MiB" \
   "$(s turn_rss-450x720) / $(s turn_rss-800x1280)" "" "under 22 / under 30"
-for size in 450x720 800x1280; do
-  goal="p99 under 6"; [ "$size" = 800x1280 ] && goal="p99 under 12"
+for size in 450x720 800x1280 1440x2560; do
+  goal="p99 under 6"; [ "$size" = 800x1280 ] && goal="p99 under 12"; [ "$size" = 1440x2560 ] && goal="p99 under 16"
   row "wheel turn, software, $size, clean: frame ms p50 / p99 / worst after a scene's first" \
     "$(frames "turn-software-$size")" "" "$goal"
-  row "the rate-us window sliding in over the menu, software, $size: frame ms p50 / p99 / worst" \
+  [ "$size" = 1440x2560 ] || row "the rate-us window sliding in over the menu, software, $size: frame ms p50 / p99 / worst" \
     "$(frames "turn_rate-software-$size")" "" ""
 done
 for renderer in software gpu; do
@@ -414,4 +431,5 @@ row "resident memory, software, 800x1280 (menu / rate-us window / pairs), MiB" \
 row "headless start-up, instructions before the first frame" "$start_ir" "" "under 40 M"
 row "headless, instructions per frame at rest (menu)" "$rest_ir" "" ""
 row "headless, instructions per frame mid-turn" "$turn_ir" "" ""
-row "installed size: binary (stripped) / own assets / fonts, KiB" "$binary_kib / $assets_kib / $fonts_kib" "" ""
+row "installed size: binary (stripped) / own assets / fonts / art rasterised at build time, KiB" \
+  "$binary_kib / $assets_kib / $fonts_kib / $baked_kib" "" ""
