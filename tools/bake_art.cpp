@@ -14,6 +14,7 @@
 #include "game/common/GameSettings.h"
 #include "game/scenes/SceneTable.h"
 #include "platform/common/ArtCache.h"
+#include "platform/common/ArtDensity.h"
 #include "platform/common/Letterbox.h"
 #include "platform/common/Sha256.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -26,7 +27,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -140,8 +140,7 @@ int main(int argc, char** argv) {
             const float density = fitDesignFrame(width, height).scale;
             for (const Image* image : window.images)
                 if (endsWith(image->file, ".svg"))
-                    asks.insert({image->file, std::max(1, int(std::lround(image->width * density))),
-                                 std::max(1, int(std::lround(image->height * density)))});
+                    asks.insert({image->file, artPixels(image->width, density), artPixels(image->height, density)});
         }
     } catch (const std::exception& error) {
         std::cerr << "bake_art: " << error.what() << '\n';

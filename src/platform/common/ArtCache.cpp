@@ -112,6 +112,14 @@ bool ArtCache::find(const std::string& key, const art_cache_file::Room& room) co
            read(fileFor(key), key, room, true);
 }
 
+bool ArtCache::has(const std::string& key) const {
+    struct stat status {};
+    const auto regular = [&status](const std::string& file) {
+        return ::stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    };
+    return (!installedFolder_.empty() && regular(fileIn(installedFolder_, key))) || regular(fileFor(key));
+}
+
 bool ArtCache::read(const std::string& file, const std::string& key, const art_cache_file::Room& room,
                     bool touch) const {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);

@@ -60,6 +60,8 @@ class ArtCache final {
     /// 32-bit words, rows without padding); false when none are kept, the file is not sound, or the room
     /// was refused.
     bool find(const std::string& key, const art_cache_file::Room& room) const;
+    /// Whether a file is kept for `key` (in the installed folder or the cache's own), unread.
+    bool has(const std::string& key) const;
     /// Keeps a copy of `width` x `height` pixels for `key` (written in the background; dropped when the
     /// writes in hand already hold as much as the size limit, or the folder cannot be written).
     void keep(const std::string& key, int width, int height, const void* pixels);

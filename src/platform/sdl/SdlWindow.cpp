@@ -323,6 +323,10 @@ void SdlWindow::prepareScene(const std::vector<const Image*>& images, const std:
 #endif
 }
 
+void SdlWindow::rasteriseAhead(const std::vector<const Image*>& images) {
+    if (state_->textures) state_->textures->rasteriseAhead(images);
+}
+
 bool SdlWindow::needsRedraw() {
     return state_->frame.mustDraw();
 }

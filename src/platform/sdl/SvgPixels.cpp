@@ -51,6 +51,14 @@ const std::string& svgRasteriserName() {
     return name;
 }
 
+void keepSvgPixels(const std::string& file, int width, int height, ArtCache& cache) {
+    if (ImageLibrary::ifLoaded() && !ImageLibrary::matchesBuild()) return; // nothing is kept then
+    std::string reason;
+    const std::optional<std::string> bytes = readRegularFile(file, reason);
+    if (!bytes || cache.has(ArtCache::keyFor(*bytes, width, height, svgRasteriserName()))) return;
+    SDL_FreeSurface(svgPixels(file, width, height, &cache));
+}
+
 SDL_Surface* svgPixels(const std::string& file, int width, int height, ArtCache* cache) {
     // Pixels kept by the SDL_image the game was built against are the ones to reuse; once another one
     // is found loaded (the system's was upgraded), the kept art is neither used nor added to.
