@@ -168,6 +168,11 @@ void ArtCache::keep(const std::string& key, int width, int height, const void* p
     changed_.notify_all();
 }
 
+bool ArtCache::unwritable() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return unwritable_;
+}
+
 void ArtCache::flush() {
     std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait(lock, [this] { return queue_.empty() && !writing_; });

@@ -65,6 +65,8 @@ class ArtCache final {
     /// Keeps a copy of `width` x `height` pixels for `key` (written in the background; dropped when the
     /// writes in hand already hold as much as the size limit, or the folder cannot be written).
     void keep(const std::string& key, int width, int height, const void* pixels);
+    /// Whether the folder was found not to take writes (said once in the log): nothing more is kept.
+    bool unwritable() const;
     /// Waits until the writes in hand are done.
     void flush();
 
@@ -89,7 +91,7 @@ class ArtCache final {
     const std::uint64_t sizeLimit_;
     std::string installedFolder_;
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Write> queue_;
     std::uint64_t queuedBytes_ = 0;

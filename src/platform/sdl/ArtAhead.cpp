@@ -1,5 +1,6 @@
 #include "platform/sdl/ArtAhead.h"
 
+#include "platform/common/ArtCache.h"
 #include "platform/sdl/SvgPixels.h"
 
 #include <SDL.h>
@@ -67,6 +68,11 @@ void ArtAhead::work() {
     for (;;) {
         changed_.wait(lock, [this] { return stopping_ || (!paused_ && next_ < pictures_.size()); });
         if (stopping_) break;
+        if (cache_.unwritable()) { // nothing made here could be kept
+            next_ = pictures_.size();
+            changed_.notify_all();
+            continue;
+        }
         const Picture picture = pictures_[next_++];
         busy_ = true;
         lock.unlock();
