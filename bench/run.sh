@@ -412,8 +412,8 @@ scene_row() { # prefix suffix
 scene_list="menu / pairs / memories / circles / fifteen / numbers / picture / all games / progress"
 for renderer in software gpu; do
   for size in 450x720 800x1280; do
-    goal=""
-    [ "$size" = 800x1280 ] && goal="under 50"
+    goal="" # held on the software renderer, the one the game chooses here (the gpu rows are llvmpipe's)
+    [ "$size" = 800x1280 ] && [ "$renderer" = software ] && goal="under 50"
     row "a scene's first frame, $renderer, $size, first start (empty art cache) ($scene_list), ms" \
       "$(scene_row cold-first "$renderer-$size")" "" "$goal"
   done
