@@ -4,6 +4,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/common/WeakHandle.h"
-#include "game/memory/C_Cell.h"
+#include "game/memory/MemoryCell.h"
 
-using CellHandle = WeakHandle<C_Cell>;
+using CellHandle = WeakHandle<MemoryCell>;

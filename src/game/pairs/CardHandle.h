@@ -3,6 +3,6 @@
 
 #include "game/common/WeakHandle.h"
 
-class C_GameItem;
+class PairsCard;
 
-using CardHandle = WeakHandle<C_GameItem>;
+using CardHandle = WeakHandle<PairsCard>;

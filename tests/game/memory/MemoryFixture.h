@@ -9,7 +9,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiControl.h"
 #include "game/common/GameSettings.h"
-#include "game/memory/C_Cell.h"
+#include "game/memory/MemoryCell.h"
 #include "game/scenes/SceneTable.h"
 #include "game/scenes/SoundPlayerBuilder.h"
 #include "support/SceneFixture.h"
@@ -49,7 +49,7 @@ class MemoryFixture : public SceneFixture {
     template <class T> T& game() { return *engine().find("Game")->getComponent<T>(); }
 
     /// Taps the middle of a cell.
-    void tapCell(const C_Cell& cell) {
+    void tapCell(const MemoryCell& cell) {
         Vec3 at = cell.object().position();
         tap(at.x, at.y);
     }
