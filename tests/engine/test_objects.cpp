@@ -124,22 +124,16 @@ TEST(Objects, SceneLoadKeepsSurvivorsAndBuildsTheNewSceneAtTheEndOfTheFrame) {
 }
 
 namespace {
-/// A singleton kept across loads, as a scene's sound player is: it publishes itself at awake.
+/// A component kept across loads, as a scene's sound player is; the scenes find it by its type.
 class KeptSingleton final : public Component {
 public:
-    static KeptSingleton* Instance;
     static int made;
     int loadsSeen = 0;
-    ~KeptSingleton() override {
-        if (Instance == this) Instance = nullptr;
-    }
     void awake() override {
         object().keepOnSceneLoad();
-        Instance = this;
         ++made;
     }
 };
-KeptSingleton* KeptSingleton::Instance = nullptr;
 int KeptSingleton::made = 0;
 } // namespace
 
@@ -156,7 +150,7 @@ TEST(Objects, AKeptObjectWhoseSceneLoadsAgainIsNotMadeTwice) {
     KeptSingleton::made = 0;
     {
         SceneFixture fixture(scenes, 1);
-        KeptSingleton* live = KeptSingleton::Instance;
+        KeptSingleton* live = fixture.engine().findComponent<KeptSingleton>();
         ASSERT_NE(live, nullptr);
         live->loadsSeen = 7;
         fixture.frames(1);
@@ -165,7 +159,7 @@ TEST(Objects, AKeptObjectWhoseSceneLoadsAgainIsNotMadeTwice) {
             fixture.frames(2);
         }
         EXPECT_EQ(KeptSingleton::made, 1);
-        EXPECT_EQ(KeptSingleton::Instance, live);
+        EXPECT_EQ(fixture.engine().findComponent<KeptSingleton>(), live);
         EXPECT_EQ(live->loadsSeen, 7);
         // One kept player with its one child; the other scene's own "Player" is no copy of it.
         std::size_t voices = 0, players = 0;
@@ -180,7 +174,47 @@ TEST(Objects, AKeptObjectWhoseSceneLoadsAgainIsNotMadeTwice) {
         EXPECT_EQ(std::count(journal.begin(), journal.end(), "voice.destroy"), 0);
         EXPECT_GT(std::count(journal.begin(), journal.end(), "first.awake"), 10);
     }
-    EXPECT_EQ(KeptSingleton::Instance, nullptr);
+}
+
+namespace {
+class Marker final : public Component {
+public:
+    int id = 0;
+};
+} // namespace
+
+TEST(Objects, AComponentIsFoundByItsTypeUntilItsObjectGoes) {
+    SceneList scenes;
+    scenes.add({0, {"First"}, [](Engine& engine) {
+                    engine.createObject("kept").addComponent<Marker>().id = 1;
+                    engine.find("kept")->keepOnSceneLoad();
+                }});
+    scenes.add({1, {"Second"}, [](Engine& engine) {
+                    SceneObject& hidden = engine.createObject("hidden");
+                    hidden.addComponent<Marker>().id = 2;
+                    hidden.setActive(false);
+                }});
+    SceneFixture fixture(scenes, 1);
+    Engine& engine = fixture.engine();
+    fixture.frames(1);
+    ASSERT_NE(engine.findComponent<Marker>(), nullptr);
+    EXPECT_EQ(engine.findComponent<Marker>()->id, 1);
+    EXPECT_EQ(engine.findComponent<KeptSingleton>(), nullptr) << "no component of that type";
+
+    ASSERT_TRUE(engine.loadScene(1));
+    fixture.frames(2);
+    ASSERT_NE(engine.findComponent<Marker>(), nullptr);
+    EXPECT_EQ(engine.findComponent<Marker>()->id, 1) << "the first made of two";
+
+    engine.findComponent<Marker>()->object().destroy();
+    ASSERT_NE(engine.findComponent<Marker>(), nullptr) << "marked for destruction: gone at once";
+    EXPECT_EQ(engine.findComponent<Marker>()->id, 2) << "the other one, though its object is inactive";
+    fixture.frames(1);
+    EXPECT_EQ(engine.findComponent<Marker>()->id, 2);
+    ASSERT_TRUE(engine.loadScene(0));
+    fixture.frames(2);
+    ASSERT_NE(engine.findComponent<Marker>(), nullptr);
+    EXPECT_EQ(engine.findComponent<Marker>()->id, 1) << "the first scene's own, made anew";
 }
 
 TEST(Objects, TemplateCopiesAwakeWholeAtTheirPositionUnderTheirParent) {
