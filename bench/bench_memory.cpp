@@ -47,7 +47,7 @@ int main() {
     engine.runFrame(idle);
     InputFrame touch{true, true, false, {400.0f, 100.0f}, false, {}}; // the first touch starts the game
     engine.runFrame(touch);
-    NumbersGame& numbers = *NumbersGame::Instance;
+    NumbersGame& numbers = *engine.findComponent<NumbersGame>();
     measure(engine, "numbers, 7 to 10 cells a task", [&](int i) {
         if (i % kTaskFrames != 0) return;
         numbers.removeAll();
@@ -59,7 +59,7 @@ int main() {
     engine.loadScene(4);
     engine.runFrame(idle);
     engine.runFrame(idle);
-    CirclesGame& circles = *CirclesGame::Instance;
+    CirclesGame& circles = *engine.findComponent<CirclesGame>();
     circles.pressStart();
     for (int i = 0; i < 120; ++i) engine.runFrame(idle); // the start animation
     measure(engine, "circles, 7 to 10 of 16 lit", [&](int i) {

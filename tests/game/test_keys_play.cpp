@@ -110,10 +110,15 @@ class KeyGame : public SceneFixture {
     }
     void playPairs() {
         press("Start");
-        ASSERT_TRUE(runUntil([] { return PairsHud::Instance && PairsHud::Instance->isPlaying(); }, 15.0));
+        ASSERT_TRUE(runUntil(
+            [this] {
+                const PairsHud* hud = engine().findComponent<PairsHud>();
+                return hud && hud->isPlaying();
+            },
+            15.0));
         wait(1.0);
         const std::size_t before = rounds();
-        auto& cards = PairsDealer::Instance->cards;
+        auto& cards = engine().findComponent<PairsDealer>()->cards;
         std::vector<bool> done(cards.size(), false);
         for (std::size_t k = 0; k < cards.size(); ++k) {
             if (done[k]) continue;

@@ -92,7 +92,7 @@ TEST(ScreensLook, NoTextIsDrawnUnderSeventeenPixelsInTheSmallWindow) {
         {9, "the progress screen, every game waiting for a first result", {}},
         {1, "the rate-us window (last: it stays over every scene)",
          [](Screens& f) {
-             rating::RateUsWindow::Instance->show();
+             f.engine().findComponent<rating::RateUsWindow>()->show();
              f.wait(2.0);
          }},
     };

@@ -122,7 +122,7 @@ TEST(ThumbTargets, EveryControlIsAThumbWideAndTallAndOverlapsNoOther) {
          8},
         {1, "the rate-us window over the menu",
          [](Screens& f) {
-             rating::RateUsWindow::Instance->show();
+             f.engine().findComponent<rating::RateUsWindow>()->show();
              f.wait(2.0);
          },
          6},

@@ -11,16 +11,6 @@ const Vec3 kShown{1.0f, 1.0f, 1.0f};
 const Vec3 kTurnedAway{1.0f, 0.0f, 1.0f};
 } // namespace
 
-PanelTurn* PanelTurn::Instance = nullptr;
-
-PanelTurn::~PanelTurn() {
-    if (Instance == this) Instance = nullptr;
-}
-
-void PanelTurn::awake() {
-    Instance = this;
-}
-
 void PanelTurn::showPanel(SceneObject* panel, bool show) {
     turn(panel, show ? kShown : kTurnedAway);
 }

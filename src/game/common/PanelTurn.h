@@ -18,11 +18,6 @@ class PanelTurn final : public Component {
         unsigned request = 0;
     };
 
-    static PanelTurn* Instance;
-
-    ~PanelTurn() override;
-    void awake() override;
-
     /// Turns `panel` in (to (1, 1, 1)) or away (to (1, 0, 1)).
     void showPanel(SceneObject* panel, bool show);
     /// Turns `panel` to the scale `destination`.

@@ -2,8 +2,6 @@
 
 #include "engine/Engine.h"
 
-SoundPlayer* SoundPlayer::Instance = nullptr;
-
 const char* SoundPlayer::textOf(GameName name) {
     switch (name) {
     case GameName::fifteenStart: return "fifthStart";
@@ -16,13 +14,8 @@ const char* SoundPlayer::textOf(GameName name) {
     return "";
 }
 
-SoundPlayer::~SoundPlayer() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void SoundPlayer::awake() {
     object().keepOnSceneLoad();
-    Instance = this;
 }
 
 void SoundPlayer::start() {
@@ -44,8 +37,9 @@ float SoundPlayer::playGameName(int number) {
 
 void SoundPlayer::playMenuName() { engine().playAtCamera(menuName); }
 
-void SoundPlayer::playEffect(Effect effect, float volume) {
+void SoundPlayer::playEffect(Engine& engine, Effect effect, float volume) {
+    const SoundPlayer* player = engine.findComponent<SoundPlayer>();
     const int index = static_cast<int>(effect);
-    if (!Instance || index < 0 || index >= static_cast<int>(Instance->effects.size())) return;
-    Instance->engine().playAtCamera(Instance->effects[index], volume);
+    if (!player || index < 0 || index >= static_cast<int>(player->effects.size())) return;
+    engine.playAtCamera(player->effects[index], volume);
 }

@@ -1,6 +1,6 @@
 // The sound player: holds every clip of the game (effects, voice phrases, spoken game names and the
-// menu's name) and plays them at the camera. It survives scene loads; every scene reaches it through
-// Instance.
+// menu's name) and plays them at the camera. It survives scene loads; every scene finds it through the
+// engine by its type.
 #pragma once
 
 #include "engine/Audio.h"
@@ -32,7 +32,6 @@ public:
     static constexpr int kEffectCount = 13;
     static const char* textOf(GameName name);
 
-    static SoundPlayer* Instance;
 
     SoundClip menuName;
     std::vector<SoundClip> effects; ///< effect N is effects[N]; at least kEffectCount
@@ -40,7 +39,6 @@ public:
     std::vector<SoundClip> gameNames;    ///< spoken game names by wheel position; at least 6
     std::map<std::string, SoundClip> phrasesByGame;
 
-    ~SoundPlayer() override;
     void awake() override;
     void start() override;
 
@@ -50,6 +48,6 @@ public:
     float playGameName(int number);
     void playMenuName();
 
-    /// Plays `effect` at the camera when a sound player exists and has that effect.
-    static void playEffect(Effect effect, float volume = 1.0f);
+    /// Plays `effect` at the camera when `engine` has a sound player with that effect.
+    static void playEffect(Engine& engine, Effect effect, float volume = 1.0f);
 };

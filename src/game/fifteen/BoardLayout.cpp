@@ -88,7 +88,7 @@ void BoardLayout::slice(Engine& engine, const Image* texture, int n, int m, std:
 void BoardLayout::sliceNumber(Engine& engine, std::vector<SpriteView*>& sprite, std::vector<Vec3>& pos,
                               std::vector<Vec3>& pos2, bool randomize, int n, int m) {
     SceneObject& container = engine.createObject("PuzzlesConteiner");
-    if (auto* game = fifteen::FifteenNumber::Instance) game->board = &container;
+    if (auto* game = engine.findComponent<fifteen::FifteenNumber>()) game->board = &container;
 
     std::vector<SpritePtr> faces = engine.assets().spritesIn("Numbers");
     engine.log(std::to_string(faces.size()));

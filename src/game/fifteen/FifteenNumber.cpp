@@ -20,22 +20,13 @@ void show(TextLabel* label, bool shown) {
 }
 } // namespace
 
-FifteenNumber* FifteenNumber::Instance = nullptr;
 int FifteenNumber::rows = 4;
 int FifteenNumber::columns = 4;
 int FifteenNumber::cells = 0;
 
-FifteenNumber::~FifteenNumber() {
-    if (Instance == this) Instance = nullptr;
-}
-
-void FifteenNumber::awake() {
-    FifteenBoard::awake();
-    Instance = this;
-}
-
 void FifteenNumber::start() {
-    if (SoundPlayer::Instance) SoundPlayer::Instance->playGamePhrase(SoundPlayer::GameName::fifteenStart);
+    if (auto* sound = engine().findComponent<SoundPlayer>())
+        sound->playGamePhrase(SoundPlayer::GameName::fifteenStart);
 }
 
 void FifteenNumber::update() {
@@ -74,12 +65,12 @@ void FifteenNumber::countSeconds() {
 }
 
 void FifteenNumber::onEscape() {
-    SoundPlayer::playEffect(SoundPlayer::Effect::backBlip);
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::backBlip);
     engine().loadScene("Main");
 }
 
 void FifteenNumber::onMoveAccepted() {
-    SoundPlayer::playEffect(SoundPlayer::Effect::tock);
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::tock);
 }
 
 bool FifteenNumber::checkWin() {
@@ -94,7 +85,8 @@ bool FifteenNumber::checkWin() {
     progress::roundFinished(engine(), progress::Game::Fifteen, static_cast<int>(elapsedSeconds));
     if (recordBadge) recordBadge->roundEnded();
     show(timeText, false);
-    if (SoundPlayer::Instance) SoundPlayer::Instance->playGamePhrase(SoundPlayer::GameName::fifteenEnd);
+    if (auto* sound = engine().findComponent<SoundPlayer>())
+        sound->playGamePhrase(SoundPlayer::GameName::fifteenEnd);
     closeUp();
     return true;
 }
@@ -119,7 +111,7 @@ int FifteenNumber::storedInt(const Preferences& prefs, const std::string& key) {
 }
 
 void FifteenNumber::goBack() {
-    SoundPlayer::playEffect(SoundPlayer::Effect::tap);
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::tap);
     engine().loadScene(scene::MainMenu);
 }
 

@@ -15,7 +15,6 @@ namespace fifteen {
 
 class FifteenNumber final : public FifteenBoard {
   public:
-    static FifteenNumber* Instance;
     static int rows;    ///< rows
     static int columns; ///< columns
     static int cells;   ///< cells, set when a board is built
@@ -34,8 +33,6 @@ class FifteenNumber final : public FifteenBoard {
     bool timerRunning = false;   ///< the timer runs: on from a new board to the win
     SceneObject* startButton = nullptr; ///< the start button
 
-    ~FifteenNumber() override;
-    void awake() override;
     void start() override;
     void update() override;
     bool checkWin() override;

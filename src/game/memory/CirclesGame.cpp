@@ -28,22 +28,14 @@ void setBlock(BoxHitArea* block, bool on) {
 }
 } // namespace
 
-CirclesGame* CirclesGame::Instance = nullptr;
-
-CirclesGame::~CirclesGame() {
-    if (Instance == this) Instance = nullptr;
-}
-
-void CirclesGame::awake() {
-    Instance = this;
-}
-
 void CirclesGame::start() {
-    if (SoundPlayer::Instance) SoundPlayer::Instance->playGamePhrase(SoundPlayer::GameName::circles);
+    if (auto* sound = engine().findComponent<SoundPlayer>())
+        sound->playGamePhrase(SoundPlayer::GameName::circles);
 }
 
 void CirclesGame::update() {
-    if (!StartPermission::Instance || !StartPermission::Instance->granted) return;
+    const StartPermission* permission = engine().findComponent<StartPermission>();
+    if (!permission || !permission->granted) return;
     if (firstTask_) {
         createTask();
         firstTask_ = false;
@@ -56,12 +48,12 @@ void CirclesGame::pressStart() {
     if (startButton) startButton->object().setActive(false);
     if (step) step->object().setActive(true);
     if (info) info->object().setActive(false);
-    SoundPlayer::playEffect(SoundPlayer::Effect::tock, kSoft);
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::tock, kSoft);
     if (startAnimator) startAnimator->setBool("start", true);
 }
 
 void CirclesGame::goBack() {
-    SoundPlayer::playEffect(SoundPlayer::Effect::tap);
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::tap);
     engine().log("1222");
     run_.left(engine());
     engine().loadScene(scene::MainMenu);
@@ -81,7 +73,7 @@ int CirclesGame::countForLevel(int count) {
 
 void CirclesGame::createTask() {
     if (level == 0 && recordBadge) recordBadge->roundBegins(progress::Game::Circles); // a new run
-    SoundPlayer::playEffect(SoundPlayer::Effect::taskStart, kSoft);
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::taskStart, kSoft);
     resetField();
     setBlock(inputBlock, true);
     int circles = 0;
@@ -128,7 +120,7 @@ void CirclesGame::resetField() {
 void CirclesGame::readInput() {
     const InputFrame& input = engine().input();
     if (input.backDown) {
-        SoundPlayer::playEffect(SoundPlayer::Effect::backBlip);
+        SoundPlayer::playEffect(engine(), SoundPlayer::Effect::backBlip);
         run_.left(engine());
         engine().loadScene(scene::MainMenu);
     }
@@ -139,13 +131,13 @@ void CirclesGame::readInput() {
         // A circle already found in this task counts once: a further release on it does nothing.
         if (!alreadyFound(cell)) {
             found_.emplace_back(cell);
-            SoundPlayer::playEffect(SoundPlayer::Effect::chime, kSoft);
+            SoundPlayer::playEffect(engine(), SoundPlayer::Effect::chime, kSoft);
             cell->setLight(true);
             ++answerCount;
             checkLevelDone();
         }
     } else {
-        SoundPlayer::playEffect(SoundPlayer::Effect::wrong, kSoft);
+        SoundPlayer::playEffect(engine(), SoundPlayer::Effect::wrong, kSoft);
         cell->wrong = true;
         showAnswer();
         run_.ended(engine(), level);

@@ -18,20 +18,16 @@ class TextLabel;
 
 class CirclesGame final : public Component {
   public:
-    static CirclesGame* Instance;
-
-    std::vector<CellHandle> fieldCircles;            ///< every circle of the field; at least 10
-    BoxHitArea* inputBlock = nullptr;              ///< the input block over the field
-    RecordBadge* recordBadge = nullptr; ///< "New record!" as a run that set one ends
-    int level = 0;                             ///< the level: tasks solved in a row
-    TextLabel* stepText = nullptr;            ///< "Step : " and the level
+    std::vector<CellHandle> fieldCircles;         ///< every circle of the field; at least 10
+    BoxHitArea* inputBlock = nullptr;             ///< the input block over the field
+    RecordBadge* recordBadge = nullptr;           ///< "New record!" as a run that set one ends
+    int level = 0;                                ///< the level: tasks solved in a row
+    TextLabel* stepText = nullptr;                ///< "Step : " and the level
     AnimationController* startAnimator = nullptr; ///< plays the start animation on its bool "start"
-    TextLabel* info = nullptr;                  ///< the hint, hidden by the start button
-    TextLabel* step = nullptr;                  ///< shown by the start button
-    Button* startButton = nullptr; ///< the start button; hides when pressed
+    TextLabel* info = nullptr;                    ///< the hint, hidden by the start button
+    TextLabel* step = nullptr;                    ///< shown by the start button
+    Button* startButton = nullptr;                ///< the start button; hides when pressed
 
-    ~CirclesGame() override;
-    void awake() override;
     void start() override;
     void update() override;
 
@@ -48,8 +44,8 @@ class CirclesGame final : public Component {
     int countForLevel(int count);
     void showStep();
 
-    int answerCount = 0;   ///< right touches made in the current task
-    int litCount = 0; ///< circles lit in the current task
+    int answerCount = 0; ///< right touches made in the current task
+    int litCount = 0;    ///< circles lit in the current task
 
   private:
     void readInput();

@@ -21,18 +21,9 @@ constexpr float kBackSeconds = 0.3f;
 constexpr float kSoft = 0.6f;
 } // namespace
 
-MemoriesGame* MemoriesGame::Instance = nullptr;
-
-MemoriesGame::~MemoriesGame() {
-    if (Instance == this) Instance = nullptr;
-}
-
-void MemoriesGame::awake() {
-    Instance = this;
-}
-
 void MemoriesGame::start() {
-    if (SoundPlayer::Instance) SoundPlayer::Instance->playGamePhrase(SoundPlayer::GameName::memories);
+    if (auto* sound = engine().findComponent<SoundPlayer>())
+        sound->playGamePhrase(SoundPlayer::GameName::memories);
 }
 
 void MemoriesGame::update() {
@@ -42,7 +33,7 @@ void MemoriesGame::update() {
 void MemoriesGame::readInput() {
     const InputFrame& input = engine().input();
     if (input.backDown) {
-        SoundPlayer::playEffect(SoundPlayer::Effect::backBlip);
+        SoundPlayer::playEffect(engine(), SoundPlayer::Effect::backBlip);
         run_.left(engine());
         engine().loadScene(scene::MainMenu);
     }
@@ -58,7 +49,7 @@ void MemoriesGame::pressStart() {
 
 void MemoriesGame::startTask() {
     if (level == 1 && recordBadge) recordBadge->roundBegins(progress::Game::Memories); // a new run
-    SoundPlayer::playEffect(SoundPlayer::Effect::taskStart, kSoft);
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::taskStart, kSoft);
     if (stepText) {
         stepText->text = "Curent Step :" + std::to_string(level);
         engine().platform().announce(stepText->text); // where the last round left the player
@@ -104,7 +95,7 @@ void MemoriesGame::pickItem() {
     const int expected = taskIds[answered];
     engine().log(std::to_string(picked_->getItemId()) + "<><><>" + std::to_string(expected));
     if (picked_->getItemId() == expected) {
-        SoundPlayer::playEffect(SoundPlayer::Effect::chime);
+        SoundPlayer::playEffect(engine(), SoundPlayer::Effect::chime);
         picked_->flash(true);
         ++answered;
         if (answered == level) {
@@ -115,7 +106,7 @@ void MemoriesGame::pickItem() {
             invoke(&MemoriesGame::startTask, kNextTaskSeconds);
         }
     } else {
-        SoundPlayer::playEffect(SoundPlayer::Effect::wrong, kSoft);
+        SoundPlayer::playEffect(engine(), SoundPlayer::Effect::wrong, kSoft);
         if (inputBlock) inputBlock->setEnabled(true);
         picked_->flash(false);
         run_.ended(engine(), level);
@@ -128,7 +119,7 @@ void MemoriesGame::pickItem() {
 }
 
 void MemoriesGame::goBack() {
-    SoundPlayer::playEffect(SoundPlayer::Effect::tap);
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::tap);
     invoke(&MemoriesGame::loadMenu, kBackSeconds);
 }
 

@@ -18,18 +18,14 @@ class TextLabel;
 
 class MemoriesGame final : public Component {
   public:
-    static MemoriesGame* Instance;
-
-    SpriteView* taskWindow = nullptr;   ///< shows the task's pictures one after another
-    std::vector<SpritePtr> pictures;      ///< the pictures, by picture id; at least 9
+    SpriteView* taskWindow = nullptr;    ///< shows the task's pictures one after another
+    std::vector<SpritePtr> pictures;     ///< the pictures, by picture id; at least 9
     std::vector<int> taskIds;            ///< the current task: picture ids in the order shown
-    BoxHitArea* inputBlock = nullptr;         ///< the input block over the field
-    RecordBadge* recordBadge = nullptr; ///< "New record!" as a run that set one ends
-    TextLabel* stepText = nullptr;      ///< "Curent Step :" and the task's length
+    BoxHitArea* inputBlock = nullptr;    ///< the input block over the field
+    RecordBadge* recordBadge = nullptr;  ///< "New record!" as a run that set one ends
+    TextLabel* stepText = nullptr;       ///< "Curent Step :" and the task's length
     SceneObject* startControl = nullptr; ///< the start control; it hides once used
 
-    ~MemoriesGame() override;
-    void awake() override;
     void start() override;
     void update() override;
 
@@ -44,7 +40,7 @@ class MemoriesGame final : public Component {
     /// Fills taskIds with level picture ids, never the same twice in a row.
     void drawTask();
 
-    int level = 1;       ///< the task's length (the player's level)
+    int level = 1;    ///< the task's length (the player's level)
     int answered = 0; ///< pictures of the task repeated so far
 
   private:

@@ -34,18 +34,9 @@ void setBlock(BoxHitArea* block, bool on) {
 }
 } // namespace
 
-NumbersGame* NumbersGame::Instance = nullptr;
-
-NumbersGame::~NumbersGame() {
-    if (Instance == this) Instance = nullptr;
-}
-
-void NumbersGame::awake() {
-    Instance = this;
-}
-
 void NumbersGame::start() {
-    if (SoundPlayer::Instance) SoundPlayer::Instance->playGamePhrase(SoundPlayer::GameName::numbers);
+    if (auto* sound = engine().findComponent<SoundPlayer>())
+        sound->playGamePhrase(SoundPlayer::GameName::numbers);
 }
 
 void NumbersGame::update() {
@@ -55,7 +46,7 @@ void NumbersGame::update() {
 void NumbersGame::readInput() {
     const InputFrame& input = engine().input();
     if (input.backDown) {
-        SoundPlayer::playEffect(SoundPlayer::Effect::backBlip);
+        SoundPlayer::playEffect(engine(), SoundPlayer::Effect::backBlip);
         run_.left(engine());
         engine().loadScene(scene::MainMenu);
     }
@@ -105,7 +96,7 @@ Vec3 NumbersGame::randomPosition() {
 
 void NumbersGame::createTask() {
     if (level == 0 && recordBadge) recordBadge->roundBegins(progress::Game::Numbers); // a new run
-    SoundPlayer::playEffect(SoundPlayer::Effect::taskStart, kSoft);
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::taskStart, kSoft);
     cells_.clear();
     answering_ = false;
     setBlock(inputBlock, true);
@@ -130,7 +121,7 @@ void NumbersGame::createTask() {
 }
 
 void NumbersGame::coverCells() {
-    SoundPlayer::playEffect(SoundPlayer::Effect::cover, kSoft);
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::cover, kSoft);
     for (MemoryCell* cell : liveCells())
         cell->showSprite(true);
     answering_ = true;
@@ -211,7 +202,7 @@ void NumbersGame::pickItem() {
     picked_->showSprite(false);
     picked_->marked = true;
     if (picked_->getItemId() == expected) {
-        SoundPlayer::playEffect(SoundPlayer::Effect::chime);
+        SoundPlayer::playEffect(engine(), SoundPlayer::Effect::chime);
         ++answered_;
         if (answered_ == taskSize_) {
             answering_ = false;
@@ -225,7 +216,7 @@ void NumbersGame::pickItem() {
         }
     } else {
         answering_ = false;
-        SoundPlayer::playEffect(SoundPlayer::Effect::wrong);
+        SoundPlayer::playEffect(engine(), SoundPlayer::Effect::wrong);
         setBlock(inputBlock, true);
         uncoverAll();
         run_.ended(engine(), level);
@@ -257,7 +248,7 @@ void NumbersGame::removeAll() {
 }
 
 void NumbersGame::goBack() {
-    SoundPlayer::playEffect(SoundPlayer::Effect::tap);
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::tap);
     run_.left(engine());
     engine().loadScene(scene::MainMenu);
 }

@@ -18,20 +18,16 @@ class TextLabel;
 
 class NumbersGame final : public Component {
   public:
-    static NumbersGame* Instance;
-
-    Template cellTemplate;                ///< a numbered cell: MemoryCell, trigger hit area, number text, cover
-    std::vector<int> taskIds;       ///< the task's numbers, ascending: the order to open them in
-    BoxHitArea* inputBlock = nullptr;    ///< the input block over the field
+    Template cellTemplate;              ///< a numbered cell: MemoryCell, trigger hit area, number text, cover
+    std::vector<int> taskIds;           ///< the task's numbers, ascending: the order to open them in
+    BoxHitArea* inputBlock = nullptr;   ///< the input block over the field
     RecordBadge* recordBadge = nullptr; ///< "New record!" as a run that set one ends
-    TextLabel* startHint = nullptr; ///< the start hint, hidden at the first touch
+    TextLabel* startHint = nullptr;     ///< the start hint, hidden at the first touch
     TextLabel* levelText = nullptr;     ///< "Curent Step :" and the level, shown from the first touch
-    bool waitingForFirstTouch = true;              ///< until the first touch, which starts the game
+    bool waitingForFirstTouch = true;   ///< until the first touch, which starts the game
     /// The scene's screen UI: a touch on one of its controls (Back) neither opens a cell nor starts the game.
     Canvas* screenUi = nullptr;
 
-    ~NumbersGame() override;
-    void awake() override;
     void start() override;
     void update() override;
 

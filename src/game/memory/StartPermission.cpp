@@ -2,16 +2,6 @@
 
 #include "engine/Engine.h"
 
-StartPermission* StartPermission::Instance = nullptr;
-
-StartPermission::~StartPermission() {
-    if (Instance == this) Instance = nullptr;
-}
-
-void StartPermission::awake() {
-    Instance = this;
-}
-
 void StartPermission::registerAnimationEvents(AnimationEvents& events) {
     events.add("f_CanStart", this, &StartPermission::grant);
     events.add("f_PlaySound", this, &StartPermission::playStartClip);

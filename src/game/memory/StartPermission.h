@@ -8,14 +8,10 @@
 
 class StartPermission final : public Component, public AnimationEventReceiver {
   public:
-    static StartPermission* Instance;
-
     bool granted = false; ///< the game may begin
     SoundClip startClip;
     SoundClip lineClip;
 
-    ~StartPermission() override;
-    void awake() override;
     void registerAnimationEvents(AnimationEvents& events) override;
 
     void grant();

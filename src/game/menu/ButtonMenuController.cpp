@@ -20,13 +20,14 @@ void ButtonMenuController::update() {
 
 void ButtonMenuController::handleBack() {
     using rating::RateUsWindow;
-    if (RateUsWindow::Instance && RateUsWindow::Instance->handleBack()) return;
-    if (PopupManager::Instance && PopupManager::Instance->hideShown()) return;
+    if (auto* rateUs = engine().findComponent<RateUsWindow>(); rateUs && rateUs->handleBack()) return;
+    if (PopupManager* popups = engine().findComponent<PopupManager>(); popups && popups->hideShown()) return;
     engine().loadScene(scene::MainMenu);
 }
 
 void ButtonMenuController::requestLevel(int nameClip, const std::string& scene) {
-    clipLength_ = SoundPlayer::Instance ? SoundPlayer::Instance->playGameName(nameClip) : 0.0f;
+    SoundPlayer* sound = engine().findComponent<SoundPlayer>();
+    clipLength_ = sound ? sound->playGameName(nameClip) : 0.0f;
     loadPending_ = true;
     pendingScene_ = scene;
 }

@@ -24,14 +24,6 @@ template <class Area> void enableHit(SceneObject* object, bool enabled) {
 constexpr std::size_t kPositions = 6;
 } // namespace
 
-GameWheel* GameWheel::Instance = nullptr;
-
-GameWheel::~GameWheel() {
-    if (Instance == this) Instance = nullptr;
-}
-
-void GameWheel::awake() { Instance = this; }
-
 GameWheel* GameWheel::pickItem() { return wheel ? wheel->getComponent<GameWheel>() : nullptr; }
 
 void GameWheel::turn() { startRoutine(turnSteps()); }
@@ -56,7 +48,7 @@ Routine GameWheel::turnSteps() {
         co_return;
     }
     auto front = [] { return MainMenuController::frontGame; };
-    SoundPlayer::playEffect(SoundPlayer::Effect::whoosh);
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::whoosh);
     enableHit<BoxHitArea>(panels[front()], false);
     enableHit<SphereHitArea>(wheel, false);
 
@@ -106,12 +98,13 @@ Routine GameWheel::turnSteps() {
         co_await nextFrame();
     }
 
-    if (SoundPlayer::Instance) SoundPlayer::Instance->playGameName(front());
+    if (auto* sound = engine().findComponent<SoundPlayer>()) sound->playGameName(front());
     float t = 0.0f;
     co_await seconds(0.5f);
     while (t < 1.0f) {
         t += deltaTime();
-        float alpha = MainMenuController::Instance ? MainMenuController::Instance->fadeCurve.evaluate(t) : 1.0f;
+        const MainMenuController* menu = engine().findComponent<MainMenuController>();
+        float alpha = menu ? menu->fadeCurve.evaluate(t) : 1.0f;
         gameNames[front()]->color = Color(1.0f, 1.0f, 1.0f, alpha);
         co_await nextFrame();
     }

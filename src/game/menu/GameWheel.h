@@ -14,15 +14,12 @@ class GameWheel final : public Component, public AnimationEventReceiver {
 public:
     void registerAnimationEvents(AnimationEvents& events) override;
 
-    static GameWheel* Instance;
 
     SceneObject* wheel = nullptr;          ///< the wheel that turns about z (with its sphere hit area)
     std::vector<SceneObject*> panels;  ///< panel k of position k, each with a box hit area
     std::vector<SceneObject*> backgrounds;         ///< panel k's background: x scale 0 folded, 1 open
     std::vector<SpriteView*> gameNames;         ///< panel k's name picture, shown by its alpha
 
-    ~GameWheel() override;
-    void awake() override;
 
     /// The wheel whose turn a press on this one starts.
     GameWheel* pickItem();

@@ -49,14 +49,7 @@ void enableSphere(SceneObject* object, bool enabled) {
 }
 } // namespace
 
-MainMenuController* MainMenuController::Instance = nullptr;
 int MainMenuController::frontGame = 0;
-
-MainMenuController::~MainMenuController() {
-    if (Instance == this) Instance = nullptr;
-}
-
-void MainMenuController::awake() { Instance = this; }
 
 void MainMenuController::start() { startRoutine(openingSteps()); }
 
@@ -74,12 +67,12 @@ void MainMenuController::readInput() {
         if (hit_) {
             SceneObject& hit = hit_->object();
             if (hit.tag == "but") {
-                SoundPlayer::playEffect(SoundPlayer::Effect::click);
+                SoundPlayer::playEffect(engine(), SoundPlayer::Effect::click);
                 if (auto* button = hit.getComponent<MenuButton>()) pressedKind_ = button->startBounce();
             } else if (hit.tag == "circle") {
                 if (auto* wheel = hit.getComponent<GameWheel>()) pressedWheel_ = wheel->pickItem();
             } else if (hit.tag == "Levels") {
-                SoundPlayer::playEffect(SoundPlayer::Effect::click);
+                SoundPlayer::playEffect(engine(), SoundPlayer::Effect::click);
                 if (std::optional<int> index = entryIndex(hit.name)) {
                     if (*index == kPromoEntry) {
                         engine().log("Deb");
@@ -104,7 +97,7 @@ void MainMenuController::readInput() {
 
 void MainMenuController::handleBack() {
     // What is open over the menu closes first, the topmost first; the game ends only from the bare menu.
-    if (rating::RateUsWindow::Instance && rating::RateUsWindow::Instance->handleBack()) return;
+    if (auto* rateUs = engine().findComponent<rating::RateUsWindow>(); rateUs && rateUs->handleBack()) return;
     if (leaderPanelShown_) {
         onButton(MenuButtons::ButtonType::leaderboard); // as a second press on the trophy
         return;
@@ -125,7 +118,7 @@ void MainMenuController::onButton(MenuButtons::ButtonType type) {
 }
 
 Routine MainMenuController::loadGame(int lvl) {
-    SoundPlayer::playEffect(SoundPlayer::Effect::click);
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::click);
     co_await seconds(0.3f);
     engine().loadScene(lvl); // a scene missing from the list loads nothing and says so in the log
 }
@@ -138,7 +131,7 @@ Routine MainMenuController::openingSteps() {
         co_return;
     }
     float t = 0.0f;
-    SoundPlayer::playEffect(SoundPlayer::Effect::taDaa);
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::taDaa);
     enableSphere(openingParts[12], false);
 
     while (t < 1.0f) {
@@ -159,7 +152,7 @@ Routine MainMenuController::openingSteps() {
     }
     engine().log("next");
     t = 0.0f;
-    SoundPlayer::playEffect(SoundPlayer::Effect::sparkle);
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::sparkle);
 
     while (t < 1.0f) {
         t += deltaTime();
@@ -171,9 +164,9 @@ Routine MainMenuController::openingSteps() {
         co_await nextFrame();
     }
 
-    if (SoundPlayer::Instance) SoundPlayer::Instance->playMenuName();
+    if (auto* sound = engine().findComponent<SoundPlayer>()) sound->playMenuName();
     enableSphere(openingParts[12], true);
-    if (rating::RateUsWindow::Instance) rating::RateUsWindow::Instance->offerOnce();
+    if (auto* rateUs = engine().findComponent<rating::RateUsWindow>()) rateUs->offerOnce();
 }
 
 void MainMenuController::showLeaderPanel(bool isActive) {

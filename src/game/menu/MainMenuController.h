@@ -21,7 +21,6 @@ class MainMenuController final : public Component, public AnimationEventReceiver
 public:
     void registerAnimationEvents(AnimationEvents& events) override;
 
-    static MainMenuController* Instance;
     /// The wheel's front panel; lives for the whole run and only the wheel's turn changes it.
     static int frontGame;
 
@@ -42,8 +41,6 @@ public:
     std::string siteLink;  ///< the publisher's search page
     std::string rateLink;  ///< the app's own page
 
-    ~MainMenuController() override;
-    void awake() override;
     void start() override;
     void update() override;
 

@@ -6,9 +6,6 @@
 
 class RatingPopupCheck final : public Component {
 public:
-    static RatingPopupCheck* Instance;
 
-    ~RatingPopupCheck() override;
-    void awake() override;
     void start() override;
 };

@@ -14,16 +14,6 @@ constexpr float kRowStep = 1.2f;
 constexpr int kShufflePasses = 4;
 } // namespace
 
-PairsDealer* PairsDealer::Instance = nullptr;
-
-PairsDealer::~PairsDealer() {
-    if (Instance == this) Instance = nullptr;
-}
-
-void PairsDealer::awake() {
-    Instance = this;
-}
-
 void PairsDealer::dealBoard(int x, int y) {
     // Cards of an earlier board would keep the first board indexes and the deal would be read past its end.
     if (!cards.empty()) {
@@ -80,7 +70,7 @@ void PairsDealer::dealIds(int length) {
 }
 
 void PairsDealer::startCards() {
-    if (PairsHud::Instance) PairsHud::Instance->startRoutine(PairsHud::Instance->countdownSteps());
+    if (auto* hud = engine().findComponent<PairsHud>()) hud->startRoutine(hud->countdownSteps());
     for (std::size_t k = 0; k < cards.size() && k < pictureIds_.size(); ++k) {
         PairsCard* card = cards[k].get();
         const int id = pictureIds_[k];

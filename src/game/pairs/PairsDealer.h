@@ -13,15 +13,10 @@
 
 class PairsDealer final : public Component {
   public:
-    static PairsDealer* Instance;
-
     std::vector<SpritePtr> pictures;    ///< the picture of id N at index N; at least 10
     Template cardTemplate;              ///< the card template
     SceneObject* boardParent = nullptr; ///< the board's parent
     std::vector<CardHandle> cards;      ///< the board's cards, by board index
-
-    ~PairsDealer() override;
-    void awake() override;
 
     /// Builds and deals a board of x by y cards and starts it a second later; only on an empty board.
     void dealBoard(int x, int y);

@@ -29,16 +29,6 @@ const Vec3 kResultFull{1.0f, 1.0f, 1.0f};
 const Vec3 kResultFlat{0.0f, 1.0f, 1.0f};
 } // namespace
 
-PairsHud* PairsHud::Instance = nullptr;
-
-PairsHud::~PairsHud() {
-    if (Instance == this) Instance = nullptr;
-}
-
-void PairsHud::awake() {
-    Instance = this;
-}
-
 void PairsHud::update() {
     drainTimeBar();
 }
@@ -52,7 +42,7 @@ Routine PairsHud::countdownSteps() {
         if (countdownText) countdownText->text = formatFloat(static_cast<float>(count));
         co_await seconds(1.0f);
     }
-    if (PairsDealer::Instance) PairsDealer::Instance->turnAllDown();
+    if (auto* dealer = engine().findComponent<PairsDealer>()) dealer->turnAllDown();
     if (countdownText) countdownText->text.clear();
     drained_ = 0.0;
     timeBarRunning = true;
@@ -66,7 +56,8 @@ void PairsHud::startCountdown() {
 
 void PairsHud::drainTimeBar() {
     if (!timeBarRunning) return;
-    const float speed = PairsRound::Instance ? PairsRound::Instance->speed : 1.0f;
+    const PairsRound* round = engine().findComponent<PairsRound>();
+    const float speed = round ? round->speed : 1.0f;
     drained_ += engine().frameSeconds() * static_cast<double>(speed) * kDrainPerSecond;
     const bool empty = timeReached(drained_, 1.0); // a sum of frame times a hair short of full empties it
     if (timeBar) timeBar->setFillAmount(empty ? 0.0f : static_cast<float>(1.0 - drained_));
@@ -75,7 +66,7 @@ void PairsHud::drainTimeBar() {
     engine().log("lose");
     keepRound(false);
     playPhrase(kPhraseLose);
-    if (PairsRound::Instance) PairsRound::Instance->loseRound();
+    if (auto* round = engine().findComponent<PairsRound>()) round->loseRound();
     startRoutine(showResult(loseText));
 }
 
@@ -84,7 +75,7 @@ void PairsHud::startWin() {
     if (state_ != RoundState::Cleared) return;
     playPhrase(kPhraseWin);
     keepRound(true);
-    if (PairsRound* game = PairsRound::Instance) {
+    if (PairsRound* game = engine().findComponent<PairsRound>()) {
         game->allPoints += game->reward;
         game->savePoints();
     }
@@ -95,14 +86,16 @@ void PairsHud::startWin() {
 Routine PairsHud::showResult(TextLabel* resultText) {
     setState(RoundState::Result);
     timeBarRunning = false;
-    if (PairsDealer::Instance) PairsDealer::Instance->removeAll();
+    if (auto* dealer = engine().findComponent<PairsDealer>()) dealer->removeAll();
     SceneObject* text = resultText ? &resultText->object() : nullptr;
     if (text) co_await scaleResult(text, kResultFull);
     co_await seconds(kResultShown);
     if (text) co_await scaleResult(text, kResultFlat);
-    if (PanelTurn::Instance && PairsRound::Instance) {
-        PanelTurn::Instance->showPanel(PairsRound::Instance->settingsPanel, true);
-        PanelTurn::Instance->showPanel(PairsRound::Instance->gamePanel, false);
+    PanelTurn* turns = engine().findComponent<PanelTurn>();
+    const PairsRound* round = engine().findComponent<PairsRound>();
+    if (turns && round) {
+        turns->showPanel(round->settingsPanel, true);
+        turns->showPanel(round->gamePanel, false);
     }
     if (timeBar) timeBar->setFillAmount(1.0f);
     setState(RoundState::Settings);
@@ -117,7 +110,7 @@ Routine PairsHud::scaleResult(SceneObject* text, Vec3 target) {
 }
 
 void PairsHud::calculateReward() {
-    PairsRound* game = PairsRound::Instance;
+    PairsRound* game = engine().findComponent<PairsRound>();
     if (!game) return;
     engine().log(formatFloat(game->speed) + "<>" + formatFloat(game->boardFactor));
     const float root = std::sqrt(game->speed);
@@ -127,8 +120,9 @@ void PairsHud::calculateReward() {
 }
 
 void PairsHud::showReward() {
-    if (!pointsText || !PairsRound::Instance) return;
-    pointsText->text = "You Points : " + formatFloat(PairsRound::Instance->allPoints);
+    const PairsRound* round = engine().findComponent<PairsRound>();
+    if (!pointsText || !round) return;
+    pointsText->text = "You Points : " + formatFloat(round->allPoints);
     engine().platform().announce(pointsText->text); // the round's result
 }
 
@@ -139,7 +133,8 @@ void PairsHud::roundStarted(std::string size) {
 }
 
 void PairsHud::keepRound(bool won) {
-    const float speed = PairsRound::Instance ? PairsRound::Instance->speed : 1.0f;
+    const PairsRound* round = engine().findComponent<PairsRound>();
+    const float speed = round ? round->speed : 1.0f;
     // The bar drains at the speed's pace, so what it used up is the time played.
     const double played = speed > 0.0f ? drained_ / (static_cast<double>(speed) * kDrainPerSecond) : 0.0;
     const int seconds = static_cast<int>(std::lround(std::min(played, 1e6)));
@@ -160,7 +155,7 @@ void PairsHud::setState(RoundState state) {
 }
 
 void PairsHud::playPhrase(int index) {
-    SoundPlayer* sound = SoundPlayer::Instance;
+    SoundPlayer* sound = engine().findComponent<SoundPlayer>();
     if (!sound || index < 0 || index >= static_cast<int>(sound->phrases.size())) return;
     engine().playAtCamera(sound->phrases[index]);
 }

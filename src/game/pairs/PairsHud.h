@@ -20,7 +20,6 @@ class PairsHud final : public Component {
     /// The steps of a round, in order; after the result the settings come back.
     enum class RoundState { Settings, Starting, Countdown, Playing, Cleared, Result };
 
-    static PairsHud* Instance;
 
     TextLabel* countdownText = nullptr;     ///< the countdown
     TextLabel* sizeText = nullptr; ///< the chosen board size ("3x2" .. "5x4")
@@ -34,8 +33,6 @@ class PairsHud final : public Component {
     /// The settings panel's controls: they take presses only while the settings are shown.
     std::vector<UiControl*> settingsControls;
 
-    ~PairsHud() override;
-    void awake() override;
     void update() override;
 
     Routine countdownSteps();

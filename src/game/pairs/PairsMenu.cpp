@@ -31,14 +31,15 @@ constexpr std::array<BoardSize, 5> kSizes{{
 const Color kSpeedOn{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kSpeedOff{1.0f, 1.0f, 1.0f, 0.0f};
 
-bool inSettings() {
-    return PairsHud::Instance && PairsHud::Instance->inSettings();
+bool inSettings(Engine& engine) {
+    const PairsHud* hud = engine.findComponent<PairsHud>();
+    return hud && hud->inSettings();
 }
 } // namespace
 
 void PairsMenu::chooseSize(float i) {
-    if (!inSettings()) return;
-    SoundPlayer::playEffect(SoundPlayer::Effect::tap);
+    if (!inSettings(engine())) return;
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::tap);
     engine().log(formatFloat(i));
     // Only a value whose whole part is 0 to 4 picks a size (NaN and values out of range keep it).
     if (i > -1.0f && i < static_cast<float>(kSizes.size())) {
@@ -46,47 +47,48 @@ void PairsMenu::chooseSize(float i) {
         const BoardSize& size = kSizes[static_cast<std::size_t>(sizeIndex_)];
         columns_ = size.x;
         rows_ = size.y;
-        if (PairsHud::Instance && PairsHud::Instance->sizeText)
-            PairsHud::Instance->sizeText->text = size.text;
-        if (PairsRound::Instance) PairsRound::Instance->boardFactor = size.factor;
+        PairsHud* hud = engine().findComponent<PairsHud>();
+        if (hud && hud->sizeText) hud->sizeText->text = size.text;
+        if (auto* round = engine().findComponent<PairsRound>()) round->boardFactor = size.factor;
     }
-    if (PairsHud::Instance) PairsHud::Instance->calculateReward();
+    if (auto* hud = engine().findComponent<PairsHud>()) hud->calculateReward();
 }
 
 void PairsMenu::chooseSpeed(float speed) {
-    if (!inSettings()) return;
-    SoundPlayer::playEffect(SoundPlayer::Effect::tap);
-    if (PairsRound::Instance) PairsRound::Instance->speed = speed;
+    if (!inSettings(engine())) return;
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::tap);
+    if (auto* round = engine().findComponent<PairsRound>()) round->speed = speed;
     showSpeed(speed);
-    if (PairsHud::Instance) PairsHud::Instance->calculateReward();
+    if (auto* hud = engine().findComponent<PairsHud>()) hud->calculateReward();
 }
 
 void PairsMenu::startGame() {
-    if (!inSettings() || !PairsDealer::Instance) return;
-    SoundPlayer::playEffect(SoundPlayer::Effect::tap);
-    PairsHud::Instance->roundStarted(std::to_string(columns_) + "x" + std::to_string(rows_));
-    PairsDealer::Instance->dealBoard(columns_, rows_);
+    PairsDealer* dealer = engine().findComponent<PairsDealer>();
+    if (!inSettings(engine()) || !dealer) return;
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::tap);
+    engine().findComponent<PairsHud>()->roundStarted(std::to_string(columns_) + "x" + std::to_string(rows_));
+    dealer->dealBoard(columns_, rows_);
 }
 
 void PairsMenu::backToMenu() {
-    SoundPlayer::playEffect(SoundPlayer::Effect::tap);
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::tap);
     engine().loadScene("main");
 }
 
 void PairsMenu::turnIn(SceneObject* trans) {
-    if (PanelTurn::Instance) PanelTurn::Instance->showPanel(trans, true);
+    if (auto* turns = engine().findComponent<PanelTurn>()) turns->showPanel(trans, true);
 }
 
 void PairsMenu::turnAway(SceneObject* trans) {
-    if (PanelTurn::Instance) PanelTurn::Instance->showPanel(trans, false);
+    if (auto* turns = engine().findComponent<PanelTurn>()) turns->showPanel(trans, false);
 }
 
 void PairsMenu::startCountdown() {
-    if (PairsHud::Instance) PairsHud::Instance->startCountdown();
+    if (auto* hud = engine().findComponent<PairsHud>()) hud->startCountdown();
 }
 
 void PairsMenu::startRound(SceneObject* settingsPanel, SceneObject* gamePanel) {
-    if (!inSettings()) return; // a second press, or a press while the settings turn away
+    if (!inSettings(engine())) return; // a second press, or a press while the settings turn away
     turnAway(settingsPanel);
     turnIn(gamePanel);
     startGame();

@@ -14,24 +14,16 @@ constexpr float kPickReach = 50.0f;
 constexpr float kWinDelay = 1.0f;
 } // namespace
 
-PairsRound* PairsRound::Instance = nullptr;
 const std::string PairsRound::kPointsKey = "AllPoints";
 
-PairsRound::~PairsRound() {
-    if (Instance == this) Instance = nullptr;
-}
-
-void PairsRound::awake() {
-    Instance = this;
-}
-
 void PairsRound::start() {
-    if (SoundPlayer::Instance) SoundPlayer::Instance->playGamePhrase(SoundPlayer::GameName::pairs);
-    if (PanelTurn::Instance) PanelTurn::Instance->showPanel(settingsPanel, true);
+    if (auto* sound = engine().findComponent<SoundPlayer>())
+        sound->playGamePhrase(SoundPlayer::GameName::pairs);
+    if (auto* turns = engine().findComponent<PanelTurn>()) turns->showPanel(settingsPanel, true);
     allPoints = loadPoints();
-    if (PairsHud::Instance) {
-        PairsHud::Instance->showReward();
-        PairsHud::Instance->calculateReward();
+    if (PairsHud* hud = engine().findComponent<PairsHud>()) {
+        hud->showReward();
+        hud->calculateReward();
     }
 }
 
@@ -62,13 +54,14 @@ void PairsRound::readInput() {
 
 void PairsRound::pickItem() {
     // Cards are picked only while the time bar runs: before it every card still has id 0.
-    if (!PairsHud::Instance || !PairsHud::Instance->isPlaying()) return;
+    const PairsHud* hud = engine().findComponent<PairsHud>();
+    if (!hud || !hud->isPlaying()) return;
     if (held_) return; // a card is already waiting for its release
     std::optional<PickHit> hit = engine().pick(engine().input().pointer, kPickReach);
     if (!hit || hit->object().tag != "GameItem") return;
     PairsCard* card = hit->object().getComponent<PairsCard>();
     if (!card || !canPick(*card)) return;
-    SoundPlayer::playEffect(SoundPlayer::Effect::chime);
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::chime);
     held_ = CardHandle(card->turnUp());
 }
 
@@ -96,11 +89,12 @@ void PairsRound::judgeAttempts() {
             second->removeFromBoard();
             attempts_.erase(group);
             ++pairsFound_;
-            const std::size_t cards = PairsDealer::Instance ? PairsDealer::Instance->cards.size() : 0;
+            const PairsDealer* dealer = engine().findComponent<PairsDealer>();
+            const std::size_t cards = dealer ? dealer->cards.size() : 0;
             if (pairsFound_ == static_cast<int>(cards / 2)) {
                 engine().log("VICTORY");
                 // The board is won now: the time bar stops here, so no loss can come before the win.
-                if (PairsHud::Instance) PairsHud::Instance->boardCleared();
+                if (auto* hud = engine().findComponent<PairsHud>()) hud->boardCleared();
                 invoke(&PairsRound::win, kWinDelay);
                 pairsFound_ = 0;
             }
@@ -120,7 +114,7 @@ bool PairsRound::anyExists(const std::vector<CardHandle>& list) {
 }
 
 void PairsRound::win() {
-    if (PairsHud::Instance) PairsHud::Instance->startWin();
+    if (auto* hud = engine().findComponent<PairsHud>()) hud->startWin();
 }
 
 float PairsRound::loadPoints() {

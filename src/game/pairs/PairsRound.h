@@ -14,8 +14,6 @@
 
 class PairsRound final : public Component {
   public:
-    static PairsRound* Instance;
-
     float speed = 1.0f;
     SceneObject* settingsPanel = nullptr; ///< the settings panel
     SceneObject* gamePanel = nullptr;     ///< the game panel
@@ -23,8 +21,6 @@ class PairsRound final : public Component {
     float allPoints = 0.0f;
     float boardFactor = 1.0f;
 
-    ~PairsRound() override;
-    void awake() override;
     void start() override;
     void update() override;
 

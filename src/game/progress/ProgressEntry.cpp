@@ -13,7 +13,7 @@ void ProgressEntry::update() {
     if (!engine().input().pointerDown) return;
     auto hit = engine().pick(engine().input().pointer, kPickDistance);
     if (!hit || &hit->object() != &object()) return;
-    SoundPlayer::playEffect(SoundPlayer::Effect::click);
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::click);
     startRoutine(open());
 }
 

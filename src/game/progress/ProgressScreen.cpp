@@ -6,11 +6,11 @@
 
 void ProgressScreen::update() {
     if (!engine().input().backDown) return;
-    SoundPlayer::playEffect(SoundPlayer::Effect::backBlip);
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::backBlip);
     engine().loadScene(scene::MainMenu);
 }
 
 void ProgressScreen::goBack() {
-    SoundPlayer::playEffect(SoundPlayer::Effect::tap);
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::tap);
     engine().loadScene(scene::MainMenu);
 }

@@ -8,18 +8,10 @@
 #include <algorithm>
 #include <climits>
 
-PopupManager* PopupManager::Instance = nullptr;
-
 namespace {
 /// Pixels above the top edge at which a sliding popup waits.
 constexpr float kAboveTheTop = 90.0f;
 } // namespace
-
-PopupManager::~PopupManager() {
-    if (Instance == this) Instance = nullptr;
-}
-
-void PopupManager::awake() { Instance = this; }
 
 void PopupManager::start() { setUp(); }
 

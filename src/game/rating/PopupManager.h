@@ -14,7 +14,6 @@ class Popup;
 
 class PopupManager final : public Component {
 public:
-    static PopupManager* Instance;
 
     /// The popups; the first one is the rating popup and carries the show delay.
     std::vector<Popup*> popups;
@@ -27,8 +26,6 @@ public:
     static constexpr const char* kRatedKey = "isRate";
     static constexpr int kRatedMark = 42;
 
-    ~PopupManager() override;
-    void awake() override;
     void start() override;
 
     /// Counts a start and shows the rating popup when it is due.

@@ -10,8 +10,6 @@
 
 namespace rating {
 
-RateUsWindow* RateUsWindow::Instance = nullptr;
-
 namespace {
 constexpr int kRatedMark = 666;
 constexpr int kFirstRatingStar = 3; ///< the fourth star and later ones lead to the store
@@ -22,19 +20,14 @@ void setImageColor(SceneObject* object, Color color) {
 }
 } // namespace
 
-RateUsWindow::~RateUsWindow() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void RateUsWindow::awake() {
-    if (Instance && Instance != this) {
+    if (!isTheWindow()) {
         // The scene that makes the window was loaded again: the window of the first visit stays the
         // one that counts, shows and answers presses; this copy goes.
         engine().log("RateUs: a window already exists; the copy is removed");
         object().destroy();
         return;
     }
-    Instance = this;
     object().keepOnSceneLoad();
     // The labels need no sorting order of their own: on the window's canvas they come after its
     // picture, so they draw above it.
@@ -42,7 +35,7 @@ void RateUsWindow::awake() {
 }
 
 void RateUsWindow::start() {
-    if (Instance != this || initialised_) return;
+    if (!isTheWindow() || initialised_) return;
     initialised_ = true;
     init();
     // Hidden, the window waits switched off: none of its parts answers to a name or a press until
@@ -51,8 +44,10 @@ void RateUsWindow::start() {
 }
 
 void RateUsWindow::update() {
-    if (Instance == this) readInput();
+    if (isTheWindow()) readInput();
 }
+
+bool RateUsWindow::isTheWindow() const { return engine().findComponent<RateUsWindow>() == this; }
 
 void RateUsWindow::init(RateUsLanguages::Language local) {
     language(local);

@@ -23,7 +23,6 @@ namespace rating {
 
 class RateUsWindow final : public Component {
 public:
-    static RateUsWindow* Instance;
 
     /// The app's id in the store: the rating link is "market://details?id=" + this.
     std::string appStoreId;
@@ -50,7 +49,6 @@ public:
     /// Slide speed in units per second.
     static constexpr float kSlideSpeed = 10.0f;
 
-    ~RateUsWindow() override;
     void awake() override;
     void start() override;
     void update() override;
@@ -85,6 +83,8 @@ public:
     static int storedInt(Engine& engine, const std::string& key);
 
 private:
+    /// The first window made is the one that counts, shows and answers presses; a later one goes.
+    bool isTheWindow() const;
     /// A hit on one of this window's own parts (never another window's).
     bool isOwnPart(const SceneObject& hit) const;
     void pressStar(SceneObject& star);

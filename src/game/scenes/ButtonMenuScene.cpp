@@ -62,7 +62,7 @@ void buildButtons(Engine& engine, SceneObject& ui, ButtonMenuController& menu) {
                      [owner] { owner->rateApp(); });
     addCentredButton(engine, ui, "Back", {-310.0f, kTopLine}, {120.0f, 120.0f}, "art/ui/button_back",
                      [&engine] {
-                         SoundPlayer::playEffect(SoundPlayer::Effect::tap);
+                         SoundPlayer::playEffect(engine, SoundPlayer::Effect::tap);
                          engine.loadScene(scene::MainMenu);
                      });
 }

@@ -62,7 +62,7 @@ void buildPictureFifteenScene(Engine& engine) {
     game.recordBadge = &screen_ui::addRecordBadge(engine, ui, kRecordCentre);
     screen_ui::addButton(engine, ui, "Back", kBackCentre, {120.0f, 120.0f}, "art/ui/button_back",
                              [&engine] {
-                                 SoundPlayer::playEffect(SoundPlayer::Effect::tap);
+                                 SoundPlayer::playEffect(engine, SoundPlayer::Effect::tap);
                                  engine.loadScene(scene::MainMenu);
                              });
 }

@@ -154,7 +154,7 @@ void buildProgressCard(Engine& engine, SceneObject& canvas, const progress::Game
     fill(engine, parts, game, boards->current());
     if (Button* next = parts.well->getComponent<Button>())
         next->onClick.bind([&engine, parts, boards, about = &game] {
-            SoundPlayer::playEffect(SoundPlayer::Effect::tap);
+            SoundPlayer::playEffect(engine, SoundPlayer::Effect::tap);
             boards->shown = (boards->shown + 1) % boards->sizes.size();
             fill(engine, parts, *about, boards->current());
         });

@@ -32,16 +32,16 @@ class TurnFixture : public SceneFixture {
     SceneObject& panel() { return *engine().find("Panel"); }
     /// Requests a turn inside one frame.
     void turn(SceneObject& target, bool show) {
-        engine().find("Effects")->getComponent<InFrame>()->step = [&target, show] {
-            PanelTurn::Instance->showPanel(&target, show);
+        engine().find("Effects")->getComponent<InFrame>()->step = [this, &target, show] {
+            engine().findComponent<PanelTurn>()->showPanel(&target, show);
         };
         frames(1);
     }
     /// Two requests for the panel inside one frame.
     void turnTwice(bool first, bool second) {
         engine().find("Effects")->getComponent<InFrame>()->step = [this, first, second] {
-            PanelTurn::Instance->showPanel(&panel(), first);
-            PanelTurn::Instance->showPanel(&panel(), second);
+            engine().findComponent<PanelTurn>()->showPanel(&panel(), first);
+            engine().findComponent<PanelTurn>()->showPanel(&panel(), second);
         };
         frames(1);
     }
@@ -148,8 +148,8 @@ TEST(PanelTurn, TurnsOfDifferentPanelsGoOnTogether) {
     other.addComponent<Panel>();
     other.setLocalScale(kAway);
     fixture.engine().find("Effects")->getComponent<InFrame>()->step = [&fixture, &other] {
-        PanelTurn::Instance->showPanel(&fixture.panel(), false);
-        PanelTurn::Instance->showPanel(&other, true);
+        fixture.engine().findComponent<PanelTurn>()->showPanel(&fixture.panel(), false);
+        fixture.engine().findComponent<PanelTurn>()->showPanel(&other, true);
     };
     fixture.wait(0.3);
     EXPECT_EQ(fixture.panel().localScale(), kAway);

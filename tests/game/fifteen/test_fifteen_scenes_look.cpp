@@ -178,7 +178,7 @@ TEST(NumberSceneLook, TheDealtBoardSitsInTheMiddleOfItsTray) {
     expectGameType(fixture);
     fixture.press("Start");
     fixture.frames(2);
-    FifteenNumber& game = *FifteenNumber::Instance;
+    FifteenNumber& game = *fixture.engine().findComponent<FifteenNumber>();
     ASSERT_EQ(game.homeCells.size(), 16u);
     Vec3 low = game.homeCells[0], high = game.homeCells[0];
     for (const Vec3& home : game.homeCells) {

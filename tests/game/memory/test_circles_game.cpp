@@ -38,7 +38,7 @@ class Circles : public MemoryFixture {
     /// Start button, animation, first task shown and turned plain: the player may answer.
     void startAndWait() {
         press("Start");
-        framesUntil([&] { return StartPermission::Instance->granted; });
+        framesUntil([&] { return engine().findComponent<StartPermission>()->granted; });
         frames(1); // the first permitted frame lights the first task
         waitForInput();
     }
@@ -67,7 +67,7 @@ TEST(CirclesGame, NothingHappensBeforeTheStartPermissionButTheBackButtonWorks) {
     fixture.wait(3.0);
     EXPECT_TRUE(fixture.events().empty()) << "no sound, no load, no task";
     EXPECT_TRUE(fixture.lit().empty());
-    EXPECT_FALSE(StartPermission::Instance->granted);
+    EXPECT_FALSE(fixture.engine().findComponent<StartPermission>()->granted);
 
     fixture.press("Back");
     EXPECT_EQ(fixture.soundsWithVolume(), std::vector<std::string>{"effect/12@1"});
@@ -83,7 +83,7 @@ TEST(CirclesGame, TheStartAnimationPlaysItsClipsAndGivesThePermissionForTheFirst
     EXPECT_EQ(fixture.label("Info"), "(hidden)");
     EXPECT_EQ(fixture.label("Step"), "Step : 0");
     EXPECT_TRUE(fixture.game().startAnimator->getBool("start"));
-    fixture.framesUntil([&] { return StartPermission::Instance->granted; });
+    fixture.framesUntil([&] { return fixture.engine().findComponent<StartPermission>()->granted; });
     fixture.frames(1);
     EXPECT_EQ(fixture.soundsWithVolume(),
               (std::vector<std::string>{"effect/6@0.6", "clip/blickLine@1", "clip/blick@1", "effect/3@0.6"}));

@@ -17,7 +17,7 @@ TEST(MemoryScenes, EachGamePlaysSilentlyWithoutTheSoundPlayer) {
         SCOPED_TRACE(index);
         SceneEntry alone = *game.byIndex(index);
         SceneFixture fixture(alone.build);
-        ASSERT_EQ(SoundPlayer::Instance, nullptr);
+        ASSERT_EQ(fixture.engine().findComponent<SoundPlayer>(), nullptr);
         fixture.frames(1);
         SceneObject* start = fixture.engine().find("Start");
         if (start) { // memories and circles: their start control

@@ -126,7 +126,7 @@ TEST(BackKey, ClosesTheRecordsBubbleAndTheMenuStillTakesPresses) {
 TEST(BackKey, OnTheButtonMenuHidesThePopupAsLaterDoesThenReturnsToTheMainMenu) {
     RatingFixture fixture(ratingSettings(9, 0)); // the popup shows on every start of the button menu
     fixture.load("ButtonMenu");
-    Popup& popup = *PopupManager::Instance->popups.front();
+    Popup& popup = *fixture.engine().findComponent<PopupManager>()->popups.front();
     Panel& panel = *popup.data.movingPanel;
     fixture.wait(1.0);
     ASSERT_EQ(panel.anchoredPosition.y, popup.data.shownPosition.y);

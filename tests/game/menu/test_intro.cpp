@@ -8,15 +8,15 @@ using menu_test::MenuFixture;
 
 TEST(Intro, BuildsTheSoundPlayerThatLivesOnInTheMenu) {
     MenuFixture fixture;
-    ASSERT_NE(SoundPlayer::Instance, nullptr);
-    SceneObject* player = &SoundPlayer::Instance->object();
-    EXPECT_EQ(SoundPlayer::Instance->effects.size(), 13u);
-    EXPECT_EQ(SoundPlayer::Instance->phrases.size(), 8u);
-    EXPECT_EQ(SoundPlayer::Instance->gameNames.size(), 6u);
+    ASSERT_NE(fixture.engine().findComponent<SoundPlayer>(), nullptr);
+    SceneObject* player = &fixture.engine().findComponent<SoundPlayer>()->object();
+    EXPECT_EQ(fixture.engine().findComponent<SoundPlayer>()->effects.size(), 13u);
+    EXPECT_EQ(fixture.engine().findComponent<SoundPlayer>()->phrases.size(), 8u);
+    EXPECT_EQ(fixture.engine().findComponent<SoundPlayer>()->gameNames.size(), 6u);
     fixture.wait(3.1);
     EXPECT_EQ(fixture.engine().sceneIndex(), 1);
-    EXPECT_EQ(&SoundPlayer::Instance->object(), player);
-    for (const SoundClip& clip : SoundPlayer::Instance->effects) EXPECT_GT(clip.length, 0.0f) << clip.id;
+    EXPECT_EQ(&fixture.engine().findComponent<SoundPlayer>()->object(), player);
+    for (const SoundClip& clip : fixture.engine().findComponent<SoundPlayer>()->effects) EXPECT_GT(clip.length, 0.0f) << clip.id;
 }
 
 TEST(Intro, SkippingLoadsTheMenuOnceAtOnce) {

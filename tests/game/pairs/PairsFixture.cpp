@@ -58,13 +58,13 @@ void PairsFixture::inFrame(std::function<void()> step) {
 }
 
 PairsRound& PairsFixture::control() {
-    return *PairsRound::Instance;
+    return *engine().findComponent<PairsRound>();
 }
 PairsDealer& PairsFixture::board() {
-    return *PairsDealer::Instance;
+    return *engine().findComponent<PairsDealer>();
 }
 PairsHud& PairsFixture::ui() {
-    return *PairsHud::Instance;
+    return *engine().findComponent<PairsHud>();
 }
 PairsMenu& PairsFixture::menu() {
     return *engine().find("Game")->getComponent<PairsMenu>();

@@ -60,7 +60,7 @@ class LeftRun : public MemoryFixture {
     void solveCircles(int tasks) {
         auto& game = MemoryFixture::game<CirclesGame>();
         press("Start");
-        framesUntil([&] { return StartPermission::Instance->granted; });
+        framesUntil([&] { return engine().findComponent<StartPermission>()->granted; });
         frames(1);
         for (int task = 0; task < tasks; ++task) {
             ASSERT_GE(

@@ -36,7 +36,7 @@ public:
     }
     ~RatingFixture() override { resetRunState(); }
 
-    rating::RateUsWindow& window() { return *rating::RateUsWindow::Instance; }
+    rating::RateUsWindow& window() { return *engine().findComponent<rating::RateUsWindow>(); }
     SceneObject& windowObject() { return window().object(); }
     int pref(const std::string& key) { return store().hasKey(key) ? engine().prefs().getInt(key) : -1; }
 

@@ -17,7 +17,7 @@ Panel& popupPanel(RatingFixture& fixture) { return *fixture.engine().find("Popup
 /// Whether the popup is on its way in after the button menu's start.
 bool popupComing(RatingFixture& fixture) {
     fixture.frames(1);
-    return popupPanel(fixture).anchoredPosition.y < PopupManager::Instance->popups.front()->data.hiddenPosition.y;
+    return popupPanel(fixture).anchoredPosition.y < fixture.engine().findComponent<PopupManager>()->popups.front()->data.hiddenPosition.y;
 }
 } // namespace
 
@@ -66,7 +66,7 @@ TEST(PopupManager, SpeaksTheSystemLanguageOrEnglish) {
 
     RatingFixture fixture;
     fixture.load("ButtonMenu");
-    Popup& popup = *PopupManager::Instance->popups.front();
+    Popup& popup = *fixture.engine().findComponent<PopupManager>()->popups.front();
     EXPECT_EQ(popup.rateText->text, "Do you like the game?\nPlease rate us!");
     EXPECT_EQ(popup.rateTextFor(Lang::Chi), "你喜欢这个游戏吗？\n请给我们评分！");
     EXPECT_EQ(popup.data.texts.size(), 6u);
@@ -79,7 +79,7 @@ TEST(PopupManager, SlidesInFromAboveTheTopAt25PixelsAFrameAndRateHidesIt) {
     RatingFixture fixture(ratingSettings(2, 0));
     fixture.load("ButtonMenu");
     Panel& panel = popupPanel(fixture);
-    Popup& popup = *PopupManager::Instance->popups.front();
+    Popup& popup = *fixture.engine().findComponent<PopupManager>()->popups.front();
     const float startY = 400.0f / 1.2f + 640.0f + 90.0f;
     EXPECT_FLOAT_EQ(popup.data.hiddenPosition.y, startY);
     // The menu's first frame made the first step already.
@@ -111,7 +111,7 @@ TEST(PopupManager, SlidesInFromAboveTheTopAt25PixelsAFrameAndRateHidesIt) {
 TEST(PopupManager, AShowAndAHideInQuickSuccessionEndAtTheLatest) {
     RatingFixture fixture(ratingSettings(2, 5));
     fixture.load("ButtonMenu");
-    Popup& popup = *PopupManager::Instance->popups.front();
+    Popup& popup = *fixture.engine().findComponent<PopupManager>()->popups.front();
     Panel& panel = popupPanel(fixture);
     popup.show();
     fixture.frames(3);
@@ -125,7 +125,7 @@ TEST(PopupManager, AShowAndAHideInQuickSuccessionEndAtTheLatest) {
 TEST(PopupManager, AScaledPopupHidesBackToItsSetUpScale) {
     RatingFixture fixture(ratingSettings(2, 5));
     fixture.load("ButtonMenu");
-    Popup& popup = *PopupManager::Instance->popups.front();
+    Popup& popup = *fixture.engine().findComponent<PopupManager>()->popups.front();
     // As a scaled popup anchored away from the origin: it grows from 0.1 to 1 and shrinks back.
     SceneObject& object = popup.object();
     object.setLocalScale({0.1f, 0.1f, 1.0f});

@@ -176,10 +176,10 @@ TEST(RateUs, MapsTheSystemLanguageAndWritesItsTexts) {
 
 TEST(RateUs, ASecondCopyGoesAndTheFirstAloneAnswers) {
     RatingFixture fixture(ratingSettings(1));
-    RateUsWindow* first = RateUsWindow::Instance;
+    RateUsWindow* first = fixture.engine().findComponent<RateUsWindow>();
     fixture.load("Intro"); // the intro builds another window
     fixture.frames(1);
-    EXPECT_EQ(RateUsWindow::Instance, first);
+    EXPECT_EQ(fixture.engine().findComponent<RateUsWindow>(), first);
     int windows = 0;
     for (SceneObject* each : fixture.engine().allObjects()) windows += each->name == "RateUs";
     EXPECT_EQ(windows, 1);
