@@ -209,22 +209,6 @@ Routine MainMenuController::hideLeaderSteps() {
     }
 }
 
-int MainMenuController::storeInt(Engine& engine, const std::string& key, int value) {
-    engine.prefs().setInt(key, value);
-    return value;
-}
-
-int MainMenuController::storedInt(Engine& engine, const std::string& key) { return engine.prefs().getInt(key, -1); }
-
-float MainMenuController::storeFloat(Engine& engine, const std::string& key, float value) {
-    engine.prefs().setFloat(key, value);
-    return value;
-}
-
-float MainMenuController::storedFloat(Engine& engine, const std::string& key) {
-    return engine.prefs().getFloat(key, -1.0f);
-}
-
 void MainMenuController::registerAnimationEvents(AnimationEvents& events) {
     events.add("f_StartAnimate", this, &MainMenuController::playOpening);
 }

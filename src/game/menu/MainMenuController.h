@@ -56,12 +56,6 @@ public:
     Routine showLeaderSteps();
     Routine hideLeaderSteps();
 
-    // Preference helpers: write and return at once; a missing key reads as -1.
-    static int storeInt(Engine& engine, const std::string& key, int value);
-    static int storedInt(Engine& engine, const std::string& key);
-    static float storeFloat(Engine& engine, const std::string& key, float value);
-    static float storedFloat(Engine& engine, const std::string& key);
-
 private:
     void setLeaderColor(float alpha);
     void enableLeaderEntries(bool enabled);

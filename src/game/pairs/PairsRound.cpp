@@ -4,7 +4,7 @@
 #include "game/common/PanelTurn.h"
 #include "game/common/SceneIndex.h"
 #include "game/common/SoundPlayer.h"
-#include "game/menu/MainMenuController.h"
+#include "game/common/StoredValues.h"
 #include "game/pairs/PairsCard.h"
 #include "game/pairs/PairsDealer.h"
 #include "game/pairs/PairsHud.h"
@@ -118,14 +118,14 @@ void PairsRound::win() {
 }
 
 float PairsRound::loadPoints() {
-    const float stored = MainMenuController::storedFloat(engine(), kPointsKey);
+    const float stored = stored_values::storedFloat(engine().prefs(), kPointsKey);
     if (stored != -1.0f) return stored;
-    MainMenuController::storeFloat(engine(), kPointsKey, 0.0f);
+    stored_values::storeFloat(engine().prefs(), kPointsKey, 0.0f);
     return 0.0f;
 }
 
 void PairsRound::savePoints() {
-    MainMenuController::storeFloat(engine(), kPointsKey, allPoints);
+    stored_values::storeFloat(engine().prefs(), kPointsKey, allPoints);
 }
 
 void PairsRound::loseRound() {

@@ -4,6 +4,7 @@
 #include "game/pairs/PairsRound.h"
 #include "game/rating/PopupManager.h"
 #include "game/rating/RateUsWindow.h"
+#include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -64,4 +65,17 @@ TEST(StoredValues, TheListNamesTheKeysTheGameUses) {
     for (const char* key : {PairsRound::pointsKey().c_str(), rating::RateUsWindow::kStartsKey,
                             rating::RateUsWindow::kRatedKey, PopupManager::kRatedKey, "time"})
         EXPECT_TRUE(stored_values::isGameKey(key)) << key;
+}
+
+TEST(StoredValues, MissingKeysReadAsMinusOneAndWritesReturnTheirValue) {
+    SceneFixture fixture;
+    Preferences& prefs = fixture.engine().prefs();
+    EXPECT_EQ(stored_values::storedInt(prefs, "never"), -1);
+    EXPECT_EQ(stored_values::storedFloat(prefs, "never"), -1.0f);
+    EXPECT_EQ(stored_values::storeInt(prefs, "time", 37), 37);
+    EXPECT_EQ(stored_values::storedInt(prefs, "time"), 37);
+    EXPECT_EQ(stored_values::storeFloat(prefs, "points", 2.5f), 2.5f);
+    EXPECT_EQ(stored_values::storedFloat(prefs, "points"), 2.5f);
+    EXPECT_EQ(stored_values::storedInt(prefs, "points"), -1); // stored as a float, not an int
+    EXPECT_EQ(fixture.store().getInt("time"), 37);
 }

@@ -348,15 +348,3 @@ TEST(PressBounce, ANewPressDuringTheBounceShrinksAgain) {
     EXPECT_NEAR(fixture.scale().x, 1.0f, 0.011f);
 }
 
-TEST(KeyHelpers, MissingKeysReadAsMinusOneAndWritesReturnTheirValue) {
-    SceneFixture fixture;
-    Engine& engine = fixture.engine();
-    EXPECT_EQ(MainMenuController::storedInt(engine, "never"), -1);
-    EXPECT_EQ(MainMenuController::storedFloat(engine, "never"), -1.0f);
-    EXPECT_EQ(MainMenuController::storeInt(engine, "time", 37), 37);
-    EXPECT_EQ(MainMenuController::storedInt(engine, "time"), 37);
-    EXPECT_EQ(MainMenuController::storeFloat(engine, "points", 2.5f), 2.5f);
-    EXPECT_EQ(MainMenuController::storedFloat(engine, "points"), 2.5f);
-    EXPECT_EQ(MainMenuController::storedInt(engine, "points"), -1); // stored as a float, not an int
-    EXPECT_EQ(fixture.store().getInt("time"), 37);
-}
