@@ -1,5 +1,6 @@
 // Scene objects: lifecycle hooks, activation, destruction at the end of the frame, scene loads,
 // templates and transforms.
+#include "engine/core/WeakHandle.h"
 #include "support/SceneFixture.h"
 
 #include <algorithm>
@@ -296,4 +297,42 @@ TEST(Objects, RandomRangesKeepTheirBounds) {
     int same = 0;
     for (int i = 0; i < 100; ++i) same += again.range(0, 1000) == other.range(0, 1000);
     EXPECT_LT(same, 10);
+}
+
+namespace {
+class Held final : public Component {
+public:
+    const HandleLife& life() const { return life_; }
+
+private:
+    HandleLife life_;
+};
+} // namespace
+
+TEST(Objects, AHandleReadsEmptyFromTheFrameItsComponentsObjectIsDestroyed) {
+    struct Case {
+        const char* what;
+        bool destroyParent;
+        bool freeIt; ///< run the frame in which the object is freed
+    };
+    for (const Case& c : {Case{"marked", false, false}, Case{"freed", false, true},
+                          Case{"its parent marked", true, false}, Case{"its parent freed", true, true}}) {
+        SCOPED_TRACE(c.what);
+        SceneFixture fixture;
+        SceneObject& parent = fixture.engine().createObject("parent");
+        Held& held = fixture.engine().createObject("held", &parent).addComponent<Held>();
+        WeakHandle<Held> handle(&held);
+        WeakHandle<Held> copy = handle;
+        fixture.frames(1);
+        ASSERT_EQ(handle.get(), &held);
+        EXPECT_TRUE(handle == copy);
+        EXPECT_TRUE(handle.holds(&held));
+        (c.destroyParent ? parent : held.object()).destroy();
+        if (c.freeIt) fixture.frames(1);
+        EXPECT_EQ(handle.get(), nullptr);
+        EXPECT_FALSE(copy);
+        EXPECT_EQ(handle.holds(&held), !c.freeIt) << "the same component while it still exists";
+    }
+    WeakHandle<Held> empty;
+    EXPECT_EQ(empty.get(), nullptr);
 }

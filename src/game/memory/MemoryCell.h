@@ -6,8 +6,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/WeakHandle.h"
 #include "engine/drawing/Image.h"
-#include "game/common/WeakHandle.h"
 
 #include <memory>
 #include <string>

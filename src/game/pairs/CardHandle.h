@@ -1,7 +1,7 @@
-// A card held by another component (game/common/WeakHandle.h): empty once the card's object is destroyed.
+// A card held by another component (engine/core/WeakHandle.h): empty once the card's object is destroyed.
 #pragma once
 
-#include "game/common/WeakHandle.h"
+#include "engine/core/WeakHandle.h"
 
 class PairsCard;
 

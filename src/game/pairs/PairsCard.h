@@ -10,8 +10,8 @@
 #include "engine/animation/AnimationEvents.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/WeakHandle.h"
 #include "engine/drawing/Image.h"
-#include "game/common/WeakHandle.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,6 @@
-// A component held by another across frames (a pairs card, a memory cell): it reads as nullptr once the
-// component's object has been destroyed (marked for destruction this frame, or freed at the end of an
-// earlier one), so a held card or cell never dangles. The held class keeps a HandleLife and hands out
-// its `life()`.
+// A component held by another across frames: the handle reads as nullptr once the component's object
+// has been destroyed (marked for destruction this frame, or freed at the end of an earlier one), so a
+// held component never dangles. The held class keeps a HandleLife and hands out its `life()`.
 #pragma once
 
 #include <memory>
