@@ -7,7 +7,6 @@
 #include "game/memory/StartPermission.h"
 
 #include <gtest/gtest.h>
-#include <set>
 
 using namespace memory_test;
 
@@ -105,20 +104,9 @@ TEST(CirclesGame, TheStartAnimationPlaysItsClipsAndGivesThePermissionForTheFirst
 
 TEST(CirclesGame, TheCircleCountsFollowTheLevelTable) {
     Circles fixture;
-    struct Row {
-        int from, to, fewest, most;
-    };
-    const Row table[] = {{-3, 0, 1, 1}, {1, 3, 1, 2},   {4, 5, 2, 3},   {6, 7, 3, 4},
-                         {8, 10, 4, 5}, {11, 15, 4, 6}, {16, 20, 5, 8}, {21, 40, 7, 10}};
-    for (const Row& row : table)
-        for (int level = row.from; level <= row.to; ++level) {
-            std::set<int> seen;
-            for (int draw = 0; draw < 300; ++draw)
-                seen.insert(fixture.game().countForLevel(level));
-            EXPECT_EQ(*seen.begin(), row.fewest) << "level " << level;
-            EXPECT_EQ(*seen.rbegin(), row.most) << "level " << level;
-            EXPECT_EQ(static_cast<int>(seen.size()), row.most - row.fewest + 1) << "level " << level;
-        }
+    const std::vector<LevelRow> table = {{-3, 0, 1, 1}, {1, 3, 1, 2},   {4, 5, 2, 3},   {6, 7, 3, 4},
+                                         {8, 10, 4, 5}, {11, 15, 4, 6}, {16, 20, 5, 8}, {21, 40, 7, 10}};
+    expectLevelTable(table, [&](int level) { return fixture.game().countForLevel(level); });
 }
 
 TEST(CirclesGame, ASolvedTaskRaisesTheStepAndAWrongTouchShowsTheAnswer) {

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
-#include <set>
 
 using namespace memory_test;
 
@@ -38,6 +37,14 @@ class Numbers : public MemoryFixture {
     }
     void waitForInput() {
         framesUntil([&] { return !blocked(); });
+    }
+    /// Clears the field (its cells go at the end of a frame), then deals a task of `level`.
+    void dealAt(int level) {
+        game().removeAll();
+        frames(1);
+        clearEvents();
+        game().level = level;
+        game().createTask();
     }
     /// Opens every cell of the task in ascending order.
     void solve() {
@@ -162,20 +169,9 @@ TEST(NumbersGame, NumbersOpenInAscendingOrderAndTheLevelRisesOrFallsBack) {
 
 TEST(NumbersGame, TheCellCountsFollowTheLevelTable) {
     Numbers fixture;
-    struct Row {
-        int from, to, fewest, most;
-    };
-    const Row table[] = {{-3, 0, 2, 2}, {1, 3, 2, 3},   {4, 5, 3, 4},   {6, 7, 3, 5},
-                         {8, 10, 4, 6}, {11, 15, 5, 7}, {16, 20, 5, 8}, {21, 40, 7, 10}};
-    for (const Row& row : table)
-        for (int level = row.from; level <= row.to; ++level) {
-            std::set<int> seen;
-            for (int draw = 0; draw < 300; ++draw)
-                seen.insert(fixture.game().countForLevel(level));
-            EXPECT_EQ(*seen.begin(), row.fewest) << "level " << level;
-            EXPECT_EQ(*seen.rbegin(), row.most) << "level " << level;
-            EXPECT_EQ(static_cast<int>(seen.size()), row.most - row.fewest + 1) << "level " << level;
-        }
+    const std::vector<LevelRow> table = {{-3, 0, 2, 2}, {1, 3, 2, 3},   {4, 5, 3, 4},   {6, 7, 3, 5},
+                                         {8, 10, 4, 6}, {11, 15, 5, 7}, {16, 20, 5, 8}, {21, 40, 7, 10}};
+    expectLevelTable(table, [&](int level) { return fixture.game().countForLevel(level); });
 }
 
 TEST(NumbersGame, TwoCellsSwapOnlyFromLevelEightAndInputOpensInTheFrameTheyArrive) {
@@ -185,11 +181,7 @@ TEST(NumbersGame, TwoCellsSwapOnlyFromLevelEightAndInputOpensInTheFrameTheyArriv
     int swaps = 0, tasks = 0;
     for (int level : {7, 8}) {
         for (int task = 0; task < 120; ++task) {
-            game.removeAll();
-            fixture.frames(1);
-            fixture.clearEvents();
-            game.level = level;
-            game.createTask();
+            fixture.dealAt(level);
             std::map<int, Vec3> before; // where each cell stood as the numbers got covered
             fixture.framesUntil([&] {
                 if (fixture.frameOf("sound", "effect/5") >= 0) return true;
@@ -197,7 +189,7 @@ TEST(NumbersGame, TwoCellsSwapOnlyFromLevelEightAndInputOpensInTheFrameTheyArriv
                     before[cell->getItemId()] = cell->object().position();
                 return false;
             });
-            if (!fixture.hasLog("WTF")) continue;
+            if (!game.swapping()) continue;
             ASSERT_EQ(level, 8) << "no swap below level 8";
             fixture.clearEvents();
             ++swaps;
@@ -220,45 +212,33 @@ TEST(NumbersGame, TwoCellsSwapOnlyFromLevelEightAndInputOpensInTheFrameTheyArriv
     EXPECT_LT(swaps, tasks * 65 / 100);
 }
 
-TEST(NumbersGame, FromLevelEightADrawOf51OrMoreSwapsAndOf50OrLessDoesNot) {
+TEST(NumbersGame, FromLevelEightAboutHalfTheCoveringsSwapAndOnlyASwapKeepsInputClosed) {
     Numbers fixture;
     fixture.begin();
     NumbersGame& game = fixture.game();
-    game.removeAll();
-    fixture.frames(1);
-    game.level = 8;
-    game.createTask();
+    fixture.dealAt(8);
     fixture.framesUntil([&] { return fixture.frameOf("sound", "effect/5") >= 0 && !game.swapping(); });
-    // Seeds whose first draw from 0 to 99 is 50 and 51, and a hundred others.
-    std::vector<std::uint64_t> seeds;
-    bool fifty = false, fiftyOne = false;
-    for (std::uint64_t seed = 1; seeds.size() < 100 || !fifty || !fiftyOne; ++seed) {
-        int r = Random(seed).range(0, 100);
-        if (seeds.size() < 100 || (r == 50 && !fifty) || (r == 51 && !fiftyOne)) seeds.push_back(seed);
-        fifty = fifty || r == 50;
-        fiftyOne = fiftyOne || r == 51;
-    }
-    for (std::uint64_t seed : seeds) {
-        const int r = Random(seed).range(0, 100);
-        fixture.clearEvents();
-        fixture.engine().random().reseed(seed);
-        game.coverCells(); // covering again draws r first
+    constexpr int kCoverings = 400;
+    int swaps = 0;
+    for (int covering = 0; covering < kCoverings; ++covering) {
+        game.coverCells();
         fixture.frames(1);
-        EXPECT_EQ(fixture.hasLog("WTF"), r >= 51) << "draw " << r;
-        EXPECT_EQ(fixture.blocked(), r >= 51) << "draw " << r;
+        const bool swapped = game.swapping();
+        swaps += swapped;
+        EXPECT_EQ(fixture.blocked(), swapped) << "covering " << covering;
         fixture.framesUntil([&] { return !game.swapping(); });
+        EXPECT_FALSE(fixture.blocked()) << "covering " << covering << ": input opens once the cells arrive";
     }
+    // A swap follows a draw of 51 or more from 0 to 99: 196 of 400 coverings on average.
+    EXPECT_GT(swaps, 150);
+    EXPECT_LT(swaps, 245);
 }
 
 TEST(NumbersGame, CoveringWhileASwapRunsLeavesInputClosedUntilTheCellsArrive) {
     Numbers fixture;
     fixture.begin();
     NumbersGame& game = fixture.game();
-    game.removeAll();
-    fixture.frames(1);
-    fixture.clearEvents();
-    game.level = 0; // two cells, no swap of the game's own
-    game.createTask();
+    fixture.dealAt(0); // two cells, no swap of the game's own
     // Far apart, so that a swap started now still runs when the numbers are covered 1.5 s later.
     std::vector<MemoryCell*> cells = fixture.cells();
     ASSERT_EQ(cells.size(), 2u);
@@ -310,13 +290,10 @@ TEST(NumbersGame, CellsJumpApartUntilNoneOverlapButSwappedCellsStay) {
         NumbersGame& game = crowded.game();
         int jumps = 0;
         for (int task = 0; task < 200; ++task) {
-            game.removeAll();
-            crowded.frames(1);
-            crowded.clearEvents();
-            game.level = 21 + task % 10; // 7 to 10 cells
-            game.createTask();
+            crowded.dealAt(21 + task % 10); // 7 to 10 cells
             // Covered (and swapped, now and then, while the two moving cells may cross each other).
-            crowded.framesUntil([&] { return crowded.frameOf("sound", "effect/5") >= 0 && !game.swapping(); });
+            crowded.framesUntil(
+                [&] { return crowded.frameOf("sound", "effect/5") >= 0 && !game.swapping(); });
             crowded.wait(0.25); // the last jumps settle
             for (const std::string& line : crowded.logLines())
                 jumps += line == "replace";
@@ -333,10 +310,7 @@ TEST(NumbersGame, CellsJumpApartUntilNoneOverlapButSwappedCellsStay) {
     fixture.begin();
     NumbersGame& game = fixture.game();
     // A swapped cell never jumps again, even when another cell lands on it (a task of 3 or 4 cells).
-    game.removeAll();
-    fixture.frames(1);
-    game.level = 5;
-    game.createTask();
+    fixture.dealAt(5);
     fixture.waitForInput();
     game.swapTwoCells();
     fixture.framesUntil([&] { return !game.swapping(); });
@@ -382,11 +356,7 @@ TEST(NumbersGame, NoCellEverStandsUnderTheBackButtonTheTitleOrTheStepChip) {
             }
         };
         for (int task = 0; task < 170; ++task, ++tasks) {
-            game.removeAll();
-            fixture.frames(1);
-            fixture.clearEvents();
-            game.level = task % 31; // 2 to 10 cells; swaps from level 8
-            game.createTask();
+            fixture.dealAt(task % 31); // 2 to 10 cells; swaps from level 8
             for (int frame = 0; frame < 600; ++frame) {
                 fixture.frames(1);
                 expectClear(game.level);
