@@ -15,7 +15,7 @@ class SceneFixture;
 class SceneList;
 class SpriteView;
 
-namespace Assets::scripts::Fifteen {
+namespace fifteen {
 class FifteenBoard;
 }
 
@@ -36,15 +36,15 @@ SceneList fifteenScenes();
 
 
 /// Taps the tile standing on `cell` (a home cell of the board), once it rests there at full size.
-void touchCell(SceneFixture& fixture, Assets::scripts::Fifteen::FifteenBoard& game, int cell);
+void touchCell(SceneFixture& fixture, fifteen::FifteenBoard& game, int cell);
 
 /// Solves the game's board by touches, leaving the last `keep` moves undone; returns those moves' cells
 /// (the moves made are all the others).
-std::vector<int> solveByTouches(SceneFixture& fixture, Assets::scripts::Fifteen::FifteenBoard& game,
+std::vector<int> solveByTouches(SceneFixture& fixture, fifteen::FifteenBoard& game,
                                 int keep = 0);
 
 /// The arrow ("Up", "Down", "Left", "Right") that slides the tile on `cell` into the gap.
-std::string arrowInto(const Assets::scripts::Fifteen::FifteenBoard& game, int cell);
+std::string arrowInto(const fifteen::FifteenBoard& game, int cell);
 
 /// The games' camera: tagged "MainCamera", at (0, 0, -10), fitted to the design frame.
 void addCamera(Engine& engine);
