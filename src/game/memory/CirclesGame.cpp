@@ -1,4 +1,5 @@
 #include "game/memory/CirclesGame.h"
+#include "game/memory/LeaveByBackKey.h"
 
 #include "engine/Engine.h"
 #include "engine/animation/AnimationController.h"
@@ -119,11 +120,7 @@ void CirclesGame::resetField() {
 
 void CirclesGame::readInput() {
     const InputFrame& input = engine().input();
-    if (input.backDown) {
-        SoundPlayer::playEffect(engine(), SoundPlayer::Effect::backBlip);
-        run_.left(engine());
-        engine().loadScene(scene::MainMenu);
-    }
+    if (input.backDown) leaveByBackKey(engine(), run_);
     if (input.pointerDown) pickItem();
     if (!input.pointerUp || !picked_) return;
     MemoryCell* cell = picked_.get();

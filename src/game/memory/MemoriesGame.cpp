@@ -1,4 +1,5 @@
 #include "game/memory/MemoriesGame.h"
+#include "game/memory/LeaveByBackKey.h"
 
 #include "engine/Engine.h"
 #include "engine/drawing/SpriteView.h"
@@ -32,11 +33,7 @@ void MemoriesGame::update() {
 
 void MemoriesGame::readInput() {
     const InputFrame& input = engine().input();
-    if (input.backDown) {
-        SoundPlayer::playEffect(engine(), SoundPlayer::Effect::backBlip);
-        run_.left(engine());
-        engine().loadScene(scene::MainMenu);
-    }
+    if (input.backDown) leaveByBackKey(engine(), run_);
     if (input.pointerDown) pickItem();
 }
 

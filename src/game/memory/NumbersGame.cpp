@@ -1,4 +1,5 @@
 #include "game/memory/NumbersGame.h"
+#include "game/memory/LeaveByBackKey.h"
 
 #include "engine/drawing/SpriteView.h"
 #include "engine/picking/HitArea.h"
@@ -45,11 +46,7 @@ void NumbersGame::update() {
 
 void NumbersGame::readInput() {
     const InputFrame& input = engine().input();
-    if (input.backDown) {
-        SoundPlayer::playEffect(engine(), SoundPlayer::Effect::backBlip);
-        run_.left(engine());
-        engine().loadScene(scene::MainMenu);
-    }
+    if (input.backDown) leaveByBackKey(engine(), run_);
     // A touch on a screen control (Back) is the control's: it neither opens a cell under it nor starts.
     if (!input.pointerDown || touchOnControl()) return;
     pickItem();

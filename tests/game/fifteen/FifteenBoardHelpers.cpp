@@ -1,6 +1,7 @@
 #include "FifteenBoardHelpers.h"
 
 #include "engine/Engine.h"
+#include "game/scenes/SceneTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteView.h"
@@ -30,6 +31,18 @@ SceneList fifteenScenes() {
     scenes.add({5, {"15"}, buildNumberFifteenScene});
     scenes.add({7, {"Picture"}, buildPictureFifteenScene});
     return scenes;
+}
+
+FifteenScene::FifteenScene(int scene) : SceneFixture(fifteenScenes(), 1) {
+    resetRunState();
+    engine().setClock([] { return 2024; });
+    frames(1);
+    engine().loadScene(scene);
+    frames(2);
+}
+
+FifteenScene::~FifteenScene() {
+    resetRunState();
 }
 
 void touchCell(SceneFixture& fixture, fifteen::FifteenBoard& game, int cell) {

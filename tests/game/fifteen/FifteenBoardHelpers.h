@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "support/SceneFixture.h"
 
 #include <functional>
 #include <string>
@@ -33,6 +34,14 @@ class InFrame final : public Component {
 /// Scene 0: the sound player and a camera; scene 1 ("Main"): an empty menu; 5 and 7: the game's own
 /// fifteen scenes.
 SceneList fifteenScenes();
+
+/// One of the game's own fifteen scenes (5 numbers, 7 picture), entered from the sound player's scene,
+/// with the clock that seeds the shuffle fixed.
+class FifteenScene : public SceneFixture {
+  public:
+    explicit FifteenScene(int scene);
+    ~FifteenScene() override;
+};
 
 
 /// Taps the tile standing on `cell` (a home cell of the board), once it rests there at full size.

@@ -16,16 +16,10 @@ using fifteen::FifteenNumber;
 
 namespace {
 
-/// One of the game's own fifteen scenes (5 numbers, 7 picture), entered from the sound player's scene.
-class FifteenScene : public SceneFixture {
+/// A fifteen scene with the helpers of these tests.
+class FifteenScene : public fifteen_test::FifteenScene {
   public:
-    explicit FifteenScene(int scene) : SceneFixture(fifteen_test::fifteenScenes(), 1) {
-        resetRunState();
-        engine().setClock([] { return 2024; });
-        frames(1);
-        engine().loadScene(scene);
-        frames(2);
-    }
+    using fifteen_test::FifteenScene::FifteenScene;
     FifteenBoard& board() { return *engine().find("Game")->getComponent<FifteenBoard>(); }
     Vec3 gap() { return board().emptyTile->object().position(); }
     /// The tile standing at `at`, if one does.

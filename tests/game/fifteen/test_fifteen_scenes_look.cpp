@@ -20,16 +20,10 @@ using fifteen::PictureGame;
 
 namespace {
 
-class FifteenScene : public SceneFixture {
+/// A fifteen scene with the helpers of these tests.
+class FifteenScene : public fifteen_test::FifteenScene {
   public:
-    explicit FifteenScene(int scene) : SceneFixture(fifteen_test::fifteenScenes(), 1) {
-        resetRunState();
-        engine().setClock([] { return 2024; });
-        frames(1);
-        engine().loadScene(scene);
-        frames(2);
-    }
-    ~FifteenScene() override { resetRunState(); }
+    using fifteen_test::FifteenScene::FifteenScene;
 
     /// The world's draw order: for each item, its image's path ("" for a plain quad or a text), with
     /// " whole" where it shows all of its image rather than a piece.
