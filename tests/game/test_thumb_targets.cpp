@@ -6,7 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "game/common/GameSettings.h"
 #include "game/progress/Progress.h"
-#include "game/rating/CT_RateUs.h"
+#include "game/rating/RateUsWindow.h"
 #include "game/scenes/SceneTable.h"
 #include "support/SceneFixture.h"
 
@@ -123,7 +123,7 @@ TEST(ThumbTargets, EveryControlIsAThumbWideAndTallAndOverlapsNoOther) {
          8},
         {1, "the rate-us window over the menu",
          [](Screens& f) {
-             TamskLibrary::CT_RateUs::Instance->f_ShowRateWin();
+             f.engine().findComponent<rating::RateUsWindow>()->show();
              f.wait(2.0);
          },
          6},

@@ -246,6 +246,7 @@ int run(int argc, char** argv, const SceneSource& source) {
     if (frameStatsFile.is_open()) driver.setFrameStats(&frameStatsFile);
     driver.boot();
     if (!options.date.empty()) driver.engine().record({{"type", "date"}, {"day", options.date}});
+    window.rasteriseAhead(checks.laterSceneImages()); // for a window size whose art was not made at build time
     if (!options.scene.empty() && !requestScene(driver.engine(), options.scene))
         return fail("no scene " + echoed(options.scene) + " in the scene list", 2);
 

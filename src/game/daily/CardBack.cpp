@@ -1,7 +1,7 @@
 #include "game/daily/CardBack.h"
 
 #include "engine/Engine.h"
-#include "game/common/C_Sound.h"
+#include "game/common/SoundPlayer.h"
 
 #include <utility>
 
@@ -9,7 +9,7 @@ namespace daily {
 
 void CardBack::update() {
     if (!engine().input().backDown || !onBack) return;
-    C_Sound::playEffect(C_Sound::Effect::backBlip);
+    SoundPlayer::playEffect(SoundPlayer::Effect::backBlip);
     std::exchange(onBack, {})();
 }
 

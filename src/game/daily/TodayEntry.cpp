@@ -1,8 +1,8 @@
 #include "game/daily/TodayEntry.h"
 
 #include "engine/Engine.h"
-#include "game/common/C_Sound.h"
 #include "game/common/SceneIndex.h"
+#include "game/common/SoundPlayer.h"
 #include "game/daily/TodayRun.h"
 
 namespace daily {
@@ -19,7 +19,7 @@ void TodayEntry::update() {
     if (opening_ || !engine().input().pointerDown) return;
     auto hit = engine().pick(engine().input().pointer, kPickDistance);
     if (!hit || &hit->object() != &object()) return;
-    C_Sound::playEffect(C_Sound::Effect::click);
+    SoundPlayer::playEffect(SoundPlayer::Effect::click);
     opening_ = true;
     startRoutine(open());
 }

@@ -4,7 +4,7 @@
 #include "engine/focus/SpokenName.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
-#include "game/common/C_Sound.h"
+#include "game/common/SoundPlayer.h"
 #include "game/common/Palette.h"
 #include "game/common/SceneIndex.h"
 #include "game/common/TextStyle.h"
@@ -58,7 +58,7 @@ void buildDay(Engine& engine, SceneObject& page, const daily::CalendarDay& day, 
     if (day.score) {
         const std::string said = day.date + ": " + std::to_string(*day.score) + " / 300";
         cell = &addButton(engine, page, day.date, centre, kDaySize, "art/today/day", [&info, said] {
-            C_Sound::playEffect(C_Sound::Effect::tap);
+            SoundPlayer::playEffect(SoundPlayer::Effect::tap);
             info.text = said;
         });
         cell->addComponent<SpokenName>().text = said;
@@ -104,7 +104,7 @@ void buildPage(Engine& engine, SceneObject& page) {
               kChipSize);
     SceneObject& today = addButton(engine, page, "Today", {kPageSize.x * 0.5f, kTodayY}, kTodaySize,
                                    "art/today/button_next", [&engine] {
-                                       C_Sound::playEffect(C_Sound::Effect::tap);
+                                       SoundPlayer::playEffect(SoundPlayer::Effect::tap);
                                        daily::TodayRun::open(engine, scene::Progress, &buildTodayCard);
                                    });
     today.addComponent<SpokenName>().text = "Today's set";
@@ -122,7 +122,7 @@ void buildCalendarPage(Engine& engine, SceneObject& ui, std::vector<SceneObject*
     auto shown = std::make_shared<bool>(false);
     SceneObject& button = addButton(engine, ui, "Calendar", kButtonCentre, kButtonSize, "art/today/button_calendar",
                                     [&page, cards = std::move(cards), shown] {
-                                        C_Sound::playEffect(C_Sound::Effect::tap);
+                                        SoundPlayer::playEffect(SoundPlayer::Effect::tap);
                                         *shown = !*shown;
                                         page.setActive(*shown);
                                         for (SceneObject* card : cards) card->setActive(!*shown);

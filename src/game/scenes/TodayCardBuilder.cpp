@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
-#include "game/common/C_Sound.h"
+#include "game/common/SoundPlayer.h"
 #include "game/common/Palette.h"
 #include "game/common/SceneIndex.h"
 #include "game/common/TextStyle.h"
@@ -100,7 +100,7 @@ void buildTodayCard(Engine& engine, const daily::TodayCard& shown, std::function
     };
     SceneObject& button = addButton(engine, card, "Next", kNextCentre, kNextSize, "art/today/button_next",
                                     [close, next = std::move(next)] {
-                                        C_Sound::playEffect(C_Sound::Effect::tap);
+                                        SoundPlayer::playEffect(SoundPlayer::Effect::tap);
                                         close();
                                         next();
                                     });

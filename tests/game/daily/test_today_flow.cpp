@@ -7,11 +7,11 @@
 #include "engine/ui/TextLabel.h"
 #include "game/common/SceneIndex.h"
 #include "game/daily/DayScore.h"
-#include "game/fifteen/C_Game.h"
+#include "game/fifteen/PictureGame.h"
 #include "game/fifteen/FifteenNumber.h"
-#include "game/pairs/C_GameItem.h"
-#include "game/pairs/C_InitGame.h"
-#include "game/pairs/C_UI.h"
+#include "game/pairs/PairsCard.h"
+#include "game/pairs/PairsDealer.h"
+#include "game/pairs/PairsHud.h"
 #include "game/progress/Progress.h"
 #include "game/scenes/SceneTable.h"
 #include "support/SceneFixture.h"
@@ -19,8 +19,8 @@
 
 #include <gtest/gtest.h>
 
-using Assets::scripts::Fifteen::C_Game;
-using Assets::scripts::Fifteen::FifteenNumber;
+using fifteen::PictureGame;
+using fifteen::FifteenNumber;
 
 namespace {
 
@@ -62,23 +62,23 @@ class TodayFlow : public SceneFixture {
         press("Start");
         auto& game = *engine().find("Game")->getComponent<FifteenNumber>();
         fifteen_test::solveByTouches(*this, game);
-        ASSERT_TRUE(runUntil([&] { return !game._go; }, 2.0)) << "no win";
+        ASSERT_TRUE(runUntil([&] { return !game.acceptsInput; }, 2.0)) << "no win";
     }
     void winPicture() {
         ASSERT_EQ(engine().sceneName(), "Picture");
-        auto& game = *engine().find("Game")->getComponent<C_Game>();
+        auto& game = *engine().find("Game")->getComponent<PictureGame>();
         fifteen_test::solveByTouches(*this, game);
-        ASSERT_TRUE(runUntil([&] { return !game._go; }, 2.0)) << "no win";
+        ASSERT_TRUE(runUntil([&] { return !game.acceptsInput; }, 2.0)) << "no win";
     }
     void clearPairs() {
         ASSERT_EQ(engine().sceneName(), "Para");
         press("Start");
-        ASSERT_TRUE(runUntil([] { return C_UI::Instance->f_IsPlaying(); }, 15.0));
+        ASSERT_TRUE(runUntil([] { return engine().findComponent<PairsHud>()->isPlaying(); }, 15.0));
         wait(1.0);
-        std::vector<CardHandle>& cards = C_InitGame::Instance->ml_GameItems;
+        std::vector<CardHandle>& cards = engine().findComponent<PairsDealer>()->cards;
         for (std::size_t a = 0; a < cards.size(); ++a)
             for (std::size_t b = a + 1; b < cards.size(); ++b)
-                if (cards[a].get() && cards[b].get() && cards[a].get()->m_ID == cards[b].get()->m_ID) {
+                if (cards[a].get() && cards[b].get() && cards[a].get()->pictureId == cards[b].get()->pictureId) {
                     const Vec3 first = cards[a].get()->object().position(), second = cards[b].get()->object().position();
                     tap(first.x, first.y);
                     tap(second.x, second.y);
@@ -113,7 +113,7 @@ TEST(TodayFlow, TheDaysThreeGamesToTheirEndsWithACardAfterEachAndTheDayKept) {
     fixture.frames(2);
 
     // The day's board and speed, held for the round.
-    EXPECT_EQ(C_UI::Instance->m_SliderText->text, "4x4");
+    EXPECT_EQ(engine().findComponent<PairsHud>()->sizeText->text, "4x4");
     auto* slider = fixture.engine().find("SizeSlider")->getComponent<Slider>();
     EXPECT_FALSE(slider->slideTo(0.0f)) << "the board is the day's";
     fixture.clearPairs();
