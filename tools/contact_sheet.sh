@@ -6,7 +6,8 @@
 #
 # The scenes come from src/game/scenes/SceneTable.cpp, so scenes added there appear on their own. By
 # default a scene is shot 1.5 s and 5.5 s after it loads; tools/contact_sheet/NAME.script (NAME the
-# scene's first name) replaces that with its own steps, for scenes whose look needs a touch or two.
+# scene's first name) replaces that with its own steps, for scenes whose look needs a touch or two;
+# NAME.prefs.json and NAME.history.json are put beside the run's preference file, NAME.date sets its day.
 #
 # Needs: a built game (build/brainwheel), xvfb-run, ImageMagick.
 # Usage: tools/contact_sheet.sh [--window WxH] [output.png]
@@ -65,10 +66,13 @@ for entry in "${SCENES[@]}"; do
     [[ $kept == history ]] && target=$WORK/prefs.history.json
     cp "$ROOT/tools/contact_sheet/$name.$kept.json" "$target"
   done
+  # NAME.date: the local date the scene's run plays on (its history's days and today's set read it)
+  dated=()
+  [[ -f $ROOT/tools/contact_sheet/$name.date ]] && dated=(--date "$(cat "$ROOT/tools/contact_sheet/$name.date")")
   echo "contact_sheet: scene $index ($name)"
   # a machine without a sound device warns about it on every run: keep that out of the way unless it fails
   xvfb-run -a -s "-screen 0 1280x1400x24" "$GAME" --window "$WINDOW" --art-cache "$WORK/art" --scene "$index" --script "$script.run" \
-    --prefs "$WORK/prefs.json" >/dev/null 2>"$WORK/stderr" || { cat "$WORK/stderr" >&2; exit 1; }
+    --prefs "$WORK/prefs.json" "${dated[@]}" >/dev/null 2>"$WORK/stderr" || { cat "$WORK/stderr" >&2; exit 1; }
 done
 
 args=()

@@ -8,7 +8,8 @@ each kill the file (or, killed between the two renames of a save, its last good 
 every value written before the last completed save: "counter" at least N, "k<m % 50>" the last m up to the
 counter, "half" = counter / 2, and no file set aside as damaged. Each frame also finishes a round, so the
 history beside it (prefs.history.json, or its last good copy) must hold the rounds 1 .. R in order (the
-last 1,000 of them), R the counter or, killed between the history's save and the preferences', one more.
+last 1,000 of them), R the counter or, killed between the history's save and the preferences', one more;
+every tenth round ends a set of the day, kept right after it in the same save, with that round's points.
 
 Usage: tools/kill_loop.py [--kills N] [--build DIR] [--seed S] [--longest MS]
 """
@@ -23,6 +24,7 @@ import sys
 import tempfile
 import time
 
+ROUNDS_PER_SET = 10  # the probe's every tenth round also ends a set of the day
 
 def expected_values(counter):
     values = {"counter": {"int": counter}}
@@ -69,12 +71,26 @@ def check_history(folder, counter, last_saved):
     with open(path, "rb") as f:
         document = json.loads(f.read().decode("utf-8"))
     assert document.get("version") == 1, "no version 1 in %s" % path
-    results = [r["result"] for r in document["rounds"]]
-    assert all(r["game"] == "Number" for r in document["rounds"]), "a round of another game in %s" % path
+    entries = document["rounds"]
+    rounds = [r for r in entries if r.get("kind") != "set"]
+    results = [r["result"] for r in rounds]
+    assert all(r["game"] == "Number" for r in rounds), "a round of another game in %s" % path
     last = results[-1] if results else 0
     assert counter <= last <= counter + 1, "history ends at round %d, the counter is %d (%s)" % (last, counter, path)
     assert last >= last_saved, "history ends at round %d, but %d had been saved" % (last, last_saved)
-    assert results == list(range(max(1, last - 999), last + 1)), "rounds missing or out of order in %s" % path
+    first = results[0] if results else 1
+    assert results == list(range(first, last + 1)), "rounds missing or out of order in %s" % path
+    assert first == 1 or len(entries) == 1000, "the oldest rounds went before the list was full in %s" % path
+    # A set is kept in the same save as the round that ends it: right after it, with that round's points.
+    for i, entry in enumerate(entries):
+        if entry.get("kind") == "set":
+            before = entries[i - 1] if i > 0 else None
+            assert before is None or before.get("result", 0) % ROUNDS_PER_SET == 0, "a set after round %s" % before
+            step = before["result"] if before else (first - 1)
+            assert entry["points"] == [step % 101], "set %s has points %s" % (step, entry["points"])
+        elif entry["result"] % ROUNDS_PER_SET == 0:
+            following = entries[i + 1] if i + 1 < len(entries) else {}
+            assert following.get("kind") == "set", "round %d ended a set that is not kept (%s)" % (entry["result"], path)
 
 
 def main():

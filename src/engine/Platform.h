@@ -37,8 +37,10 @@ public:
         given.height = static_cast<float>(given.lines) * request.fontPixels;
         return given;
     }
-    /// Today in the player's own time zone, as "YYYY-MM-DD" (the day a finished round is kept under).
+    /// Today in the player's own time zone, as "YYYY-MM-DD" (the day a finished round is kept under);
+    /// `fixedDate` instead when a run chose its day (tests, scripts).
     virtual std::string localDate() const {
+        if (!fixedDate.empty()) return fixedDate;
         const std::time_t now = std::time(nullptr);
         std::tm local{};
         if (!localtime_r(&now, &local)) return "1970-01-01";
@@ -46,4 +48,7 @@ public:
         std::strftime(text, sizeof text, "%Y-%m-%d", &local);
         return text;
     }
+
+    /// The day a run was told to play on ("YYYY-MM-DD"); empty: the real local date.
+    std::string fixedDate;
 };

@@ -107,6 +107,11 @@ TEST(CommandLine, ReadsRunsAndRejectsBadArguments) {
     auto verbose = parse({"--verbose"}, error);
     ASSERT_TRUE(verbose) << error;
     EXPECT_TRUE(verbose->verbose);
+    for (const char* day : {"2027-02-01", "2028-02-29", "1970-01-01"}) {
+        auto dated = parse({"--headless", "--script", "s.txt", "--date", day}, error);
+        ASSERT_TRUE(dated) << day << ": " << error;
+        EXPECT_EQ(dated->date, day);
+    }
     struct Case {
         std::vector<std::string> args;
         const char* error;
@@ -124,6 +129,10 @@ TEST(CommandLine, ReadsRunsAndRejectsBadArguments) {
              {{"--headless", "--script", "s.txt", "--frame-stats", "f.txt"},
               "--frame-stats times a window run: leave out --headless"},
              {{"--seed"}, "--seed needs a value"},
+             {{"--date", "2027-02-29"}, "--date takes a day as YYYY-MM-DD (1970 or later), not \"2027-02-29\""},
+             {{"--date", "2027-2-1"}, "--date takes a day as YYYY-MM-DD (1970 or later), not \"2027-2-1\""},
+             {{"--date", "1969-12-31"}, "--date takes a day as YYYY-MM-DD (1970 or later), not \"1969-12-31\""},
+             {{"--date", "2027-04-31"}, "--date takes a day as YYYY-MM-DD (1970 or later), not \"2027-04-31\""},
              {{"--art-cache", ""}, "--art-cache takes a folder, or off"},
              {{"--fast"}, "unknown argument \"--fast\""},
              {{"--headless", "--monkey", "10000001", "--seed", "1"},

@@ -147,8 +147,8 @@ TEST(KeysPlay, EveryScreensFocusOrderIsItsReadingOrder) {
         std::vector<std::string> order;
     };
     const std::vector<Case> cases = {
-        {1, 9.0, {"WheelStand/Wheel", "WheelStand/Wheel/Arm0/2", "Buttons/leaderbord", "8", "Buttons/site", "42",
-                  "Buttons/rate"}},
+        {1, 9.0, {"WheelStand/Wheel", "WheelStand/Wheel/Arm0/2", "Today", "Buttons/leaderbord", "8", "Buttons/site",
+                  "42", "Buttons/rate"}},
         {2, 1.0, {"UI/Back", "UI/SettingsPanel/SizeSlider", "UI/SettingsPanel/Speed1", "UI/SettingsPanel/Speed2",
                   "UI/SettingsPanel/Speed3", "UI/SettingsPanel/Start"}},
         {3, 1.0, {"UI/Back", "UI/Start"}},
@@ -157,7 +157,7 @@ TEST(KeysPlay, EveryScreensFocusOrderIsItsReadingOrder) {
         {6, 1.0, {"UI/Back", "Block"}},
         {8, 1.0, {"UI/Back", "UI/Button1", "UI/Button2", "UI/Button3", "UI/Button4", "UI/Button5", "UI/OtherGames",
                   "UI/Rate"}},
-        {9, 1.0, {"UI/Back"}},
+        {9, 1.0, {"UI/Back", "UI/Calendar"}},
     };
     for (const Case& c : cases) {
         KeyGame game;
@@ -175,7 +175,7 @@ TEST(KeysPlay, TheMenuSaysWhatTheFocusIsOn) {
     game.tabOrder();
     const auto& said = game.platform().announced;
     EXPECT_EQ(std::vector<std::string>(said.begin(), said.end()),
-              (std::vector<std::string>{"Turn the wheel", "Pairs", "Records", "All games", "Our website",
+              (std::vector<std::string>{"Pairs", "Today's set", "Records", "All games", "Our website",
                                         "More games", "Rate the game", "Turn the wheel"}));
 }
 

@@ -5,6 +5,7 @@
 #include "support/TestGameSettings.h"
 #include "engine/ui/Slider.h"
 #include "game/common/GameSettings.h"
+#include "game/progress/Progress.h"
 #include "game/rating/RateUsWindow.h"
 #include "game/scenes/SceneTable.h"
 #include "support/SceneFixture.h"
@@ -164,6 +165,26 @@ TEST(ThumbTargets, EveryControlIsAThumbWideAndTallAndOverlapsNoOther) {
         {7, "the picture puzzle", {}, 16},
         {8, "the button menu and its rating popup", {}, 10},
         {9, "the progress screen", {}, 1},
+        {9, "the progress screen's calendar, a day's set done, then its card",
+         [](Screens& f) {
+             f.platform().today = "2027-02-01";
+             progress::setFinished(f.engine(), {"2027-01-31", {"15", "Para", "circle"}, {90, 40, 70}});
+             f.open(9);
+             f.press("Calendar");
+             f.wait(0.5);
+         },
+         4},
+        {9, "the progress screen, today's set done, its card",
+         [](Screens& f) {
+             f.platform().today = "2027-02-01";
+             progress::setFinished(f.engine(), {"2027-02-01", {"15", "Para", "circle"}, {90, 40, 70}});
+             f.open(9);
+             f.press("Calendar");
+             f.wait(0.5);
+             f.press("UI/Weeks/Today");
+             f.wait(0.5);
+         },
+         1},
     };
     for (const Case& c : cases) {
         Screens fixture;

@@ -54,11 +54,13 @@ private:
 class Idle final : public Component {};
 
 /// Each frame stores "counter" = n and "k<n % 50>" = n and "half" = n / 2, going on from the stored counter,
-/// and finishes a numbers round of step n (so the history gains round n and "NumbersBest" = n).
+/// and finishes a numbers round of step n (so the history gains round n and "NumbersBest" = n); every
+/// tenth round also finishes a set of the day, whose points are the round's step % 101.
 /// Once a frame's saves are done (nothing is pending at the next update) it says "saved n" on stderr, at
 /// once and unbuffered, so a killer knows which values and rounds must be in the files.
 class StoreProbe final : public Component {
 public:
+    static constexpr int kRoundsPerSet = 10;
     void update() override {
         Preferences& prefs = engine().prefs();
         const int n = prefs.getInt("counter", 0);
@@ -74,9 +76,12 @@ public:
         prefs.setFloat("half", static_cast<float>(n + 1) * 0.5f);
         // A kill between the history's save and the preferences' leaves the history one round ahead.
         const auto& rounds = progress::history(engine()).rounds();
-        if (rounds.empty() || rounds.back().result < n + 1)
+        if (rounds.empty() || rounds.back().result < n + 1) {
             progress::roundFinished(engine(), progress::Game::Numbers, n + 1);
-        else
+            // Every tenth round also ends a set of the day, kept in the same frame as a set's last game.
+            if ((n + 1) % kRoundsPerSet == 0)
+                progress::setFinished(engine(), {"2027-02-01", {"Number"}, {(n + 1) % 101}});
+        } else
             progress::stepReached(engine(), progress::Game::Numbers, n + 1);
     }
 };

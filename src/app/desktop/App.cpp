@@ -142,6 +142,7 @@ int run(int argc, char** argv, const SceneSource& source) {
         platform = opened.platform;
         audio = opened.audio;
     }
+    platform->fixedDate = options.date; // records, the history and today's set read this day
     const bool windowed = opened.window != nullptr;
     Window& window = windowed ? *opened.window : headlessWindow;
 
@@ -244,6 +245,7 @@ int run(int argc, char** argv, const SceneSource& source) {
     FrameDriver driver(window, makeEngine, trace);
     if (frameStatsFile.is_open()) driver.setFrameStats(&frameStatsFile);
     driver.boot();
+    if (!options.date.empty()) driver.engine().record({{"type", "date"}, {"day", options.date}});
     window.rasteriseAhead(checks.laterSceneImages()); // for a window size whose art was not made at build time
     if (!options.scene.empty() && !requestScene(driver.engine(), options.scene))
         return fail("no scene " + echoed(options.scene) + " in the scene list", 2);

@@ -19,6 +19,18 @@ bool parseWhole(std::string_view text, long long& out) {
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
+/// A calendar date written "YYYY-MM-DD" (a day that the month has).
+bool isCalendarDate(const std::string& text) {
+    long long year = 0, month = 0, day = 0;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !parseWhole(text.substr(0, 4), year) ||
+        !parseWhole(text.substr(5, 2), month) || !parseWhole(text.substr(8, 2), day))
+        return false;
+    if (year < 1970 || month < 1 || month > 12 || day < 1) return false;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
 } // namespace
 
 std::string usageText() {
@@ -26,7 +38,7 @@ std::string usageText() {
            "  brainwheel [--window WxH] [--renderer gpu|software] [--verbose]      play in a window\n"
            "             [--frame-stats FILE] [--art-cache DIR|off]\n"
            "  brainwheel [--headless] --script FILE [--trace FILE] [--dt S] [--seed N] [--prefs FILE]\n"
-           "             [--lang CODE] [--scene N|NAME] [--settings FILE]\n"
+           "             [--lang CODE] [--scene N|NAME] [--settings FILE] [--date YYYY-MM-DD]\n"
            "  brainwheel --headless --monkey EVENTS --seed N [--trace FILE] [--prefs FILE] [--scene N|NAME]\n"
            "  brainwheel --help | --version\n";
 }
@@ -106,6 +118,12 @@ std::optional<Options> parseCommandLine(int argc, char** argv, std::string& erro
             if (!value(options.scene)) return std::nullopt;
         } else if (arg == "--settings") {
             if (!value(options.settings)) return std::nullopt;
+        } else if (arg == "--date") {
+            if (!value(options.date)) return std::nullopt;
+            if (!isCalendarDate(options.date)) {
+                error = "--date takes a day as YYYY-MM-DD (1970 or later), not " + echoed(options.date);
+                return std::nullopt;
+            }
         } else if (arg == "--monkey") {
             if (!value(text)) return std::nullopt;
             long long events = 0;

@@ -23,6 +23,7 @@ struct Options {
     std::string lang;
     std::string scene;     ///< index or name, loaded at the end of the first frame
     std::string settings;
+    std::string date;      ///< "YYYY-MM-DD": the local date the run plays on
     std::optional<long long> monkeyEvents;
 };
 

@@ -84,6 +84,10 @@ std::optional<Round> readRound(const json& entry) {
         if (!left->is_boolean()) return std::nullopt;
         round.left = left->get<bool>();
     }
+    if (auto today = entry.find("today"); today != entry.end()) {
+        if (!today->is_boolean()) return std::nullopt;
+        round.today = today->get<bool>();
+    }
     return round;
 }
 
@@ -96,6 +100,7 @@ json roundJson(const Round& round) {
     if (round.speed > 0) entry["speed"] = static_cast<double>(round.speed);
     if (!round.won) entry["won"] = false;
     if (round.left) entry["left"] = true;
+    if (round.today) entry["today"] = true;
     return entry;
 }
 
@@ -103,7 +108,9 @@ std::string compact(const json& value) { return value.dump(-1, ' ', false, json:
 
 } // namespace
 
-void History::add(Round round) { addEntry({std::move(round), {}}); }
+void History::add(Round round) { addEntry({std::move(round), {}, {}}); }
+
+void History::addSet(SetRound set) { addEntry({{}, compact(setRoundJson(set)), std::move(set)}); }
 
 void History::addEntry(Entry entry) {
     entries_.push_back(std::move(entry));
@@ -115,6 +122,13 @@ std::vector<Round> History::rounds() const {
     read.reserve(entries_.size());
     for (const Entry& entry : entries_)
         if (entry.round) read.push_back(*entry.round);
+    return read;
+}
+
+std::vector<SetRound> History::sets() const {
+    std::vector<SetRound> read;
+    for (const Entry& entry : entries_)
+        if (entry.set) read.push_back(*entry.set);
     return read;
 }
 
@@ -156,8 +170,9 @@ std::optional<std::string> History::decode(const std::string& text, History& his
     History read;
     for (const json& entry : *rounds) {
         std::optional<Round> round = readRound(entry);
-        if (!round) ++unread;
-        read.addEntry({std::move(round), compact(entry)});
+        std::optional<SetRound> set = round ? std::nullopt : readSetRound(entry);
+        if (!round && !set) ++unread;
+        read.addEntry({std::move(round), compact(entry), std::move(set)});
     }
     json others = json::object();
     for (auto member = document.begin(); member != document.end(); ++member)

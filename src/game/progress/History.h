@@ -7,11 +7,14 @@
 //   ]}
 // "game" is the game's scene name, "day" the player's local date, "result" whole seconds or the step a
 // run reached; "size", "speed" and "won" only where a game has them (pairs); "left": true on a memory
-// game's run that the player left before a wrong answer ended it. A text that is not this shape, or that
+// game's run that the player left before a wrong answer ended it; "today": true on a round played in the
+// day's set. A finished set of the day is a round of its own kind (SetRound.h). A text that is not this shape, or that
 // nests deeper than any version's rounds should, is damaged. A round this version cannot read (a newer
 // version's game or field values) is kept as it stands, in its place, and written back; other members of
 // the document are kept too. Only the rounds read are shown.
 #pragma once
+
+#include "game/progress/SetRound.h"
 
 #include <cstddef>
 #include <deque>
@@ -29,6 +32,7 @@ struct Round {
     float speed = 0;  ///< the speed chosen, where the game has one; 0: none
     bool won = true;  ///< false for a pairs round whose time ran out
     bool left = false; ///< a memory game's run left by the player at the step it had reached
+    bool today = false; ///< played in the day's set
 
     bool operator==(const Round&) const = default;
 };
@@ -39,8 +43,12 @@ public:
 
     /// Adds a finished round; past kMostRounds the oldest entry goes, read or kept.
     void add(Round round);
+    /// Adds a finished set of the day, bounded with the rounds.
+    void addSet(SetRound set);
     /// The rounds this version reads, oldest first.
     std::vector<Round> rounds() const;
+    /// The finished sets of the day, oldest first.
+    std::vector<SetRound> sets() const;
     /// The last `count` rounds of `game` (a scene name), oldest first.
     std::vector<Round> lastOf(const std::string& game, std::size_t count) const;
 
@@ -51,10 +59,11 @@ public:
 
 private:
     /// A round, and for one from the stored text that text as it stood (written back unchanged, so a
-    /// newer version's fields survive); `round` is empty when this version cannot read it.
+    /// newer version's fields survive); `round` and `set` are empty when this version cannot read it.
     struct Entry {
         std::optional<Round> round;
         std::string stored;
+        std::optional<SetRound> set; ///< a finished set instead of a round
     };
     void addEntry(Entry entry);
 

@@ -1,6 +1,7 @@
 #include "game/progress/Progress.h"
 
 #include "engine/Engine.h"
+#include "game/daily/TodayRun.h"
 #include "game/progress/Records.h"
 
 #include <nlohmann/json.hpp>
@@ -40,14 +41,25 @@ void roundFinished(Engine& engine, const Finished& finished) {
     const GameInfo& about = info(finished.game);
     Round round{about.scene,    engine.platform().localDate(), finished.result, finished.size,
                 finished.speed, finished.won,                  finished.left};
+    daily::TodayRun* set = daily::TodayRun::running(engine);
+    round.today = set && set->takes(finished.game, finished.left);
     nlohmann::ordered_json event{{"type", "round"}, {"game", round.game}, {"result", round.result}};
     if (!round.size.empty()) event["size"] = round.size;
     if (!round.won) event["won"] = false;
     if (round.left) event["left"] = true;
-    kept.history.add(std::move(round));
+    if (round.today) event["today"] = true;
+    kept.history.add(round);
     engine.historyStore().write(kept.history.encode());
     engine.record(std::move(event));
     if (finished.won) keepRecord(engine.prefs(), finished.game, finished.result, finished.size);
+    if (round.today) set->gameEnded(round);
+}
+
+void setFinished(Engine& engine, const SetRound& set) {
+    Loaded& kept = loaded(engine);
+    kept.history.addSet(set);
+    engine.historyStore().write(kept.history.encode());
+    engine.record({{"type", "set"}, {"day", set.day}, {"games", set.games}, {"points", set.points}});
 }
 
 void roundFinished(Engine& engine, Game game, int result) {

@@ -26,6 +26,8 @@ void roundFinished(Engine& engine, Game game, int result);
 /// A memory game's run has reached `step`: the record keeps it at once (see MemoryRun for the run's
 /// round in the history).
 void stepReached(Engine& engine, Game game, int step);
+/// A set of the day is done: it goes into the history as a round of its own kind.
+void setFinished(Engine& engine, const SetRound& set);
 /// The stored history, read from the engine's history store on first use.
 const History& history(Engine& engine);
 

@@ -21,6 +21,7 @@
 #include "game/scenes/MainCameraBuilder.h"
 #include "game/scenes/PressableButton.h"
 #include "game/scenes/ScreenUi.h"
+#include "game/scenes/TodayEntryBuilder.h"
 
 #include <array>
 #include <cmath>
@@ -321,6 +322,7 @@ void buildMainMenuScene(Engine& engine, const GameSettings& settings) {
     buildEntry(engine, kPromoEntry, "art/menu/entry_more_games", "More games", {-2.6f, -5.3f, 0.0f});
 
     buildLeaderPanel(engine, menu);
+    buildMenuTodayEntry(engine, buttons, menu.leaderPanelArea);
 
     menu.openingParts = {&mascot,   &stand,    &ornamentLeft, &ornamentRight, &background, &barRight, &barLeft,
                     &subtitle, &buttons,  &halo,         &title,         &hint,       &wheel};

@@ -6,6 +6,7 @@
 #include "game/progress/Days.h"
 #include "game/progress/Progress.h"
 #include "game/progress/ProgressScreen.h"
+#include "game/scenes/CalendarView.h"
 #include "game/scenes/MainCameraBuilder.h"
 #include "game/scenes/ProgressCard.h"
 #include "game/scenes/ScreenUi.h"
@@ -56,8 +57,11 @@ void buildProgressScene(Engine& engine) {
                    TextFit::Shrink, chipText);
 
     float top = kFirstCardTop;
+    std::vector<SceneObject*> cards;
     for (const progress::GameInfo& game : progress::games()) {
         buildProgressCard(engine, ui, game, top);
+        cards.push_back(ui.findChild(game.scene));
         top += kCardPitch;
     }
+    buildCalendarPage(engine, ui, std::move(cards));
 }
