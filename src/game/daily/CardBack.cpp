@@ -9,7 +9,7 @@ namespace daily {
 
 void CardBack::update() {
     if (!engine().input().backDown || !onBack) return;
-    SoundPlayer::playEffect(SoundPlayer::Effect::backBlip);
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::backBlip);
     std::exchange(onBack, {})();
 }
 

@@ -19,7 +19,7 @@ void TodayEntry::update() {
     if (opening_ || !engine().input().pointerDown) return;
     auto hit = engine().pick(engine().input().pointer, kPickDistance);
     if (!hit || &hit->object() != &object()) return;
-    SoundPlayer::playEffect(SoundPlayer::Effect::click);
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::click);
     opening_ = true;
     startRoutine(open());
 }

@@ -57,8 +57,8 @@ void buildDay(Engine& engine, SceneObject& page, const daily::CalendarDay& day, 
     SceneObject* cell = nullptr;
     if (day.score) {
         const std::string said = day.date + ": " + std::to_string(*day.score) + " / 300";
-        cell = &addButton(engine, page, day.date, centre, kDaySize, "art/today/day", [&info, said] {
-            SoundPlayer::playEffect(SoundPlayer::Effect::tap);
+        cell = &addButton(engine, page, day.date, centre, kDaySize, "art/today/day", [&engine, &info, said] {
+            SoundPlayer::playEffect(engine, SoundPlayer::Effect::tap);
             info.text = said;
         });
         cell->addComponent<SpokenName>().text = said;
@@ -104,7 +104,7 @@ void buildPage(Engine& engine, SceneObject& page) {
               kChipSize);
     SceneObject& today = addButton(engine, page, "Today", {kPageSize.x * 0.5f, kTodayY}, kTodaySize,
                                    "art/today/button_next", [&engine] {
-                                       SoundPlayer::playEffect(SoundPlayer::Effect::tap);
+                                       SoundPlayer::playEffect(engine, SoundPlayer::Effect::tap);
                                        daily::TodayRun::open(engine, scene::Progress, &buildTodayCard);
                                    });
     today.addComponent<SpokenName>().text = "Today's set";
@@ -121,8 +121,8 @@ void buildCalendarPage(Engine& engine, SceneObject& ui, std::vector<SceneObject*
     page.setActive(false);
     auto shown = std::make_shared<bool>(false);
     SceneObject& button = addButton(engine, ui, "Calendar", kButtonCentre, kButtonSize, "art/today/button_calendar",
-                                    [&page, cards = std::move(cards), shown] {
-                                        SoundPlayer::playEffect(SoundPlayer::Effect::tap);
+                                    [&engine, &page, cards = std::move(cards), shown] {
+                                        SoundPlayer::playEffect(engine, SoundPlayer::Effect::tap);
                                         *shown = !*shown;
                                         page.setActive(*shown);
                                         for (SceneObject* card : cards) card->setActive(!*shown);

@@ -99,8 +99,8 @@ void buildTodayCard(Engine& engine, const daily::TodayCard& shown, std::function
         root.destroy();
     };
     SceneObject& button = addButton(engine, card, "Next", kNextCentre, kNextSize, "art/today/button_next",
-                                    [close, next = std::move(next)] {
-                                        SoundPlayer::playEffect(SoundPlayer::Effect::tap);
+                                    [&engine, close, next = std::move(next)] {
+                                        SoundPlayer::playEffect(engine, SoundPlayer::Effect::tap);
                                         close();
                                         next();
                                     });

@@ -73,7 +73,7 @@ class TodayFlow : public SceneFixture {
     void clearPairs() {
         ASSERT_EQ(engine().sceneName(), "Para");
         press("Start");
-        ASSERT_TRUE(runUntil([] { return engine().findComponent<PairsHud>()->isPlaying(); }, 15.0));
+        ASSERT_TRUE(runUntil([&] { return engine().findComponent<PairsHud>()->isPlaying(); }, 15.0));
         wait(1.0);
         std::vector<CardHandle>& cards = engine().findComponent<PairsDealer>()->cards;
         for (std::size_t a = 0; a < cards.size(); ++a)
@@ -113,7 +113,7 @@ TEST(TodayFlow, TheDaysThreeGamesToTheirEndsWithACardAfterEachAndTheDayKept) {
     fixture.frames(2);
 
     // The day's board and speed, held for the round.
-    EXPECT_EQ(engine().findComponent<PairsHud>()->sizeText->text, "4x4");
+    EXPECT_EQ(fixture.engine().findComponent<PairsHud>()->sizeText->text, "4x4");
     auto* slider = fixture.engine().find("SizeSlider")->getComponent<Slider>();
     EXPECT_FALSE(slider->slideTo(0.0f)) << "the board is the day's";
     fixture.clearPairs();
