@@ -1,8 +1,10 @@
 #include "app/web/WebGame.h"
 
+#include "engine/text/Translator.h"
 #include "game/common/StoredValues.h"
 #include "game/scenes/SceneTable.h"
 #include "platform/web/WebDocumentStore.h"
+#include "platform/common/LanguageCode.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebPreferenceStore.h"
 
@@ -53,7 +55,8 @@ bool WebGame::start(std::string& error) {
     // the page shows sooner and its animation frames stay short.
     unchecked_ = scenes.entries();
     if (!canvas_.open(error)) return false;
-    config_.language = browserLanguageCode();
+    config_.language = preferredLanguage(
+        browserLanguages(), [](const std::string& code) { return Translator::hasCatalogue(code, kAssets); });
     config_.appIdentifier = settings_.appStoreId;
     config_.seed = static_cast<std::uint64_t>(wallClockMilliseconds());
     config_.clock = wallClockMilliseconds;

@@ -69,7 +69,7 @@ void FifteenNumber::f_Time() {
         m_time = 0.0f; // the part beyond the second is dropped
         m_time1 += 1.0f;
     }
-    if (time) time->text = "TIME :" + formatFloat(m_time1);
+    if (time) time->text = engine().tr("TIME :") + formatFloat(m_time1);
 }
 
 void FifteenNumber::f_Escape() {
@@ -106,8 +106,9 @@ void FifteenNumber::f_SetLastTime() {
     show(winTextTimeCount, true);
     show(winTextLastTimeCount, true);
     const int stored = f_GetKey(engine().prefs(), kTimeKey);
-    if (winTextTimeCount) winTextTimeCount->text = "YOU TIME IS : " + formatFloat(m_time1);
-    if (winTextLastTimeCount) winTextLastTimeCount->text = "YOU LAST TIME IS : " + std::to_string(stored);
+    // TRANSLATORS: the English keeps its old wording ("YOU TIME"); write "your time" rightly in yours.
+    if (winTextTimeCount) winTextTimeCount->text = engine().tr("YOU TIME IS : ") + formatFloat(m_time1);
+    if (winTextLastTimeCount) winTextLastTimeCount->text = engine().tr("YOU LAST TIME IS : ") + std::to_string(stored);
     // The key keeps the longest finishing time.
     if (m_time1 > static_cast<float>(stored)) engine().prefs().setInt(kTimeKey, static_cast<int>(m_time1));
 }

@@ -241,7 +241,7 @@ void C_Game3::f_GetItem() {
 
 void C_Game3::f_StartGame() {
     if (!m_Count) return;
-    m_Count->text = "Curent Step :" + std::to_string(m_Step);
+    m_Count->text = engine().tr("Curent Step :") + std::to_string(m_Step);
     engine().platform().announce(m_Count->text); // where the last round left the player
 }
 

@@ -192,6 +192,6 @@ void C_Game4::f_ShowAll() {
 
 void C_Game4::f_SetText() {
     if (!m_StepText) return;
-    m_StepText->text = "Step : " + std::to_string(m_Step);
+    m_StepText->text = engine().tr("Step : ") + std::to_string(m_Step);
     engine().platform().announce(m_StepText->text); // where the last round left the player
 }

@@ -60,7 +60,8 @@ void C_MainGame2::f_StartGame() {
     if (m_Step == 1 && recordBadge) recordBadge->roundBegins(progress::Game::Memories); // a new run
     C_Sound::playEffect(C_Sound::Effect::taskStart, kSoft);
     if (m_TextStart) {
-        m_TextStart->text = "Curent Step :" + std::to_string(m_Step);
+        // TRANSLATORS: the English chip keeps its old spelling; write it rightly in yours.
+        m_TextStart->text = engine().tr("Curent Step :") + std::to_string(m_Step);
         engine().platform().announce(m_TextStart->text); // where the last round left the player
     }
     f_GenerateTaskID();

@@ -7,6 +7,7 @@
 #include "game/common/C_Sound.h"
 #include "game/menu/C_ButtonType.h"
 #include "game/menu/C_Circle.h"
+#include "game/menu/LanguageChooser.h"
 #include "game/rating/CT_RateUs.h"
 
 #include <charconv>
@@ -106,6 +107,7 @@ void C_StartMain::f_Click() {
 void C_StartMain::f_Back() {
     // What is open over the menu closes first, the topmost first; the game ends only from the bare menu.
     if (TamskLibrary::CT_RateUs::Instance && TamskLibrary::CT_RateUs::Instance->f_Back()) return;
+    if (languageChooser && languageChooser->close()) return;
     if (isLeaderBoardPanelActive) {
         f_ButtonsClick(C_Enums::ButtonType::leaderbord); // as a second press on the trophy
         return;

@@ -15,6 +15,7 @@
 #include <vector>
 
 class C_Circle;
+class LanguageChooser;
 class WorldText;
 
 class C_StartMain final : public Component, public AnimationEventReceiver {
@@ -36,6 +37,8 @@ public:
     /// The leader panel's own area: while the panel is out (from the first frame of its fade-in to the
     /// first of its fade-out) it takes every press on the panel, so nothing behind it is pressed.
     BoxHitArea* leaderPanelArea = nullptr;
+    /// The language list over the menu; the back key closes it first.
+    LanguageChooser* languageChooser = nullptr;
 
     // Store links, settings of the app.
     std::string m_PromoLink; ///< the cross-promoted app's page (game entry 42)

@@ -128,7 +128,8 @@ void C_UI::f_CalculateReward() {
 
 void C_UI::f_ShowReward() {
     if (!Points || !C_GameControl1::Instanse) return;
-    Points->text = "You Points : " + formatFloat(C_GameControl1::Instanse->allPoints);
+    // TRANSLATORS: the pairs total; the English keeps its old wording ("You Points").
+    Points->text = engine().tr("You Points : ") + formatFloat(C_GameControl1::Instanse->allPoints);
     engine().platform().announce(Points->text); // the round's result
 }
 

@@ -1,5 +1,7 @@
 #include "game/progress/Chart.h"
 
+#include "engine/text/MessageCatalogue.h"
+
 #include <algorithm>
 
 namespace progress {
@@ -18,7 +20,7 @@ Chart chartOf(const History& history, const GameInfo& game) {
 }
 
 std::string chartCaption(const GameInfo& game) {
-    return game.measure == Measure::Seconds ? "Lower is better" : "Higher is better";
+    return game.measure == Measure::Seconds ? translatable("Lower is better") : translatable("Higher is better");
 }
 
 } // namespace progress

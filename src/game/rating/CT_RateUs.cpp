@@ -62,7 +62,7 @@ void CT_RateUs::f_Init(Enums::Local local) {
 
 void CT_RateUs::f_Init() { f_Init(f_GetLang(engine())); }
 
-Enums::Local CT_RateUs::f_GetLang(Engine& engine) { return f_GetLang(engine.config().language); }
+Enums::Local CT_RateUs::f_GetLang(Engine& engine) { return f_GetLang(engine.language()); }
 
 Enums::Local CT_RateUs::f_GetLang(const std::string& languageCode) {
     switch (systemLanguageOf(languageCode)) {

@@ -82,7 +82,7 @@ void PopupManager::SetIntPlPrefs(Engine& engine, const std::string& k_key, int v
     engine.prefs().setInt(k_key, value);
 }
 
-Lang PopupManager::GetSystemLanguage() const { return GetSystemLanguage(engine().config().language); }
+Lang PopupManager::GetSystemLanguage() const { return GetSystemLanguage(engine().language()); }
 
 Lang PopupManager::GetSystemLanguage(const std::string& languageCode) {
     switch (systemLanguageOf(languageCode)) {

@@ -35,7 +35,7 @@ void buildButtons(Engine& engine, SceneObject& ui, MainMenu_new& menu) {
     SceneObject& title = engine.createObject("Title", &ui);
     placeCentred(title, {0.0f, kTopLine}, {520.0f, 100.0f});
     auto& heading = title.addComponent<TextLabel>();
-    heading.text = "ALL GAMES";
+    heading.text = engine.tr("ALL GAMES");
     heading.fontSize = 62.0f;
     heading.wrap = false;
     TextStyle::apply(heading);

@@ -17,6 +17,7 @@
 #include "game/progress/Progress.h"
 #include "game/progress/ProgressEntry.h"
 #include "game/progress/Records.h"
+#include "game/scenes/LanguagePanel.h"
 #include "game/scenes/MainCameraBuilder.h"
 #include "game/scenes/PressableButton.h"
 #include "game/scenes/ScreenUi.h"
@@ -181,7 +182,7 @@ void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
     progress::history(engine); // read now, so a damaged history is set aside as the menu opens
     std::vector<std::string> records;
     for (const progress::GameInfo& game : progress::games())
-        records.push_back(progress::recordLine(engine.prefs(), game.game));
+        records.push_back(progress::recordLine(engine.prefs(), game.game, engine.texts()));
 
     // The title at the card's top, the records in even steps below it and the entry on its pill under
     // them, the block centred in the card's inner rim (whose middle stands 0.17 above the bubble's,
@@ -191,10 +192,10 @@ void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
         std::string text;
         float fontPixels;
     };
-    std::vector<Line> lines{{"Record0", "MY RECORDS", 42.0f}};
+    std::vector<Line> lines{{"Record0", engine.tr("MY RECORDS"), 42.0f}};
     for (const std::string& record : records)
         lines.push_back({"Record" + std::to_string(lines.size()), record, 36.0f});
-    lines.push_back({"Progress", "MY PROGRESS", 38.0f});
+    lines.push_back({"Progress", engine.tr("MY PROGRESS"), 38.0f});
     constexpr float kCardMiddle = 0.17f, kTitleGap = 0.45f, kLineGap = 0.37f, kEntryGap = 0.62f;
     const float height = kTitleGap + kLineGap * static_cast<float>(records.size() - 1) + kEntryGap;
     float y = kCardMiddle + height * 0.5f;
@@ -291,10 +292,13 @@ void buildMainMenuScene(Engine& engine, const GameSettings& settings) {
     addSprite(engine, hint, "art/menu/hint", 8).color = kHidden;
 
     // Far enough from the left edge for the wider caption to keep the screen's margin.
-    buildEntry(engine, scene::ButtonMenu, "art/menu/entry_all_games", "All games", {-2.6f, -3.65f, 0.0f});
-    buildEntry(engine, kPromoEntry, "art/menu/entry_more_games", "More games", {-2.6f, -5.3f, 0.0f});
+    buildEntry(engine, scene::ButtonMenu, "art/menu/entry_all_games", engine.tr("All games"), {-2.6f, -3.65f, 0.0f});
+    buildEntry(engine, kPromoEntry, "art/menu/entry_more_games", engine.tr("More games"), {-2.6f, -5.3f, 0.0f});
 
     buildLeaderPanel(engine, menu);
+    LanguageChooser& languages = buildLanguagePanel(engine);
+    buildLanguageButton(engine, buttons, 2.5f, languages); // above the trophy, beside the records
+    menu.languageChooser = &languages;
 
     menu.ml_Menu = {&mascot,   &stand,    &ornamentLeft, &ornamentRight, &background, &barRight, &barLeft,
                     &subtitle, &buttons,  &halo,         &title,         &hint,       &wheel};

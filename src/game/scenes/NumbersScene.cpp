@@ -72,7 +72,7 @@ void buildNumbersScene(Engine& engine) {
     engine.assets().image("art/memory/number_cover");
     engine.assets().image("art/memory/number_cell");
 
-    SceneObject& ui = buildFrame(engine, "NUMBERS");
+    SceneObject& ui = buildFrame(engine, engine.tr("NUMBERS"));
 
     SceneObject& gameObject = engine.createObject("Game");
     C_Game3& game = gameObject.addComponent<C_Game3>();
@@ -80,8 +80,8 @@ void buildNumbersScene(Engine& engine) {
     game.m_Block = addBlock(engine, kFieldCentre, kFieldSize, true).getComponent<BoxHitArea>();
 
     game.m_TextStart = &addLabel(engine, ui, "Info", kHintCentre, {740.0f, 160.0f}, "",
-                                 "Touch the screen to begin!\nOpen the numbers, smallest first.", 42.0f);
-    game.m_Count = &addStepChip(engine, ui, "Curent Step :0");
+                                 engine.tr("Touch the screen to begin!\nOpen the numbers, smallest first."), 42.0f);
+    game.m_Count = &addStepChip(engine, ui, engine.tr("Curent Step :") + "0");
     game.recordBadge = &addRecordBadge(engine, ui, kRecordCentre);
     game.m_Count->object().setActive(false);
     SceneObject& back = addBack(engine, ui, [&game] { game.Back(); });

@@ -1,6 +1,7 @@
 #include "game/scenes/ProgressScene.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextLabel.h"
@@ -67,18 +68,17 @@ TextLabel& addText(Engine& engine, SceneObject& parent, const std::string& name,
     return label;
 }
 
-std::string capitalised(std::string text) {
-    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    return text;
-}
-
 std::string upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 
-std::string daysText(int days, const char* what) {
-    return std::to_string(days) + (days == 1 ? " DAY " : " DAYS ") + what;
+std::string daysInARowText(const Engine& engine, int days) {
+    return engine.trn("%d DAY IN A ROW", "%d DAYS IN A ROW", days);
+}
+
+std::string daysInAllText(const Engine& engine, int days) {
+    return engine.trn("%d DAY IN ALL", "%d DAYS IN ALL", days);
 }
 
 /// The chart's bars in the well: each an Ink quad with the game's colour inset by the outline.
@@ -113,27 +113,28 @@ void buildCard(Engine& engine, SceneObject& canvas, const progress::GameInfo& ga
     const progress::Chart chart = progress::chartOf(progress::history(engine), game);
     // Pairs: the total beside the title, the best board's time as the record.
     const bool pairs = game.game == progress::Game::Pairs;
-    const std::string record = pairs ? progress::pairsBestWords(prefs) : progress::recordWords(prefs, game.game);
+    const std::string record = pairs ? progress::pairsBestWords(prefs, engine.texts())
+                                    : progress::recordWords(prefs, game.game, engine.texts());
     const float textCentre = kTextLeft + kTextWidth * 0.5f;
     auto left = [](TextLabel& label) {
         label.horizontal = HorizontalAlign::Left;
         return &label;
     };
-    left(addText(engine, card, "Title", {textCentre, 40.0f}, {kTextWidth, 40.0f}, upper(game.title), kNamePixels,
+    left(addText(engine, card, "Title", {textCentre, 40.0f}, {kTextWidth, 40.0f}, engine.tr(upper(game.title)), kNamePixels,
                  game.colour, true));
     if (pairs)
-        addText(engine, card, "Points", {textCentre, 40.0f}, {kTextWidth, 40.0f}, progress::pairsPointsWords(prefs),
+        addText(engine, card, "Points", {textCentre, 40.0f}, {kTextWidth, 40.0f}, progress::pairsPointsWords(prefs, engine.texts()),
                 kSmallPixels, kRecordColour, true)
             .horizontal = HorizontalAlign::Right;
     left(addText(engine, card, "Record", {textCentre, 74.0f}, {kTextWidth, 36.0f},
-                 record.empty() ? "No record yet" : capitalised(record), kRecordPixels, kRecordColour, true));
-    left(addText(engine, card, "Caption", {textCentre, 106.0f}, {kTextWidth, 32.0f}, progress::chartCaption(game),
+                 record.empty() ? engine.tr("No record yet") : withCapitalStart(record), kRecordPixels, kRecordColour, true));
+    left(addText(engine, card, "Caption", {textCentre, 106.0f}, {kTextWidth, 32.0f}, engine.tr(progress::chartCaption(game)),
                  kSmallPixels, palette::kInk, false));
 
     UiImage& well = addImage(engine, card, "Chart", kWellCentre, kWellSize, "art/progress/well");
     if (chart.bars.empty()) {
         TextLabel& hint = addText(engine, well.object(), "Hint", {kWellSize.x * 0.5f, kWellSize.y * 0.5f},
-                                  {kWellSize.x - 24.0f, kWellSize.y - 12.0f}, game.firstHint, kSmallPixels,
+                                  {kWellSize.x - 24.0f, kWellSize.y - 12.0f}, engine.tr(game.firstHint), kSmallPixels,
                                   palette::kInk, false);
         hint.wrap = true;
     } else {
@@ -152,13 +153,13 @@ void buildProgressScene(Engine& engine) {
 
     SceneObject& ui = engine.createObject("UI");
     ui.addComponent<Canvas>();
-    addLabel(engine, ui, "Title", kTitleCentre, {540.0f, 90.0f}, "", "MY PROGRESS", 62.0f, true);
+    addLabel(engine, ui, "Title", kTitleCentre, {540.0f, 90.0f}, "", engine.tr("MY PROGRESS"), 62.0f, true);
     addButton(engine, ui, "Back", kBackCentre, {120.0f, 120.0f}, "art/ui/button_back", [&screen] { screen.Back(); });
 
     const progress::DaysPlayed days = progress::daysPlayed(progress::history(engine), engine.platform().localDate());
-    addLabel(engine, ui, "DaysInARow", kInARowCentre, kChipSize, "art/progress/chip", daysText(days.inARow, "IN A ROW"),
+    addLabel(engine, ui, "DaysInARow", kInARowCentre, kChipSize, "art/progress/chip", daysInARowText(engine, days.inARow),
              kDaysPixels, true);
-    addLabel(engine, ui, "DaysInAll", kInAllCentre, kChipSize, "art/progress/chip", daysText(days.inAll, "IN ALL"),
+    addLabel(engine, ui, "DaysInAll", kInAllCentre, kChipSize, "art/progress/chip", daysInAllText(engine, days.inAll),
              kDaysPixels, true);
 
     float top = kFirstCardTop;

@@ -111,7 +111,7 @@ RecordBadge& addRecordBadge(Engine& engine, SceneObject& parent, Vec2 centre) {
     SceneObject& badge = uiObject(engine, parent, "RecordBadge", centre, {300.0f, 92.0f}, "art/ui/record_badge");
     SceneObject& words = engine.createObject("Text", &badge);
     placeCentred(words, {0.0f, 2.0f}, {248.0f, 76.0f});
-    addText(words, "New record!", 38.0f);
+    addText(words, engine.tr("New record!"), 38.0f);
     return badge.addComponent<RecordBadge>();
 }
 

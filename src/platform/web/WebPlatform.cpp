@@ -23,6 +23,10 @@ void WebPlatform::announce(const std::string& text) {
     bw_announce(text.c_str());
 }
 
+void WebPlatform::languageChanged(const std::string& language) {
+    bw_page_language(language.c_str());
+}
+
 void WebPlatform::releaseUnusedAssets() {
     if (release_) release_();
 }
@@ -35,9 +39,9 @@ void WebPlatform::writeError(const std::string& line) {
     bw_log(line.c_str(), 1);
 }
 
-std::string browserLanguageCode() {
-    char* tag = bw_language();
-    std::string code = languageCode(tag ? tag : "");
-    std::free(tag);
-    return code;
+std::vector<std::string> browserLanguages() {
+    char* tags = bw_language();
+    std::vector<std::string> codes = languageList(tags ? tags : "");
+    std::free(tags);
+    return codes;
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class WebPlatform final : public Platform {
   public:
@@ -19,6 +20,7 @@ class WebPlatform final : public Platform {
     bool canQuit() const override;
     void keepScreenOn() override;
     void announce(const std::string& text) override;
+    void languageChanged(const std::string& language) override;
     void releaseUnusedAssets() override;
     void writeLog(const std::string& line) override;
     void writeError(const std::string& line) override;
@@ -28,5 +30,5 @@ class WebPlatform final : public Platform {
     std::function<void()> release_;
 };
 
-/// The browser's preferred language as a two- or three-letter code ("en", "ru", "zh"); "en" if unknown.
-std::string browserLanguageCode();
+/// The browser's preferred languages in order (navigator.languages), as languageCode gives them.
+std::vector<std::string> browserLanguages();

@@ -29,15 +29,16 @@ file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${WEB}/site/*)
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${WEB}/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
 add_executable(site ${WEB_SOURCES})
 target_link_libraries(site PRIVATE game platform_common)
-add_dependencies(site web_assets)
+add_dependencies(site web_assets catalogues)
 set_target_properties(site PROPERTIES OUTPUT_NAME game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
-  LINK_DEPENDS "${WEB}/library_brainwheel.js;${WEB}/library_brainwheel_draw.js;${ASSET_FILES};${PAGE_FILES};${CMAKE_SOURCE_DIR}/tools/web_site.py")
+  LINK_DEPENDS "${CATALOGUE_SOURCES};${CATALOGUE_FILES};${WEB}/library_brainwheel.js;${WEB}/library_brainwheel_draw.js;${ASSET_FILES};${PAGE_FILES};${CMAKE_SOURCE_DIR}/tools/web_site.py")
 target_link_options(site PRIVATE
   -sENVIRONMENT=web
   # SHELL: keeps the two flags apart (CMake folds repeated options into one).
   "SHELL:--js-library ${WEB}/library_brainwheel.js"
   "SHELL:--js-library ${WEB}/library_brainwheel_draw.js"
   --preload-file ${WEB_ASSETS}@/assets
+  --preload-file ${CATALOGUE_OUT}@/assets/locale
   "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_bw_hook_dump','_bw_hook_page_point','_bw_hook_stats']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','addRunDependency','removeRunDependency']")
 

@@ -1,0 +1,34 @@
+// The list of the game's languages over the main menu, opened by the globe beside the records: each
+// language by its own name, the one in use marked in gold. A choice is kept and takes effect at once:
+// the menu is built again in it. A press beside the list, or the back key, closes it unchanged.
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <vector>
+
+class TextLabel;
+
+namespace languages {
+struct Language;
+}
+
+class LanguageChooser final : public Component {
+public:
+    /// The names' labels in the order of languages::all().
+    std::vector<TextLabel*> names;
+
+    void open();
+    /// Closes the list; false when it was not open.
+    bool close();
+    bool isOpen() const;
+    void choose(const languages::Language& language);
+};
+
+/// The globe on the menu: a press on it opens the chooser.
+class LanguageButton final : public Component {
+public:
+    LanguageChooser* chooser = nullptr;
+
+    void update() override;
+};
