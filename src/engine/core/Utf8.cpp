@@ -123,6 +123,7 @@ char32_t capitalLetter(char32_t c) {
 }
 
 std::string withCapitalStart(std::string_view text) {
+    if (text.empty()) return {};
     char32_t first = 0;
     const std::size_t length = readUtf8(text, 0, first);
     if (length == 0) return std::string(text);
