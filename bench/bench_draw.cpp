@@ -3,6 +3,7 @@
 // still scene with one sprite moving (with the software renderer's kept layers, then without), and a
 // still scene drawn whole. Also the start-up time (to the first frame shown) and the resident memory.
 //   bench_draw [--renderer gpu|software] [--window WxH] [--frames N] [--assets DIR] [--shot FILE]
+#include "app/desktop/DesktopStartup.h"
 #include "engine/Engine.h"
 #include "engine/drawing/SpriteView.h"
 #include "engine/drawing/WorldText.h"
@@ -133,6 +134,8 @@ int main(int argc, char** argv) {
     // Timing the drawing, not the display's refresh.
     SDL_SetHintWithPriority(SDL_HINT_RENDER_VSYNC, "0", SDL_HINT_OVERRIDE);
 
+    DesktopStartup startup; // the game's own start-up settings, before the window
+    options.videoStarted = [&startup] { startup.videoStarted(); };
     SdlWindow window;
     std::string error;
     if (!window.open(options, error)) {

@@ -2,6 +2,7 @@
 // only on change, wait for the next frame) over a still scene of a backdrop, 300 sprites and 50 texts.
 // Prints the share of one core used, over the whole process (SDL's and Mesa's threads included).
 //   bench_idle [--renderer gpu|software] [--seconds S] [--sprites N] [--texts N] [--assets DIR]
+#include "app/desktop/DesktopStartup.h"
 #include "engine/Engine.h"
 #include "engine/drawing/SpriteView.h"
 #include "engine/drawing/WorldText.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
         if (flag == "--sprites") spriteCount = std::stoi(value);
         if (flag == "--texts") textCount = std::stoi(value);
     }
+    DesktopStartup startup; // the game's own start-up settings, before the window
+    options.videoStarted = [&startup] { startup.videoStarted(); };
     SdlWindow window;
     std::string error;
     if (!window.open(options, error)) {

@@ -45,7 +45,7 @@ int main() {
     engine.loadScene(6);
     engine.runFrame(idle);
     engine.runFrame(idle);
-    InputFrame touch{true, true, false, {400.0f, 100.0f}, false}; // the first touch starts the game
+    InputFrame touch{true, true, false, {400.0f, 100.0f}, false, {}}; // the first touch starts the game
     engine.runFrame(touch);
     C_Game3& numbers = *C_Game3::Instanse;
     measure(engine, "numbers, 7 to 10 cells a task", [&](int i) {

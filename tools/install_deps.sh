@@ -13,7 +13,7 @@ if [ "${1:-}" = "--web" ]; then
   command -v npm >/dev/null || web+=(npm)
 fi
 
-packages=(build-essential cmake ninja-build pkg-config
+packages=(build-essential cmake ninja-build pkg-config python3
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
           # the rasterised art kept between starts is compressed with zstd
           libzstd-dev
@@ -22,7 +22,9 @@ packages=(build-essential cmake ninja-build pkg-config
           # tests: a plain X server, with the session-bus launcher that the game must not leave running;
           # clang with its sanitizer and fuzzer runtimes for the sanitizer and fuzz builds; the checkers of
           # the installed desktop entry and AppStream metadata
-          xvfb dbus-x11 clang-14 libclang-rt-14-dev desktop-file-utils appstream "${web[@]}" "$@")
+          xvfb dbus-x11 clang-14 libclang-rt-14-dev desktop-file-utils appstream
+          # the Debian package: its tools and its checker
+          dpkg-dev lintian "${web[@]}" "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -438,9 +438,10 @@ def more_games_entry():
 
 
 def leader_bubble():
-    """The mascot's speech bubble: room for the title, a record line for each of the six games and the
-    progress entry, its tail pointing down to the mascot's head."""
-    w, h = 640, 470
+    """The mascot's speech bubble: room for the title, a record line for each of the six games (with air
+    between them, and room for a long one to take two lines) and the progress entry, its tail pointing
+    down to the mascot's head."""
+    w, h = 640, 620  # narrow enough to leave the leader button beside it clear
     bottom = h - 42  # the card's lower edge; the tail hangs below it
     tail = (410, 432, 370)  # where the tail leaves the card, its tip x, where it comes back
 

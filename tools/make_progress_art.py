@@ -3,10 +3,13 @@
 
   background.svg  the backdrop: the game screens' sky with faint rising bars over a green hill
   card.svg        a game's card: a white panel with a Sky light inner rim and a flat shadow
-  well.svg        the chart's well on a card: a Mist plate with an Ink outline, its base line marked
+  well.svg        the chart's well on a card: a Mist plate with an Ink outline
+  size_tab.svg    the pairs chart's board tab: a small Berry pill the game writes the size on
+  size_tab_next.svg  the same tab, longer, with a white arrow at its end: a press shows the next board
   chip.svg        the Ocean pill the days played are written on
 
-The chart's bars are drawn by the game (outlined quads in each game's colour), so no text or bar is art.
+The chart's bars, baseline and scale are drawn by the game (quads in Ink and each game's colour), so no
+text, line or bar is art.
 Usage: tools/make_progress_art.py [output-dir]
 """
 import os
@@ -20,6 +23,8 @@ LEAF_LIGHT = "#AEE5AF"
 
 CARD_W, CARD_H = 740, 156  # the panel 136 px high, its shadow below it
 WELL_W, WELL_H = 290, 116
+TAB_W, TAB_H = 100, 36
+TAB_ARROW = 28  # the arrowed tab's extra length
 
 
 def background():
@@ -56,11 +61,23 @@ def card():
 
 def well():
     w, h = WELL_W - 8, WELL_H - 8
-    body = (f'  <rect x="4" y="4" width="{w}" height="{h}" rx="20" fill="{MIST}" stroke="{INK}" stroke-width="4"/>\n'
-            f'  <path d="M 16 {WELL_H - 16} L {WELL_W - 16} {WELL_H - 16}" stroke="{INK}" stroke-opacity="0.35" '
-            f'stroke-width="3" stroke-linecap="round"/>\n')
-    return svg(WELL_W, WELL_H, body, "the chart's well on a progress card: a Mist plate with an Ink outline and a "
-               "faint base line; the game draws the bars in it")
+    body = f'  <rect x="4" y="4" width="{w}" height="{h}" rx="20" fill="{MIST}" stroke="{INK}" stroke-width="4"/>\n'
+    return svg(WELL_W, WELL_H, body, "the chart's well on a progress card: a Mist plate with an Ink outline; the "
+               "game draws the scale, the baseline and the bars in it")
+
+
+def size_tab(arrow):
+    w, h = TAB_W + (TAB_ARROW if arrow else 0), TAB_H
+    body = (f'  <rect x="2" y="2" width="{w - 4}" height="{h - 4}" rx="{(h - 4) / 2:.0f}" fill="{BERRY}" '
+            f'stroke="{INK}" stroke-width="3"/>\n')
+    if arrow:
+        x = w - 34
+        body += (f'  <path d="M {x} 8 L {x + 17} 18 L {x} 28 Z" fill="{CLOUD}" stroke="{INK}" stroke-width="3" '
+                 f'stroke-linejoin="round"/>\n')
+        return svg(w, h, body, "the pairs chart's board tab when more boards were played: a Berry pill with a "
+                   "white arrow at its end; the game writes the board size charted on it")
+    return svg(w, h, body, "the pairs chart's board tab: a Berry pill (the game's colour); the game writes the "
+               "board size charted on it")
 
 
 def main():
@@ -71,6 +88,8 @@ def main():
         "background": background(),
         "card": card(),
         "well": well(),
+        "size_tab": size_tab(False),
+        "size_tab_next": size_tab(True),
         "chip": pill(360, 100, "#2F80ED", "days played on the progress screen: an Ocean pill; the game writes "
                      "the count on it"),
     }

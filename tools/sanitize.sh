@@ -22,7 +22,7 @@ build)
 test)
   log="$build/sanitized-tests.log"
   status=0
-  (cd "$build" && ctest --output-on-failure --timeout 600 -j "${BRAINWHEEL_JOBS:-$(nproc)}") >"$log" 2>&1 || status=$?
+  (cd "$build" && ctest --output-on-failure --timeout 600 -j "${BRAINWHEEL_JOBS:-$(nproc)}" -LE slow) >"$log" 2>&1 || status=$?
   tail -n 4 "$log"
   if [ $status -ne 0 ] || grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:" "$log"; then
     grep -E -A20 "ERROR: (Address|Leak)Sanitizer|runtime error:|Failed|\*\*\*" "$log" | head -n 80

@@ -27,5 +27,6 @@ grep -v '^"POT-Creation-Date:' "$WORK/all.pot" >po/brainwheel.pot
 for po in po/*.po; do
   [[ -f $po ]] || continue
   msgmerge --quiet --update --backup=none --no-fuzzy-matching "$po" po/brainwheel.pot
+  msgattrib --no-obsolete -o "$po" "$po" # a text gone from the game leaves its catalogues too
 done
 echo "update_pot: po/brainwheel.pot has $(($(grep -c '^msgid ' po/brainwheel.pot) - 1)) texts"

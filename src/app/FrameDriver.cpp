@@ -125,7 +125,8 @@ void FrameDriver::play() {
 int FrameDriver::framesToSleep(const InputFrame& input) const {
     RestSigns signs;
     signs.framesSinceDrawn = framesSinceDrawn_;
-    signs.inputQuiet = !input.pointerDown && !input.pointerUp && !input.pointerHeld && !input.backDown;
+    signs.inputQuiet =
+        !input.pointerDown && !input.pointerUp && !input.pointerHeld && !input.backDown && !input.key.any();
     signs.windowIdle = window_.atRest();
     if (signs.inputQuiet && signs.windowIdle)
         signs.framesUntilDue = engine_->framesUntilDue(restPacing_.longestSleepFrames(engine_->frameSeconds()));

@@ -35,6 +35,7 @@ Engine::Engine(EngineConfig config, EngineServices services, SceneList scenes)
       services_(withDefaults(services, defaults_.get())), scenes_(std::move(scenes)),
       prefs_(*this, *services_.preferences),
       history_(*this, *services_.history, "history"), random_(config_.seed), scheduler_(*this) {
+    focus_.ringColor = scenes_.focusRingColor;
     setLanguage(config_.language);
 }
 
@@ -56,7 +57,7 @@ void Engine::boot() {
 // ---------------------------------------------------------------- the frame
 
 void Engine::runFrame(const InputFrame& input) {
-    input_ = input;
+    input_ = focus_.apply(input);
     scheduler_.runHooks(FramePhase::Input);
     runStarts();
     runUpdates();
@@ -68,6 +69,7 @@ void Engine::runFrame(const InputFrame& input) {
     performSceneLoad();
     history_.saveWritten(time());
     prefs_.saveWritten(time());
+    focus_.refresh();
     ++frame_;
 }
 
@@ -92,6 +94,11 @@ void Engine::runUpdates() {
         if (!component->started_ || !component->enabled_ || !component->object_->activeInHierarchy()) continue;
         guarded(component, "update", [component] { component->update(); });
     }
+}
+
+void Engine::collectDrawList(DrawList& list) const {
+    drawing_.collect(list, mainCamera());
+    focus_.collect(list);
 }
 
 // ---------------------------------------------------------------- services and events

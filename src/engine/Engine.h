@@ -2,7 +2,8 @@
 // schedules routines and delayed calls, picks, and reaches the platform's services.
 //
 // One frame (runFrame), always in this order:
-//   1. take the frame's input; input hooks run (the UI reads the pointer here)
+//   1. take the frame's input (a key or pad button becomes the press or back key it stands for,
+//      focus/KeyFocus); input hooks run (the UI reads the pointer here)
 //   2. start() of every component that has not started and is active and enabled
 //   3. update() of every active, enabled component, in creation order
 //   4. delayed calls that are due; then routines whose wait is over, in the order they were started
@@ -11,8 +12,8 @@
 //   7. objects marked for destruction are destroyed
 //   8. a requested scene load: every object not kept on loads goes, the new scene is built (awake); a kept
 //      object whose own scene loads again is not made twice: the new root of that name goes before its awake
-//   9. the history and the stored preferences are saved if anything was written; the frame's events are
-//      ready to drain
+//   9. the history and the stored preferences are saved if anything was written; the focus follows its
+//      control; the frame's events are ready to drain
 // Time: frame n lasts dt and its time is n * dt (kept in double). A wait of s seconds begun in frame f
 // ends in the first later frame n with time(n) >= time(f) + s (core/FrameTime.h).
 //
@@ -35,6 +36,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scheduler.h"
 #include "engine/drawing/DrawCollector.h"
+#include "engine/focus/KeyFocus.h"
 #include "engine/picking/Picking.h"
 #include "engine/text/Translator.h"
 
@@ -146,6 +148,10 @@ public:
     SceneObject* modal() const { return picking_.modal(); }
     /// Whether a press may reach `object`: no modal object is up, or `object` is inside it.
     bool pointerReaches(const SceneObject& object) const { return picking_.pointerReaches(object); }
+    const Picking& picking() const { return picking_; }
+    /// The focus that keys and game pads move and press (focus/KeyFocus.h).
+    KeyFocus& keyFocus() { return focus_; }
+    const KeyFocus& keyFocus() const { return focus_; }
 
     // --- services
     Random& random() { return random_; }
@@ -190,7 +196,8 @@ public:
     const std::vector<TraceEvent>& pendingEvents() const { return events_; }
 
     // --- drawing
-    void collectDrawList(DrawList& list) const { drawing_.collect(list, mainCamera()); }
+    /// The frame's draw list: the world, the screen UI, and the focus ring over them when it shows.
+    void collectDrawList(DrawList& list) const;
     /// A hash of everything the draw list is made from (transforms, activation, what each component
     /// draws), found without making the list: while it stays the same, so does the list.
     std::uint64_t lookHash() const;
@@ -253,6 +260,7 @@ private:
     Scheduler scheduler_;
     Picking picking_;
     DrawCollector drawing_;
+    KeyFocus focus_{*this};
     int buildDepth_ = 0;
     bool destroyPending_ = false;
     std::optional<int> requestedScene_;

@@ -29,6 +29,8 @@ nlohmann::ordered_json Engine::dump() const {
     out["frame"] = frame_;
     out["t"] = jsonNumber(time());
     out["scene"] = {{"index", sceneIndex_}, {"name", sceneName_}};
+    SceneObject* focused = focus_.focusedObject();
+    out["focus"] = focused ? nlohmann::ordered_json(focused->path()) : nlohmann::ordered_json();
     nlohmann::ordered_json objects = nlohmann::ordered_json::array();
     for (SceneObject* root : roots()) dumpObject(*root, objects);
     out["objects"] = std::move(objects);

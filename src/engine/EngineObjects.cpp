@@ -116,6 +116,7 @@ void Engine::forgetComponent(Component* component) {
     picking_.forget(component);
     drawing_.forget(component);
     scheduler_.forget(component);
+    focus_.forget(component);
 }
 
 void Engine::destroyAll() {

@@ -44,6 +44,7 @@ void Engine::performSceneLoad() {
     for (const auto& object : objects_)
         if (!object->survivesSceneLoad()) leaving.push_back(object.get());
     destroyNow(std::move(leaving));
+    focus_.sceneLoaded();
     sceneIndex_ = entry->index;
     sceneName_ = entry->names.empty() ? std::string() : entry->names.front();
     record({{"type", "scene"}, {"index", sceneIndex_}, {"name", sceneName_}});

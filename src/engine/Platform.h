@@ -1,7 +1,10 @@
-// The platform services the game asks for, besides drawing, sound and storage. The headless backend
-// uses this base as it is; the SDL backend overrides what it can really do.
+// The platform services the game asks for, besides drawing, sound and storage. Each backend overrides
+// what it can really do.
 #pragma once
 
+#include "engine/drawing/TextFit.h"
+
+#include <algorithm>
 #include <ctime>
 #include <iostream>
 #include <string>
@@ -27,6 +30,16 @@ public:
     virtual void writeLog(const std::string& /*line*/) {}
     /// Faults worth a developer's attention (a hook that threw, a failed save).
     virtual void writeError(const std::string& line) { std::cerr << line << '\n'; }
+    /// Fits a text to its box as the platform will draw it (shrunk, wrapped or elided by the common rule,
+    /// measured in its own fonts). This base cannot measure: the text comes back as given, unmeasured.
+    virtual FittedText fitText(const TextFitRequest& request) const {
+        FittedText given;
+        given.text = request.text;
+        given.fontPixels = request.fontPixels;
+        given.lines = 1 + static_cast<int>(std::count(request.text.begin(), request.text.end(), '\n'));
+        given.height = static_cast<float>(given.lines) * request.fontPixels;
+        return given;
+    }
     /// Today in the player's own time zone, as "YYYY-MM-DD" (the day a finished round is kept under).
     virtual std::string localDate() const {
         const std::time_t now = std::time(nullptr);

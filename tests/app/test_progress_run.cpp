@@ -79,7 +79,7 @@ TEST_F(ProgressRun, ThePrefsFilesHistoryShowsOnTheScreen) {
     EXPECT_EQ(texts.at("UI/15/Record"), "Best 31 s");
     EXPECT_EQ(texts.at("UI/Number/Record"), "Best step 6");
     EXPECT_EQ(texts.at("UI/DaysInAll"), "2 DAYS IN ALL");
-    EXPECT_EQ(texts.at("UI/circle/Chart/Hint"), "Play a run to see your steps");
+    EXPECT_EQ(texts.at("UI/circle/Chart/Plot/Hint"), "Play a run to see your steps");
     EXPECT_EQ(errors.find("history"), std::string::npos) << errors;
 }
 
@@ -91,4 +91,33 @@ TEST_F(ProgressRun, ADamagedHistoryIsSetAsideAndThePreferencesPlayOn) {
     EXPECT_EQ(read("prefs.history.json.corrupt"), std::string(4096, '\0'));
     EXPECT_EQ(texts.at("UI/15/Record"), "Best 31 s") << "the records are the preferences', untouched";
     EXPECT_EQ(texts.at("UI/DaysInAll"), "0 DAYS IN ALL");
+}
+
+TEST_F(ProgressRun, EitherFileAloneStillShowsTheRecordsItSupports) {
+    const std::string rounds = "{\"version\": 1, \"rounds\": [\n"
+                               "  {\"day\":\"2026-12-24\",\"game\":\"15\",\"result\":53},\n"
+                               "  {\"day\":\"2026-12-25\",\"game\":\"15\",\"result\":31},\n"
+                               "  {\"day\":\"2026-12-25\",\"game\":\"Para\",\"result\":16,\"size\":\"4x3\"},\n"
+                               "  {\"day\":\"2026-12-25\",\"game\":\"Number\",\"result\":6}\n]}\n";
+    {
+        SCOPED_TRACE("the history deleted");
+        std::string errors;
+        const auto texts = screenTexts(errors);
+        EXPECT_EQ(texts.at("UI/15/Record"), "Best 31 s");
+        EXPECT_EQ(texts.at("UI/Number/Record"), "Best step 6");
+        EXPECT_EQ(texts.at("UI/Number/Chart/Plot/Hint"), "Play a run to see your steps");
+        EXPECT_FALSE(fs::exists(folder_ + "/prefs.history.json")) << "nothing written from the records";
+    }
+    {
+        SCOPED_TRACE("the preference file deleted");
+        put("prefs.history.json", rounds);
+        fs::remove(prefs_);
+        fs::remove(prefs_ + ".bak"); // its last good copy too, or the run would go on from that
+        std::string errors;
+        const auto texts = screenTexts(errors);
+        EXPECT_EQ(texts.at("UI/15/Record"), "Best 31 s");
+        EXPECT_EQ(texts.at("UI/Number/Record"), "Best step 6");
+        EXPECT_EQ(texts.at("UI/Para/Record"), "Best 16 s");
+        EXPECT_EQ(read("prefs.json").find("Best"), std::string::npos) << "no record written from the history";
+    }
 }

@@ -20,6 +20,19 @@ TEST(Script, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ((*commands)[7].text, "Main");
 }
 
+TEST(Script, KeyAndPadNameTheKeyOrButton) {
+    std::string error;
+    auto commands = parseScript("key Shift+Tab\nkey Enter\npad DpadUp\npad A\n", error);
+    ASSERT_TRUE(commands) << error;
+    ASSERT_EQ(commands->size(), 4u);
+    using Kind = ScriptCommand::Kind;
+    for (const ScriptCommand& command : *commands) EXPECT_EQ(command.kind, Kind::Key);
+    EXPECT_TRUE((*commands)[0].key.key == Key::Tab && (*commands)[0].key.shift);
+    EXPECT_EQ((*commands)[1].key.key, Key::Enter);
+    EXPECT_EQ((*commands)[2].key.pad, PadButton::DpadUp);
+    EXPECT_EQ((*commands)[3].key.pad, PadButton::A);
+}
+
 TEST(Script, ABadLineStopsTheStartNamingTheLine) {
     struct Case {
         const char* script;
@@ -34,6 +47,12 @@ TEST(Script, ABadLineStopsTheStartNamingTheLine) {
                    Case{"down 1 y\n", "script:1: down takes two numbers, not \"1 y\""},
                    Case{"slide Speed x\n", "script:1: slide takes a number, not \"x\""},
                    Case{"back now\n", "script:1: expected \"back\""},
+                   Case{"key\n", "script:1: expected \"key NAME\""},
+                   Case{"key enter\n", "script:1: unknown key \"enter\" (Up, Down, Left, Right, Tab, Enter, Space, "
+                                        "Escape, Backspace, Shift+Tab)"},
+                   Case{"pad Enter\n", "script:1: unknown pad button \"Enter\" (A, B, Start, Back, LeftShoulder, "
+                                        "RightShoulder, DpadUp, DpadDown, DpadLeft, DpadRight)"},
+                   Case{"pad A B\n", "script:1: expected \"pad BUTTON\""},
                    // Numbers past what a run can do: each would overflow or run for ever.
                    Case{"wait 1e18\n", "script:1: wait takes at most a day of frame time (86400 s), not \"1e18\""},
                    Case{"wait 1e300\n", "script:1: wait takes at most a day of frame time (86400 s), not \"1e300\""},
@@ -106,8 +125,32 @@ TEST(CommandLine, ReadsRunsAndRejectsBadArguments) {
               "--frame-stats times a window run: leave out --headless"},
              {{"--seed"}, "--seed needs a value"},
              {{"--art-cache", ""}, "--art-cache takes a folder, or off"},
-             {{"--fast"}, "unknown argument \"--fast\""}}) {
+             {{"--fast"}, "unknown argument \"--fast\""},
+             {{"--headless", "--monkey", "10000001", "--seed", "1"},
+              "--monkey takes at most 10000000 events, not \"10000001\""},
+             {{"--headless", "--monkey", "9223372036854775807", "--seed", "1"},
+              "--monkey takes at most 10000000 events, not \"9223372036854775807\""}}) {
         EXPECT_FALSE(parse(c.args, error));
         EXPECT_EQ(error, c.error);
     }
+}
+
+// A value echoed back in a message is cut at about 200 bytes (between characters), however long it is.
+TEST(Script, LongValuesAreEchoedCutShort) {
+    const std::string huge(100000, 'x');
+    const std::string shown = "\"" + std::string(200, 'x') + "...\" (100000 bytes)";
+    std::string error;
+    EXPECT_FALSE(parseScript("wait " + huge + "\n", error));
+    EXPECT_EQ(error, "script:1: wait takes seconds of 0 or more, not " + shown);
+    EXPECT_FALSE(parseScript(huge + "\n", error));
+    EXPECT_EQ(error, "script:1: unknown command " + shown);
+    EXPECT_FALSE(parse({"--window", huge}, error));
+    EXPECT_EQ(error, "--window takes WIDTHxHEIGHT between 100 and 8192, not " + shown);
+    EXPECT_FALSE(parse({huge}, error));
+    EXPECT_EQ(error, "unknown argument " + shown);
+
+    // A character that straddles the cut is left out whole: what is shown stays UTF-8.
+    EXPECT_FALSE(parseScript("frames " + std::string(199, 'a') + "\xc3\xbc" + huge + "\n", error));
+    EXPECT_EQ(error, "script:1: frames takes a whole number of 0 or more, not \"" + std::string(199, 'a') + "...\" (" +
+                         std::to_string(199 + 2 + huge.size()) + " bytes)");
 }

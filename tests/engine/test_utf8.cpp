@@ -18,6 +18,12 @@ TEST(Utf8, ReadsCharactersAndMarksEachBrokenByte) {
          "a byte that begins nothing"},
         {"\xE8\xAE", {0xFFFD, 0xFFFD}, "a character cut short"},
         {"\xC0\xAF", {0xFFFD, 0xFFFD}, "an overlong '/'"},
+        {"\xE0\x80\xAF", {0xFFFD, 0xFFFD, 0xFFFD}, "an overlong '/' in three bytes"},
+        {"\xE0\x9F\xBF", {0xFFFD, 0xFFFD, 0xFFFD}, "U+07FF, overlong in three bytes"},
+        {"\xE0\xA0\x80", {0x800}, "U+0800, the first character of three bytes"},
+        {"\xF0\x80\x80\xAF", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}, "an overlong '/' in four bytes"},
+        {"\xF0\x8F\xBF\xBF", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}, "U+FFFF, overlong in four bytes"},
+        {"\xF0\x90\x80\x80", {0x10000}, "U+10000, the first character of four bytes"},
         {"\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}, "a surrogate"},
         {"\xF4\x90\x80\x80", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}, "past U+10FFFF"},
     };

@@ -5,6 +5,7 @@
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <bit>
 #include <cfloat>
@@ -95,4 +96,34 @@ TEST(PreferenceText, ValuesOfTheWrongShapeAreDroppedWithALine) {
     EXPECT_EQ(std::get<int>(read->at("kept")), 5);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], "preferences: test: key \"bare\" holds 7, not an int or a float; dropped");
+}
+
+TEST(PreferenceText, EntriesOfAnotherKindReadBackAsTheyStand) {
+    const std::vector<std::string> entries = {
+        R"({"bool": true})",
+        R"({"text": "Ü \"quoted\"\n"})",
+        R"({"int64": 3000000000, "unit": "ms"})",
+        R"({"list": [1, 2.5, null, {"inner": {"deeper": []}}]})",
+    };
+    for (const std::string& entry : entries) {
+        SCOPED_TRACE(entry);
+        std::string problem;
+        const std::string text = R"({"version": 1, "values": {"a": {"int": 1}, "future": )" + entry + "}}";
+        std::optional<preference_text::Decoded> read = preference_text::decode(text, "test", problem);
+        ASSERT_TRUE(read) << problem;
+        EXPECT_EQ(read->values, (Values{{"a", 1}})) << "the game sees only what it reads";
+        EXPECT_TRUE(read->dropped.empty());
+        ASSERT_EQ(read->kept.size(), 1u);
+
+        // Written back beside the values, and read back the same.
+        std::optional<preference_text::Decoded> again =
+            preference_text::decode(preference_text::encode(read->values, read->kept), "test", problem);
+        ASSERT_TRUE(again) << problem;
+        EXPECT_EQ(again->values, read->values);
+        EXPECT_EQ(again->kept, read->kept);
+        EXPECT_EQ(nlohmann::json::parse(again->kept.at("future")), nlohmann::json::parse(entry));
+
+        // A value the game wrote under that key replaces the entry.
+        EXPECT_EQ(preference_text::encode({{"future", 2}}, read->kept), preference_text::encode({{"future", 2}}));
+    }
 }

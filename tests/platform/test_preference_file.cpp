@@ -14,6 +14,8 @@
 #include <climits>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
@@ -329,6 +331,10 @@ TEST_F(PreferenceFile, EntriesBesideTheFileNeverBlockASave) {
          "", nullptr, nullptr},
         {"folder at .bak", folderAt(".bak"), "",
          ".bak is a folder, not a file, so no last good copy can be kept there; saving without one", nullptr},
+        {"loop of links at .bak", [this] { fs::create_symlink(file_ + ".bak", file_ + ".bak"); }, "",
+         ".bak cannot be read (Too many levels of symbolic links), so no last good copy can be kept there; "
+         "saving without one",
+         nullptr},
         {"folder at .corrupt", folderAt(".corrupt"), "garbage", "kept aside as ", ".corrupt.1"},
         {"older damaged files", [this] {
              write(file_ + ".corrupt", "older");
@@ -425,8 +431,14 @@ TEST_F(PreferenceFile, ValueOfTheWrongTypeIsDroppedAndTheRestKept) {
         R"("text")",          R"(12)",           R"(null)",         R"([1])",
         R"({})",              R"({"int": "7"})", R"({"int": 1.5})", R"({"int": 3000000000})",
         R"({"int": -3000000000})", R"({"int": true})", R"({"float": "7.5"})", R"({"float": 1e300})",
-        R"({"float": null})", R"({"int": 1, "float": 2.0})", R"({"bool": true})",
+        R"({"float": null})", R"({"int": 1, "float": 2.0})", R"({"int": 1, "unit": "s"})",
         std::string(1000000, '[') + std::string(1000000, ']'), // printed whole, it would overflow the stack
+        // of another kind, but nested too deep to be printed back
+        [] {
+            std::string deep;
+            for (int level = 0; level < 40; ++level) deep += R"({"more": )";
+            return deep + "1" + std::string(40, '}');
+        }(),
     };
     for (const std::string& wrong : wrongValues) {
         SCOPED_TRACE(wrong.substr(0, 40));
@@ -442,6 +454,38 @@ TEST_F(PreferenceFile, ValueOfTheWrongTypeIsDroppedAndTheRestKept) {
         EXPECT_FALSE(exists(file_ + ".corrupt"));
         EXPECT_EQ(read(file_), content) << "loading leaves the file alone";
     }
+}
+
+// A newer version may store entries of a kind this one cannot read: they stay in the file through every
+// save, until the game writes that key itself.
+TEST_F(PreferenceFile, EntriesOfAnotherKindAreWrittenBackAsTheyStand) {
+    write(file_, R"({"version": 1, "values": {"time": {"int": 3}, "theme": {"text": "night", "since": [2027, 1]},
+                     "sound": {"bool": false}}})");
+    {
+        FilePreferenceStore store = open();
+        EXPECT_EQ(store.values(), (Values{{"time", 3}}));
+        EXPECT_TRUE(log_.empty()) << log_.front();
+        store.setInt("time", 4);
+        ASSERT_TRUE(store.save());
+    }
+    const json saved = json::parse(read(file_));
+    EXPECT_EQ(saved["values"]["time"], json::parse(R"({"int": 4})"));
+    EXPECT_EQ(saved["values"]["theme"], json::parse(R"({"text": "night", "since": [2027, 1]})"));
+    EXPECT_EQ(saved["values"]["sound"], json::parse(R"({"bool": false})"));
+
+    // A key the game writes is the game's from then on: its value replaces the entry, and deleting it
+    // deletes the key.
+    {
+        FilePreferenceStore store = open();
+        store.setInt("sound", 1);
+        ASSERT_TRUE(store.save());
+        store.deleteKey("sound");
+        ASSERT_TRUE(store.save());
+    }
+    const json after = json::parse(read(file_));
+    EXPECT_FALSE(after["values"].contains("sound"));
+    EXPECT_EQ(after["values"]["theme"], saved["values"]["theme"]);
+    EXPECT_EQ(open().values(), (Values{{"time", 4}}));
 }
 
 TEST_F(PreferenceFile, FailedSaveKeepsTheWritesPendingUntilItWorks) {
@@ -489,6 +533,46 @@ TEST_F(PreferenceFile, SaveIntoReadOnlyFolderFailsAndLeavesTheFile) {
     ::chmod(folder_.c_str(), 0755);
     EXPECT_TRUE(store.save());
     EXPECT_EQ(open().getInt("score"), 2);
+}
+
+// A file this player may not read (another player's, or one whose mode was changed) is not damaged: the
+// game says so, plays from defaults, and neither keeps it aside nor saves over it. No mode stops root, so
+// there the check runs in a child process that has become another user.
+TEST_F(PreferenceFile, FileThatCannotBeReadIsLeftWhereItIsAndNotSavedOver) {
+    const std::string content = R"({"version": 1, "values": {"time": {"int": 37}}})";
+    write(file_, content);
+    ::chmod(file_.c_str(), 0);
+    ::chmod(folder_.c_str(), 0777); // a rename or a save, were one tried, would go through and show
+    // What went wrong, or empty.
+    const auto openUnreadable = [this]() -> std::string {
+        FilePreferenceStore store = open();
+        if (!store.values().empty()) return "values were read";
+        const std::string said = file_ + " cannot be read (Permission denied); left alone, going on from " +
+                                 "defaults without saving over it";
+        if (log_ != std::vector<std::string>{"preferences: " + said}) return "the log said: " + log_.front();
+        store.setInt("time", 1);
+        if (store.save() || !store.dirty()) return "a value was saved over it";
+        if (exists(file_ + ".corrupt") || exists(file_ + ".tmp")) return "a file beside it was made";
+        return {};
+    };
+    if (::geteuid() == 0) {
+        EXPECT_EXIT(
+            {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+                    std::fputs("cannot become another user", stderr);
+                    std::_Exit(1);
+                }
+                const std::string wrong = openUnreadable();
+                std::fputs(wrong.c_str(), stderr);
+                std::_Exit(wrong.empty() ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "^$");
+    } else {
+        EXPECT_EQ(openUnreadable(), "");
+    }
+    ::chmod(file_.c_str(), 0644);
+    EXPECT_EQ(listing(), (Listing{{file_, "file " + content}})) << "the file stays as it was, alone";
+    EXPECT_EQ(open().getInt("time"), 37) << "and reads once it may be read";
 }
 
 /// Writes past `bytes` fail as on a full disk (EFBIG, with SIGXFSZ ignored) while this lives.

@@ -1,13 +1,17 @@
 // The desktop's input reader hands SDL's mouse, finger and key events to the input sequencer: a click
 // within one frame is a press and a release in two, at the window point mapped into the design frame;
-// the second finger is ignored; two Escapes in one frame are two back presses.
+// the second finger is ignored; two Escapes in one frame are two back presses; keys and pad buttons
+// come one a frame, and the left stick is the D-pad.
 #include "platform/sdl/SdlInput.h"
+
+#include "engine/focus/KeyNames.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,6 +57,33 @@ protected:
         event.key.keysym.sym = SDLK_ESCAPE;
         SDL_PushEvent(&event);
     }
+    void key(Uint32 type, SDL_Keycode code, Uint16 mod = KMOD_NONE) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.sym = code;
+        event.key.keysym.mod = mod;
+        SDL_PushEvent(&event);
+    }
+    void padButton(Uint32 type, Uint8 button) {
+        SDL_Event event{};
+        event.type = type;
+        event.cbutton.button = button;
+        SDL_PushEvent(&event);
+    }
+    void stick(Uint8 axis, Sint16 value) {
+        SDL_Event event{};
+        event.type = SDL_CONTROLLERAXISMOTION;
+        event.caxis.axis = axis;
+        event.caxis.value = value;
+        SDL_PushEvent(&event);
+    }
+    /// The key of each frame until one has none, as "Name down" / "Name up".
+    std::vector<std::string> keyFrames() {
+        std::vector<std::string> seen;
+        for (InputFrame input = frame(); input.key.any(); input = frame())
+            seen.push_back((input.key.shift ? "Shift+" : "") + keyName(input.key) + (input.key.down ? " down" : " up"));
+        return seen;
+    }
     InputFrame frame() {
         InputFrame input;
         // The window shows the design frame at half size, without bars.
@@ -97,4 +128,40 @@ TEST_F(SdlInput, TwoEscapesInOneFrameAreTwoBackPresses) {
     EXPECT_TRUE(frame().backDown);
     EXPECT_TRUE(frame().backDown);
     EXPECT_FALSE(frame().backDown);
+}
+
+TEST_F(SdlInput, KeysAndPadButtonsComeOneAFrameInOrder) {
+    key(SDL_KEYDOWN, SDLK_TAB, KMOD_LSHIFT);
+    key(SDL_KEYUP, SDLK_TAB, KMOD_LSHIFT);
+    key(SDL_KEYDOWN, SDLK_KP_ENTER);
+    key(SDL_KEYDOWN, SDLK_F1); // not a key the game answers
+    key(SDL_KEYUP, SDLK_KP_ENTER);
+    padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A);
+    padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A);
+    padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X); // not a button the game answers
+    padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    EXPECT_EQ(keyFrames(), (std::vector<std::string>{"Shift+Tab down", "Shift+Tab up", "Enter down", "Enter up",
+                                                      "A down", "A up", "DpadLeft down"}));
+}
+
+TEST_F(SdlInput, AKeyWaitsForTheFrameAfterAPress) {
+    mouse(SDL_MOUSEBUTTONDOWN, 100, 40);
+    key(SDL_KEYDOWN, SDLK_SPACE);
+    InputFrame first = frame();
+    EXPECT_TRUE(first.pointerDown);
+    EXPECT_FALSE(first.key.any());
+    InputFrame second = frame();
+    EXPECT_EQ(second.key.key, Key::Space);
+    EXPECT_TRUE(second.key.down);
+}
+
+TEST_F(SdlInput, TheLeftStickIsTheDpadWithAMarginBeforeItLetsGo) {
+    stick(SDL_CONTROLLER_AXIS_LEFTX, 20000);  // pushed right
+    stick(SDL_CONTROLLER_AXIS_LEFTX, 10000);  // still past the let-go line
+    stick(SDL_CONTROLLER_AXIS_LEFTX, 2000);   // let go
+    stick(SDL_CONTROLLER_AXIS_LEFTY, -30000); // pushed up (SDL's y points down)
+    stick(SDL_CONTROLLER_AXIS_LEFTY, 30000);  // straight down
+    stick(SDL_CONTROLLER_AXIS_RIGHTX, 30000); // the right stick does nothing
+    EXPECT_EQ(keyFrames(), (std::vector<std::string>{"DpadRight down", "DpadRight up", "DpadUp down", "DpadUp up",
+                                                      "DpadDown down"}));
 }

@@ -1,6 +1,7 @@
 #include "support/SceneFixture.h"
 
 #include "app/PressPoint.h"
+#include "engine/focus/KeyNames.h"
 
 #include <gtest/gtest.h>
 
@@ -39,12 +40,22 @@ void SceneFixture::drain() {
 
 void SceneFixture::runWith(InputFrame input) {
     input.pointerHeld = held_;
+    if (script_) {
+        if (input.pointerDown || input.pointerUp || input.backDown) ADD_FAILURE() << "a script of keys has no touches";
+        if (!input.key.any()) {
+            ++idleFrames_;
+        } else if (input.key.down) {
+            endScript();
+            const bool pad = input.key.pad != PadButton::None;
+            *script_ += (pad ? "pad " : input.key.shift ? "key Shift+" : "key ") + keyName(input.key) + "\n";
+        }
+    }
     engine_->runFrame(input);
     drain();
 }
 
 void SceneFixture::frames(int count) {
-    for (int i = 0; i < count; ++i) runWith(InputFrame{false, false, held_, pointer_, false});
+    for (int i = 0; i < count; ++i) runWith(InputFrame{false, false, held_, pointer_, false, {}});
 }
 
 void SceneFixture::wait(double seconds) {
@@ -69,24 +80,24 @@ void SceneFixture::aimAt(float x, float y) {
 void SceneFixture::down(float x, float y) {
     aimAt(x, y);
     held_ = true;
-    runWith(InputFrame{true, false, true, pointer_, false});
+    runWith(InputFrame{true, false, true, pointer_, false, {}});
 }
 
 void SceneFixture::up(float x, float y) {
     aimAt(x, y);
     held_ = false;
-    runWith(InputFrame{false, true, false, pointer_, false});
+    runWith(InputFrame{false, true, false, pointer_, false, {}});
 }
 
 void SceneFixture::move(float x, float y) {
     aimAt(x, y);
-    runWith(InputFrame{false, false, held_, pointer_, false});
+    runWith(InputFrame{false, false, held_, pointer_, false, {}});
 }
 
 void SceneFixture::click(float x, float y) {
     aimAt(x, y);
     held_ = false;
-    runWith(InputFrame{true, true, false, pointer_, false});
+    runWith(InputFrame{true, true, false, pointer_, false, {}});
 }
 
 void SceneFixture::tap(float x, float y) {
@@ -102,12 +113,12 @@ void SceneFixture::press(const std::string& name) {
     }
     pointer_ = *point;
     held_ = true;
-    runWith(InputFrame{true, false, true, pointer_, false});
+    runWith(InputFrame{true, false, true, pointer_, false, {}});
     held_ = false;
-    runWith(InputFrame{false, true, false, pointer_, false});
+    runWith(InputFrame{false, true, false, pointer_, false, {}});
 }
 
-void SceneFixture::back() { runWith(InputFrame{false, false, held_, pointer_, true}); }
+void SceneFixture::back() { runWith(InputFrame{false, false, held_, pointer_, true, {}}); }
 
 std::vector<std::string> SceneFixture::logLines() const {
     std::vector<std::string> lines;
@@ -151,4 +162,51 @@ long long SceneFixture::frameOf(const std::string& type, const std::string& text
                 return event.frame;
     }
     return -1;
+}
+
+void SceneFixture::key(const std::string& name) {
+    std::optional<KeyInput> input = keyNamed(name);
+    if (!input) input = padButtonNamed(name);
+    if (!input) {
+        ADD_FAILURE() << "no key or pad button named \"" << name << "\"";
+        return;
+    }
+    input->down = true;
+    runWith(InputFrame{false, false, held_, pointer_, false, *input});
+    input->down = false;
+    runWith(InputFrame{false, false, held_, pointer_, false, *input});
+}
+
+std::string SceneFixture::focused() const {
+    SceneObject* object = engine_->keyFocus().focusedObject();
+    return object ? object->path() : std::string();
+}
+
+void SceneFixture::pressByKeys(const std::string& name, const std::string& next, const std::string& press) {
+    SceneObject* target = engine_->find(name);
+    if (!target) {
+        ADD_FAILURE() << "no active object named \"" << name << "\"";
+        return;
+    }
+    pressByKeys(*target, next, press);
+}
+
+void SceneFixture::pressByKeys(const SceneObject& target, const std::string& next, const std::string& press) {
+    const std::string name = target.path();
+    for (int step = 0; step < 64 && engine_->keyFocus().focusedObject() != &target; ++step) key(next);
+    if (engine_->keyFocus().focusedObject() != &target) {
+        ADD_FAILURE() << "the focus never reaches \"" << name << "\" (it stays on \"" << focused() << "\")";
+        return;
+    }
+    key(press);
+}
+
+void SceneFixture::recordScript(std::string* script) {
+    endScript();
+    script_ = script;
+}
+
+void SceneFixture::endScript() {
+    if (script_ && idleFrames_ > 0) *script_ += "frames " + std::to_string(idleFrames_) + "\n";
+    idleFrames_ = 0;
 }

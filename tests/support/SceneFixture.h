@@ -43,6 +43,19 @@ public:
     /// its screen control's or its position (two frames; fails the test if there is no such object).
     void press(const std::string& name);
     void back();
+    /// A key ("Enter", "Shift+Tab") or pad button ("A", "DpadUp") down, then up: two frames.
+    void key(const std::string& name);
+    /// Moves the focus with `next` until it is on the active object `name`, then presses it with
+    /// `press`, as a player without a pointer would (fails the test if the focus never gets there).
+    void pressByKeys(const std::string& name, const std::string& next = "Tab", const std::string& press = "Enter");
+    void pressByKeys(const SceneObject& target, const std::string& next = "Tab", const std::string& press = "Enter");
+    /// The path of the object that has the focus; empty: none.
+    std::string focused() const;
+    /// From now on writes what runs as script lines (`frames N`, `key NAME`, `pad BUTTON`) to `script`,
+    /// for a run of the real binary that plays the same; a touch or back press fails the test (a script
+    /// of keys has none). Null stops; endScript() ends the last `frames` line.
+    void recordScript(std::string* script);
+    void endScript();
 
     // --- what happened (every event since the fixture was made, or since clearEvents)
     const std::vector<TraceEvent>& events() const { return events_; }
@@ -72,4 +85,6 @@ private:
     std::vector<TraceEvent> events_;
     Vec2 pointer_{0.0f};
     bool held_ = false;
+    std::string* script_ = nullptr;
+    long long idleFrames_ = 0;
 };

@@ -1,33 +1,16 @@
 // The game in headless Chromium on an emulated phone: what a player sees, taps and keeps.
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {mkdirSync, readFileSync, writeFileSync} from 'node:fs';
+import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
-import {controlPoint, countEvents, dump, launchBrowser, openGame, phone, phonePage, pointOf, projectRoot,
-        screenFigures, serveSite, siteFolder, sleep, tap, trace, waitForEvent, worldToPage} from './support.mjs';
+import {controlPoint, countEvents, dump, isScene, openGame, phone, phonePage, pointOf, projectRoot, screenFigures,
+        shot, siteAndBrowser, sleep, tap, trace, waitForEvent, worldToPage} from './support.mjs';
 
-const shots = process.env.BRAINWHEEL_SHOTS || join(siteFolder, '..', 'shots');
-mkdirSync(shots, {recursive: true});
-let server;
-let browser;
+let server, browser, close;
+before(async () => ({server, browser, close} = await siteAndBrowser()));
+after(() => close?.());
 
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
-
-const isScene = (name) => (event) => event.type === 'scene' && event.name === name;
 const isLog = (text) => (event) => event.type === 'log' && event.text === text;
-
-async function shot(page, name) {
-  const png = await page.screenshot({type: 'png'});
-  writeFileSync(join(shots, name), png);
-  return png;
-}
 
 /** Taps the wheel until it has turned once more (it ignores taps while it turns or the menu opens). */
 async function turnWheel(page) {
@@ -180,13 +163,17 @@ test('stored values survive a reload; damaged storage gives defaults and a log l
   // The game keeps its values under "<its store id>.prefs" (assets/settings.json).
   const settings = JSON.parse(readFileSync(join(projectRoot, 'assets/settings.json'), 'utf8'));
   const prefsKey = `${settings.appStoreId}.prefs`;
-  await page.evaluate((k) => localStorage.setItem(k, JSON.stringify({version: 1, values: {time: {int: 37}}})), prefsKey);
+  await page.evaluate((k) => localStorage.setItem(k, JSON.stringify({version: 1, values: {time: {int: 37}, theme: {text: 'night'}}})),
+                      prefsKey);
   await page.reload({waitUntil: 'load'});
   await page.waitForFunction(() => window.brainwheel.ready && window.brainwheel.firstFrame !== undefined);
   await waitForEvent(page, isScene('Main'), 20000);
   await sleep(1000);
   const texts = (await dump(page)).objects.map((o) => (o.text && o.text.text) || (o.ui && o.ui.text) || '').join('\n');
   assert.match(texts, /37/, 'the leader panel shows the stored time');
+  // An entry of a kind this version does not read (a newer version's) is written back as it stands.
+  const saved = JSON.parse(await page.evaluate((k) => localStorage.getItem(k), prefsKey));
+  assert.deepEqual([saved.values.theme, saved.values.RateUs], [{text: 'night'}, {int: 1}], 'and the start count is saved beside it');
 
   await page.evaluate((k) => localStorage.setItem(k, '{"version": 1, "values": {"time": {"int": 3'), prefsKey);
   await page.reload({waitUntil: 'load'});
@@ -236,8 +223,8 @@ test('the progress screen shows the stored records and rounds, after a reload an
     assert.equal(shown['UI/15/Record'], 'Best 31 s');
     assert.equal(shown['UI/Number/Record'], 'Best step 6');
     assert.equal(shown['UI/DaysInAll'], '2 DAYS IN ALL');
-    assert.equal(shown['UI/circle/Chart/Hint'], 'Play a run to see your steps');
-    const bars = (await dump(page)).objects.filter((o) => /^UI\/15\/Chart\/Bar\d+$/.test(o.path));
+    assert.equal(shown['UI/circle/Chart/Plot/Hint'], 'Play a run to see your steps');
+    const bars = (await dump(page)).objects.filter((o) => /^UI\/15\/Chart\/Plot\/Bar\d+$/.test(o.path));
     assert.equal(bars.length, 2, 'a bar for each fifteen round');
   };
   await page.reload({waitUntil: 'load'});
@@ -276,6 +263,43 @@ test('the progress screen shows the stored records and rounds, after a reload an
   await page.close();
 });
 
+test('the longest records keep to their boxes in the page\'s own fonts: the records bubble and the progress cards', async () => {
+  const page = await phonePage(browser);
+  await openGame(page, server.url);
+  const settings = JSON.parse(readFileSync(join(projectRoot, 'assets/settings.json'), 'utf8'));
+  await page.evaluate((p) => localStorage.setItem(p, JSON.stringify({version: 1, values: {
+    AllPoints: {float: 1234.5}, FifteenBest: {int: 3599}, PictureBest: {int: 3599}, PairsBest5x4: {int: 3599},
+    MemoriesBest: {int: 99}, NumbersBest: {int: 99}, CirclesBest: {int: 99}}})), `${settings.appStoreId}.prefs`);
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction(() => window.brainwheel.ready && window.brainwheel.firstFrame !== undefined, {timeout: 30000});
+  await waitForEvent(page, isScene('Main'), 20000);
+  await waitForEvent(page, (e) => e.type === 'sound' && e.clip === 'clip/Name', 20000); // the menu has opened
+  await sleep(500);
+  // Every boxed text measured by the canvas, at a readable size, within its box and not cut.
+  const fitted = async (prefix) => {
+    const boxed = (await dump(page)).objects.filter((o) => o.path.startsWith(prefix))
+      .map((o) => ({path: o.path, fit: (o.text && o.text.fit) || (o.ui && o.ui.fit)})).filter((o) => o.fit);
+    assert.ok(boxed.length > 0, `boxed texts under ${prefix}`);
+    for (const {path, fit} of boxed) {
+      assert.ok(fit.measured && !fit.elided && fit.pixels >= 31, `${path}: ${JSON.stringify(fit)}`);
+    }
+    return Object.fromEntries(boxed.map((o) => [o.path, o.fit]));
+  };
+  await tap(page, await pointOf(page, 'leaderbord'));
+  await sleep(1500);
+  const bubble = await fitted('LeaderPanel/');
+  const pairsLine = bubble['LeaderPanel/Record3'];
+  assert.ok(pairsLine.shrunk || pairsLine.wrapped, 'the pairs record is fitted to the card');
+  await shot(page, 'records_longest.png');
+  await tap(page, await pointOf(page, 'Progress'));
+  await waitForEvent(page, isScene('Progress'), 10000);
+  await sleep(800);
+  const cards = await fitted('UI/');
+  assert.ok(cards['UI/Para/Points'], 'the pairs points have a box of their own');
+  await page.evaluate(() => localStorage.clear());
+  await page.close();
+});
+
 test('the loading screen counts the bytes received on its bar, then gives way to the game', async () => {
   const page = await phonePage(browser);
   await page.evaluateOnNewDocument(() => {
@@ -302,6 +326,8 @@ test('the loading screen counts the bytes received on its bar, then gives way to
   assert.deepEqual(seen.slice().sort((a, b) => a - b), seen, 'it never goes back');
   assert.equal(seen[seen.length - 1], 100);
   assert.equal(await page.$('#loading'), null, 'the loading screen is gone once the game shows');
+  assert.notEqual(await page.evaluate(() => window.brainwheel.askedForTouch), true,
+                  'where sound may start at once, the game starts without asking for a touch');
   assert.deepEqual(page.faults, []);
   await page.close();
 });

@@ -2,7 +2,7 @@
 // by its PID), Debian's chromium driven headless through puppeteer-core, a phone emulated, and the
 // game's hooks (window.brainwheel) read.
 import {spawn, execFileSync} from 'node:child_process';
-import {existsSync, mkdtempSync, rmSync} from 'node:fs';
+import {existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -57,12 +57,15 @@ export function chromiumPath() {
   throw new Error('no chromium found: install it (apt-get install chromium) or set BRAINWHEEL_CHROMIUM');
 }
 
-/** Headless chromium with a fresh profile; `close()` ends it and removes the profile. */
-export async function launchBrowser() {
+/** Headless chromium with a fresh profile; `close()` ends it and removes the profile. Sound starts
+ * without a gesture there, as after a tap, unless `soundAfterGesture` asks for a phone's rule: sound
+ * only from the player's first gesture on. */
+export async function launchBrowser({soundAfterGesture = false} = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'brainwheel-chromium-'));
   const args = ['--enable-unsafe-swiftshader', '--disable-gpu', '--disable-quic', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                '--autoplay-policy=no-user-gesture-required', `--user-data-dir=${profile}`];
+                `--autoplay-policy=${soundAfterGesture ? 'document-user-activation-required' : 'no-user-gesture-required'}`,
+                `--user-data-dir=${profile}`];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox'); // chromium refuses root otherwise
   const browser = await puppeteer.launch({executablePath: chromiumPath(), headless: true, args,
                                           userDataDir: profile, protocolTimeout: 120000});
@@ -73,6 +76,25 @@ export async function launchBrowser() {
   };
   return browser;
 }
+
+/** The site served and a browser launched for a file of tests; `close()` ends both. */
+export async function siteAndBrowser() {
+  const server = await serveSite();
+  const browser = await launchBrowser();
+  return {server, browser, close: async () => { await browser.close(); server.stop(); }};
+}
+
+/** Saves a screenshot of the page as `name` in the shots folder (BRAINWHEEL_SHOTS, or build-web/shots);
+ * returns the PNG. */
+export async function shot(page, name) {
+  const folder = process.env.BRAINWHEEL_SHOTS || join(siteFolder, '..', 'shots');
+  mkdirSync(folder, {recursive: true});
+  const png = await page.screenshot({type: 'png'});
+  writeFileSync(join(folder, name), png);
+  return png;
+}
+
+export const isScene = (name) => (event) => event.type === 'scene' && event.name === name;
 
 /** A page emulating the phone, collecting console errors and page faults in `page.faults`. Each page
  * has a browser context of its own: a new player, with nothing stored or cached by the pages before;

@@ -1,6 +1,7 @@
 #include "app/desktop/App.h"
 
 #include "app/desktop/CommandLine.h"
+#include "app/desktop/DesktopStartup.h"
 #include "app/FrameDriver.h"
 #include "app/desktop/Monkey.h"
 #include "app/desktop/SceneChecks.h"
@@ -26,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #ifndef BRAINWHEEL_VERSION
 #define BRAINWHEEL_VERSION "0"
@@ -135,7 +137,9 @@ int run(int argc, char** argv, const SceneSource& source) {
         frameStatsFile.open(options.frameStats);
         if (!frameStatsFile) return fail("cannot write the frame stats " + options.frameStats);
     }
+    std::optional<DesktopStartup> startup;
     if (!options.headless) {
+        startup.emplace(); // before the window and the game's own threads
         if (!makeWindow(opened, error)) return fail(error);
         platform = opened.platform;
         audio = opened.audio;
@@ -187,6 +191,7 @@ int run(int argc, char** argv, const SceneSource& source) {
             missing = checks.finish(*platform);
             return missing.empty();
         };
+        windowOptions.videoStarted = [&startup] { startup->videoStarted(); };
         if (!openWindow(windowOptions, opened, error)) return fail(error);
         if (frameStatsFile.is_open()) frameStatsFile << "# window_unix_ms " << wallClockMilliseconds() << '\n';
     } else if (std::string missing = checks.finish(*platform); !missing.empty()) {
@@ -236,7 +241,7 @@ int run(int argc, char** argv, const SceneSource& source) {
         std::optional<int> heldScene;
         if (!options.scene.empty()) {
             const SceneEntry* entry = sceneNamed(scenes, options.scene);
-            if (!entry) return fail("no scene \"" + options.scene + "\" in the scene list", 2);
+            if (!entry) return fail("no scene " + echoed(options.scene) + " in the scene list", 2);
             heldScene = entry->index;
         }
         MonkeyReport report =
@@ -251,7 +256,7 @@ int run(int argc, char** argv, const SceneSource& source) {
     if (frameStatsFile.is_open()) driver.setFrameStats(&frameStatsFile);
     driver.boot();
     if (!options.scene.empty() && !requestScene(driver.engine(), options.scene))
-        return fail("no scene \"" + options.scene + "\" in the scene list", 2);
+        return fail("no scene " + echoed(options.scene) + " in the scene list", 2);
 
     int code = 0;
     if (!driver.traceFailed()) {

@@ -1,6 +1,7 @@
 #include "app/desktop/CommandLine.h"
 
 #include "app/desktop/Script.h"
+#include "app/desktop/TerminalText.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,6 +9,10 @@
 #include <string_view>
 
 namespace {
+
+// The most events one monkey run takes: twice the long monkey's whole count, some hours of running. More
+// is a typing error, and would run for ever.
+constexpr long long kMostMonkeyEvents = 10'000'000;
 
 bool parseWhole(std::string_view text, long long& out) {
     auto result = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -53,7 +58,7 @@ std::optional<Options> parseCommandLine(int argc, char** argv, std::string& erro
             long long w = 0, h = 0;
             if (x == std::string::npos || !parseWhole(std::string_view(text).substr(0, x), w) ||
                 !parseWhole(std::string_view(text).substr(x + 1), h) || w < 100 || h < 100 || w > 8192 || h > 8192) {
-                error = "--window takes WIDTHxHEIGHT between 100 and 8192, not \"" + text + "\"";
+                error = "--window takes WIDTHxHEIGHT between 100 and 8192, not " + echoed(text);
                 return std::nullopt;
             }
             options.windowWidth = static_cast<int>(w);
@@ -61,7 +66,7 @@ std::optional<Options> parseCommandLine(int argc, char** argv, std::string& erro
         } else if (arg == "--renderer") {
             if (!value(options.renderer)) return std::nullopt;
             if (options.renderer != "gpu" && options.renderer != "software") {
-                error = "--renderer takes gpu or software, not \"" + options.renderer + "\"";
+                error = "--renderer takes gpu or software, not " + echoed(options.renderer);
                 return std::nullopt;
             }
         } else if (arg == "--script") {
@@ -81,7 +86,7 @@ std::optional<Options> parseCommandLine(int argc, char** argv, std::string& erro
             char* end = nullptr;
             double dt = std::strtod(text.c_str(), &end);
             if (end == text.c_str() || *end != '\0' || !(dt >= kMinFrameSeconds && dt <= kMaxFrameSeconds)) {
-                error = "--dt takes seconds from 0.0001 to 1, not \"" + text + "\"";
+                error = "--dt takes seconds from 0.0001 to 1, not " + echoed(text);
                 return std::nullopt;
             }
             options.dt = dt;
@@ -89,7 +94,7 @@ std::optional<Options> parseCommandLine(int argc, char** argv, std::string& erro
             if (!value(text)) return std::nullopt;
             long long seed = 0;
             if (!parseWhole(text, seed) || seed < 0) {
-                error = "--seed takes a whole number of 0 or more, not \"" + text + "\"";
+                error = "--seed takes a whole number of 0 or more, not " + echoed(text);
                 return std::nullopt;
             }
             options.seed = static_cast<std::uint64_t>(seed);
@@ -105,12 +110,16 @@ std::optional<Options> parseCommandLine(int argc, char** argv, std::string& erro
             if (!value(text)) return std::nullopt;
             long long events = 0;
             if (!parseWhole(text, events) || events < 0) {
-                error = "--monkey takes a number of events, not \"" + text + "\"";
+                error = "--monkey takes a number of events, not " + echoed(text);
+                return std::nullopt;
+            }
+            if (events > kMostMonkeyEvents) {
+                error = "--monkey takes at most " + std::to_string(kMostMonkeyEvents) + " events, not " + echoed(text);
                 return std::nullopt;
             }
             options.monkeyEvents = events;
         } else {
-            error = "unknown argument \"" + std::string(arg) + "\"";
+            error = "unknown argument " + echoed(arg);
             return std::nullopt;
         }
     }

@@ -1,8 +1,10 @@
 #include "app/desktop/Monkey.h"
 
 #include "engine/core/DesignFrame.h"
+#include "engine/focus/KeyNames.h"
 #include "platform/headless/HeadlessWindow.h"
 
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -12,6 +14,16 @@ namespace {
 // that the scene aimed at keeps most of the frames.
 constexpr long long kFramesAwayHeld = 45;
 constexpr long long kFramesAwaySpread = 120;
+
+// The keys and pad buttons the monkey presses among its touches (the back keys come as its back events).
+constexpr std::array<const char*, 8> kKeys{"Tab", "Shift+Tab", "Up", "Down", "Left", "Right", "Enter", "Space"};
+constexpr std::array<const char*, 8> kPadButtons{"A", "Start", "DpadUp", "DpadDown", "DpadLeft", "DpadRight",
+                                                 "LeftShoulder", "RightShoulder"};
+
+KeyInput randomKey(Random& dice) {
+    if (dice.range(0, 2) == 0) return *padButtonNamed(kPadButtons[dice.range(0, int(kPadButtons.size()))]);
+    return *keyNamed(kKeys[dice.range(0, int(kKeys.size()))]);
+}
 
 } // namespace
 
@@ -48,8 +60,8 @@ MonkeyReport runMonkey(long long events, std::uint64_t seed, FrameDriver::Engine
         return least;
     };
 
-    auto frame = [&](bool down, bool up, bool back) {
-        InputFrame input{down, up, held, pointer, back};
+    auto frame = [&](bool down, bool up, bool back, KeyInput key = {}) {
+        InputFrame input{down, up, held, pointer, back, key};
         ++report.frames;
         driver.frame(input);
         const int shown = driver.engine().sceneIndex();
@@ -73,8 +85,14 @@ MonkeyReport runMonkey(long long events, std::uint64_t seed, FrameDriver::Engine
         } else if (kind < 75) {
             held = false;
             frame(false, true, false);
-        } else if (kind < 97) {
+        } else if (kind < 92) {
             frame(false, false, false);
+        } else if (kind < 97) { // a key or pad button, down and up
+            KeyInput key = randomKey(dice);
+            key.down = true;
+            frame(false, false, false, key);
+            key.down = false;
+            frame(false, false, false, key);
         } else {
             frame(false, false, true);
         }

@@ -1,37 +1,14 @@
 #include "app/desktop/SceneChecks.h"
 
-#include <clocale>
+#include "app/desktop/DesktopStartup.h"
+
 #include <exception>
-#include <locale.h>
-
-namespace {
-
-/// The program's "C" locale for the thread that holds one: the system's window code switches the
-/// program's locale for a moment as it starts, and the checks read and write numbers meanwhile.
-class ThreadCLocale {
-  public:
-    ThreadCLocale() : own_(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr))) {
-        if (own_) uselocale(own_);
-    }
-    ~ThreadCLocale() {
-        if (!own_) return;
-        uselocale(LC_GLOBAL_LOCALE);
-        freelocale(own_);
-    }
-    ThreadCLocale(const ThreadCLocale&) = delete;
-    ThreadCLocale& operator=(const ThreadCLocale&) = delete;
-
-  private:
-    locale_t own_;
-};
-
-} // namespace
 
 SceneChecks::SceneChecks(const SceneList& scenes, EngineServices services, bool besideWindow) {
     services.platform = &held_;
     const auto when = besideWindow ? std::launch::async : std::launch::deferred;
     outcome_ = std::async(when, [&scenes, services]() -> std::string {
-        ThreadCLocale cLocale;
+        ThreadCLocale cLocale; // SDL switches the process's locale for a moment as it starts
         for (const SceneEntry& entry : scenes.entries()) {
             try {
                 Engine::checkScene(entry, services);

@@ -1,5 +1,8 @@
 #include "app/desktop/Script.h"
 
+#include "app/desktop/TerminalText.h"
+#include "engine/focus/KeyNames.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cfloat>
@@ -66,22 +69,22 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source,
         if (name == "frames") {
             if (!expectArgs(1, "frames N")) return std::nullopt;
             if (!whole(w[1], command.count) || command.count < 0)
-                return fail("frames takes a whole number of 0 or more, not \"" + w[1] + "\"");
+                return fail("frames takes a whole number of 0 or more, not " + echoed(w[1]));
             if (command.count > maxFrames)
                 return fail("frames takes at most a day of frame time (" + std::to_string(maxFrames) +
-                            " frames), not \"" + w[1] + "\"");
+                            " frames), not " + echoed(w[1]));
             command.kind = Kind::Frames;
         } else if (name == "wait") {
             if (!expectArgs(1, "wait S")) return std::nullopt;
             if (!number(w[1], command.seconds) || command.seconds < 0)
-                return fail("wait takes seconds of 0 or more, not \"" + w[1] + "\"");
+                return fail("wait takes seconds of 0 or more, not " + echoed(w[1]));
             if (command.seconds > kMaxCommandSeconds)
-                return fail("wait takes at most a day of frame time (86400 s), not \"" + w[1] + "\"");
+                return fail("wait takes at most a day of frame time (86400 s), not " + echoed(w[1]));
             command.kind = Kind::Wait;
         } else if (name == "down" || name == "up" || name == "move" || name == "click" || name == "tap") {
             if (!expectArgs(2, (name + " X Y").c_str())) return std::nullopt;
             if (!floatNumber(w[1], command.x) || !floatNumber(w[2], command.y))
-                return fail(name + " takes two numbers, not \"" + w[1] + " " + w[2] + "\"");
+                return fail(name + " takes two numbers, not " + echoed(w[1] + " " + w[2]));
             command.kind = name == "down"   ? Kind::Down
                            : name == "up"   ? Kind::Up
                            : name == "move" ? Kind::Move
@@ -93,12 +96,20 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source,
             command.text = w[1];
         } else if (name == "slide") {
             if (!expectArgs(2, "slide NAME VALUE")) return std::nullopt;
-            if (!floatNumber(w[2], command.value)) return fail("slide takes a number, not \"" + w[2] + "\"");
+            if (!floatNumber(w[2], command.value)) return fail("slide takes a number, not " + echoed(w[2]));
             command.kind = Kind::Slide;
             command.text = w[1];
         } else if (name == "back") {
             if (!expectArgs(0, "back")) return std::nullopt;
             command.kind = Kind::Back;
+        } else if (name == "key" || name == "pad") {
+            if (!expectArgs(1, (name + (name == "key" ? " NAME" : " BUTTON")).c_str())) return std::nullopt;
+            std::optional<KeyInput> key = name == "key" ? keyNamed(w[1]) : padButtonNamed(w[1]);
+            if (!key)
+                return fail("unknown " + std::string(name == "key" ? "key" : "pad button") + " " + echoed(w[1]) +
+                            " (" + (name == "key" ? keyNames() : padButtonNames()) + ")");
+            command.kind = Kind::Key;
+            command.key = *key;
         } else if (name == "load") {
             if (!expectArgs(1, "load N|NAME")) return std::nullopt;
             command.kind = Kind::Load;
@@ -108,7 +119,7 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source,
             command.kind = name == "dump" ? Kind::Dump : Kind::Shot;
             command.text = w[1];
         } else {
-            return fail("unknown command \"" + name + "\"");
+            return fail("unknown command " + echoed(name));
         }
         commands.push_back(std::move(command));
     }

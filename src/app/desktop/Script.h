@@ -2,12 +2,14 @@
 // anything runs; a line that cannot be parsed stops the start with "script:LINE: message".
 #pragma once
 
+#include "engine/Input.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
 struct ScriptCommand {
-    enum class Kind { Frames, Wait, Down, Up, Move, Click, Tap, Press, Slide, Back, Load, Dump, Shot };
+    enum class Kind { Frames, Wait, Down, Up, Move, Click, Tap, Press, Slide, Back, Key, Load, Dump, Shot };
     Kind kind = Kind::Frames;
     int line = 0;
     long long count = 0;   ///< frames
@@ -15,6 +17,7 @@ struct ScriptCommand {
     float x = 0, y = 0;    ///< pointer commands, world point
     float value = 0;       ///< slide
     std::string text;      ///< press/slide name, load target, dump/shot file
+    KeyInput key;          ///< key and pad commands: the key or button (its `down` unset)
 };
 
 /// The longest a command may run, in seconds of frame time: a day. Longer ones are typing errors.

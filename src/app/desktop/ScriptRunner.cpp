@@ -21,7 +21,7 @@ public:
     explicit ScriptPlayer(FrameDriver& driver) : driver_(driver), engine_(driver.engine()) {}
 
     /// Runs one frame; false once the game asked to quit, or the window was closed or told to end.
-    bool frame(bool down = false, bool up = false, bool back = false) {
+    bool frame(bool down = false, bool up = false, bool back = false, KeyInput key = {}) {
         InputFrame input;
         // The script plays the pointer; the window's own events are still read, so that closing it, or
         // SIGTERM or SIGINT (which come as a close), ends the run at once, as a quit would.
@@ -32,6 +32,7 @@ public:
         input.pointerHeld = held_;
         input.pointer = pointer_;
         input.backDown = back;
+        input.key = key;
         return driver_.frame(input);
     }
 
@@ -55,7 +56,7 @@ public:
         case Kind::Tap: aimAtWorld(c.x, c.y); return tap();
         case Kind::Press: {
             std::optional<Vec2> point = pressPoint(engine_, c.text);
-            if (!point) throw ScriptFailure{"no active object named \"" + c.text + "\""};
+            if (!point) throw ScriptFailure{"no active object named " + echoed(c.text)};
             pointer_ = *point;
             return tap();
         }
@@ -63,18 +64,25 @@ public:
             SceneObject* object = engine_.find(c.text);
             ScreenControl* control = object ? screenControlOf(*object) : nullptr;
             if (!control || !control->slideTo(c.value))
-                throw ScriptFailure{"no active slider named \"" + c.text + "\""};
+                throw ScriptFailure{"no active slider named " + echoed(c.text)};
             return frame();
         }
         case Kind::Back: return frame(false, false, true);
+        case Kind::Key: { // down in one frame, up in the next
+            KeyInput key = c.key;
+            key.down = true;
+            if (!frame(false, false, false, key)) return false;
+            key.down = false;
+            return frame(false, false, false, key);
+        }
         case Kind::Load: {
-            if (!requestScene(engine_, c.text)) throw ScriptFailure{"no scene \"" + c.text + "\" in the scene list"};
+            if (!requestScene(engine_, c.text)) throw ScriptFailure{"no scene " + echoed(c.text) + " in the scene list"};
             return frame() && frame();
         }
         case Kind::Dump: {
             std::ofstream out(c.text);
             out << engine_.dump().dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-            if (!out) throw ScriptFailure{"cannot write \"" + c.text + "\""};
+            if (!out) throw ScriptFailure{"cannot write " + echoed(c.text)};
             return true;
         }
         case Kind::Shot: {
@@ -84,7 +92,7 @@ public:
             }
             std::string error;
             if (!driver_.window().saveScreenshot(c.text, error))
-                throw ScriptFailure{"cannot save \"" + c.text + "\": " + error};
+                throw ScriptFailure{"cannot save " + echoed(c.text) + ": " + error};
             return true;
         }
         }

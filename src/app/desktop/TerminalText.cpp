@@ -38,3 +38,20 @@ std::string printable(std::string_view text, bool keepNewlines) {
     }
     return shown;
 }
+
+std::string echoed(std::string_view value) {
+    // Appended in steps: GCC 12 warns falsely (-Wrestrict) on a literal plus a temporary string.
+    std::string shown = "\"";
+    if (value.size() <= kMostEchoedBytes) {
+        shown.append(value);
+        shown += '"';
+        return shown;
+    }
+    std::size_t cut = kMostEchoedBytes;
+    while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut; // inside a character
+    shown.append(value.substr(0, cut));
+    shown += "...\" (";
+    shown += std::to_string(value.size());
+    shown += " bytes)";
+    return shown;
+}

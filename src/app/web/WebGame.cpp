@@ -1,10 +1,8 @@
 #include "app/web/WebGame.h"
 
-#include "engine/text/Translator.h"
 #include "game/common/StoredValues.h"
 #include "game/scenes/SceneTable.h"
 #include "platform/web/WebDocumentStore.h"
-#include "platform/common/LanguageCode.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebPreferenceStore.h"
 
@@ -55,8 +53,7 @@ bool WebGame::start(std::string& error) {
     // the page shows sooner and its animation frames stay short.
     unchecked_ = scenes.entries();
     if (!canvas_.open(error)) return false;
-    config_.language = preferredLanguage(
-        browserLanguages(), [](const std::string& code) { return Translator::hasCatalogue(code, kAssets); });
+    config_.language = browserLanguage(kAssets);
     config_.appIdentifier = settings_.appStoreId;
     config_.seed = static_cast<std::uint64_t>(wallClockMilliseconds());
     config_.clock = wallClockMilliseconds;
@@ -83,7 +80,8 @@ void WebGame::boot() {
         return;
     }
     booted_ = true;
-    driver_->boot(); // builds the first scene and asks for its art; the next animation frame shows it
+    driver_->boot(); // builds the first scene and asks for its art; its first frame runs once the page lets it
+    announceGameLoaded();
 }
 
 void WebGame::checkWhenIdle() {
@@ -115,7 +113,9 @@ bool WebGame::checkNextScene(std::string& error) {
 void WebGame::animationFrame(double nowMs) {
     if (failed_) return;
     double began = pageClockMs();
-    if (!booted_) return;
+    // Until the page lets it play (the player's first touch, where sound needs one), the first frame waits:
+    // the intro starts with its sound.
+    if (!booted_ || !pageLetsGamePlay()) return;
     ++animationFrames_;
     driver_->catchUp(nowMs / 1000.0);
     if (driver_->show()) {

@@ -1,5 +1,6 @@
 // The game in the page: the engine and the game's scenes on the browser's canvas and services, stepped
-// by the one loop (FrameDriver) from the page's animation frames with the engine's fixed frame time.
+// by the one loop (FrameDriver) from the page's animation frames with the engine's fixed frame time, from
+// the moment the page lets it play (at once, or on the player's first touch where sound needs one).
 // A quit sends the player back where they came from and starts a new run for whoever stays.
 #pragma once
 

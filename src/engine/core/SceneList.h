@@ -1,6 +1,8 @@
 // The fixed list of scenes: each has an index, one or more names, and a builder that creates its
-// objects. Also the fixed list of sorting layers that renderers name.
+// objects. Also the fixed list of sorting layers that renderers name, and the focus ring's colour.
 #pragma once
+
+#include "engine/core/Math.h"
 
 #include <functional>
 #include <string>
@@ -30,6 +32,8 @@ public:
 
     /// Sorting layers, back to front.
     std::vector<std::string> sortingLayers{"Background", "Default", "Foreground", "Effects", "Fade"};
+    /// The colour of the ring around the control that keys have focused.
+    Color focusRingColor{1.0f};
 
 private:
     std::vector<SceneEntry> entries_;

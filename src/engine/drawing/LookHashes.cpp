@@ -15,6 +15,14 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
 
+namespace {
+
+void hashBox(ChangeHash& hash, const TextBox& box) {
+    hash.add(box.width).add(box.height).add(box.fit).add(box.smallestPixels);
+}
+
+} // namespace
+
 void Renderer::hashLayer(ChangeHash& hash) const {
     hash.text(sortingLayer).add(sortingOrder);
 }
@@ -27,6 +35,7 @@ void SpriteView::hashLook(ChangeHash& hash) const {
 void WorldText::hashLook(ChangeHash& hash) const {
     hashLayer(hash);
     hash.text(text).add(color).add(fontPixels).add(anchor).add(alignment).add(bold).add(rimPixels).add(rimColor);
+    hashBox(hash, box);
 }
 
 void MeshView::hashLook(ChangeHash& hash) const {
@@ -58,6 +67,7 @@ void Panel::hashLook(ChangeHash& hash) const {
 void TextLabel::hashLook(ChangeHash& hash) const {
     hash.add(color).text(text).add(fontSize).add(horizontal).add(vertical).add(wrap);
     hash.add(bold).add(rimPixels).add(rimColor);
+    hashBox(hash, box);
 }
 
 void UiImage::hashLook(ChangeHash& hash) const {
@@ -77,5 +87,6 @@ std::uint64_t Engine::lookHash() const {
             component->hashLook(hash);
         }
     }
+    focus_.hash(hash);
     return hash.value();
 }

@@ -68,6 +68,10 @@ void SpriteView::describe(nlohmann::ordered_json& entry) const {
     entry["sprite"] = std::move(section);
 }
 
+FittedText WorldText::fitted() const {
+    return engine().platform().fitText(TextFitRequest{text, fontPixels, bold, box});
+}
+
 void WorldText::collect(DrawList& list) const {
     if (text.empty()) return;
     DrawItem item = baseItem();
@@ -75,10 +79,18 @@ void WorldText::collect(DrawList& list) const {
     item.text = text;
     item.color = color;
     item.fontPixels = fontPixels;
+    item.rimPixels = rimPixels;
+    if (box.active()) {
+        const FittedText fit = fitted();
+        if (!fit.asGiven()) {
+            item.text = fit.text;
+            item.fontPixels = fit.fontPixels;
+            item.rimPixels = rimPixels * fit.fontPixels / fontPixels; // the rim keeps its share of the line
+        }
+    }
     item.anchor = anchor;
     item.alignment = alignment;
     item.bold = bold;
-    item.rimPixels = rimPixels;
     item.rimColor = rimColor;
     glm::mat4 world = object().worldMatrix();
     item.origin = Vec2(world * Vec4(0.0f, 0.0f, 0.0f, 1.0f));
@@ -89,6 +101,17 @@ void WorldText::collect(DrawList& list) const {
 
 void WorldText::describe(nlohmann::ordered_json& entry) const {
     entry["text"] = {{"text", text}, {"color", jsonColor(color)}};
+    if (!box.active()) return;
+    // The box's world bounds, [x, y, w, h] with y up, as hit areas write theirs.
+    const Vec2 min{-anchor.x * box.width, (anchor.y - 1.0f) * box.height}; // text pixels, y up
+    Bounds bounds{Vec3(INFINITY), Vec3(-INFINITY)};
+    for (const Vec2& corner : corners(object().worldMatrix(), min * 0.01f, (min + Vec2(box.width, box.height)) * 0.01f)) {
+        bounds.min = glm::min(bounds.min, Vec3(corner, 0.0f));
+        bounds.max = glm::max(bounds.max, Vec3(corner, 0.0f));
+    }
+    entry["text"]["box"] = {jsonNumber(bounds.min.x), jsonNumber(bounds.min.y), jsonNumber(bounds.max.x - bounds.min.x),
+                            jsonNumber(bounds.max.y - bounds.min.y)};
+    entry["text"]["fit"] = describeFit(box, fitted());
 }
 
 void MeshView::fitToTexture() {

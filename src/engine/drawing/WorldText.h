@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/drawing/Renderer.h"
+#include "engine/drawing/TextFit.h"
 
 class WorldText final : public Renderer {
 public:
@@ -15,6 +16,12 @@ public:
     /// A rim around the glyphs, drawn under their fill; in pixels of the font size, 0 = none.
     float rimPixels = 0.0f;
     Color rimColor{0.0f, 0.0f, 0.0f, 1.0f};
+    /// The room the text keeps within, in text pixels at scale 1, placed by `anchor` as the text is;
+    /// no fit (the default): drawn as given, however long.
+    TextBox box;
+
+    /// The text as the platform fits it into `box` (as given when it has none).
+    FittedText fitted() const;
 
     void collect(DrawList& list) const override;
     void hashLook(ChangeHash& hash) const override;

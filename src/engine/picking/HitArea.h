@@ -22,6 +22,9 @@ class HitArea : public Component {
 public:
     /// A trigger reports contacts; picks find it all the same.
     bool trigger = false;
+    /// Whether keys can focus it: false for an area that only keeps touches from what lies under it
+    /// (a tray's cover during a show, a window's shade).
+    bool focusable = true;
 
     /// Distance along the ray to where it enters the area, if it does.
     virtual std::optional<float> intersect(const Ray& ray) const = 0;

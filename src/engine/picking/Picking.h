@@ -27,6 +27,8 @@ public:
     Vec3 worldToScreen(Vec3 worldPoint) const;
     std::optional<PickHit> raycast(const Ray& ray, float maxDistance) const;
     std::optional<PickHit> pick(Vec2 screenPoint, float maxDistance) const;
+    /// Every hit area taken note of, in the order they were made.
+    const std::vector<HitArea*>& hitAreas() const { return hitAreas_; }
 
     /// The object that alone takes the pointer while active (Engine::setModal).
     void setModal(SceneObject* object) { modal_ = object; }

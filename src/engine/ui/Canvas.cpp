@@ -89,6 +89,23 @@ UiControl* Canvas::controlAt(Vec2 canvasPoint) const {
     return nullptr;
 }
 
+std::vector<UiControl*> Canvas::pressableControls() const {
+    std::vector<UiControl*> controls;
+    if (!isActiveAndEnabled()) return controls;
+    auto each = [&](const SceneObject&, const UiFrame&, const UiParts& parts) {
+        if (parts.control && pressReaches(*parts.control)) controls.push_back(parts.control);
+    };
+    visit(object(), rootFrame(), each);
+    return controls;
+}
+
+bool Canvas::pressReaches(const UiControl& control) const {
+    if (!isActiveAndEnabled() || !control.takesInput() || Canvas::of(control.object()) != this) return false;
+    const Vec2 centre = control.canvasCentre();
+    if (!CanvasRect{0.0f, 0.0f, pixelSize().x, pixelSize().y}.contains(centre)) return false;
+    return controlAt(centre) == &control && !coveredAt(centre) && engine().pointerReaches(control.object());
+}
+
 void Canvas::collect(DrawList& list) const {
     auto draw = [&list](const SceneObject& object, const UiFrame& frame, const UiParts& parts) {
         if (!parts.graphics) return;

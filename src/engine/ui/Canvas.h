@@ -40,6 +40,8 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiPart.h"
 
+#include <vector>
+
 class UiControl;
 
 class Canvas final : public UiPart {
@@ -59,6 +61,11 @@ public:
 
     /// The control a press at a canvas point (pixels from the top-left, y down) would go to, if any.
     UiControl* controlAt(Vec2 canvasPoint) const;
+    /// The controls a press at their rectangle's centre would reach now (shown, interactable, topmost
+    /// there and not under a canvas above or outside a modal object), in hierarchy order.
+    std::vector<UiControl*> pressableControls() const;
+    /// Whether a press at `control`'s centre would reach it now (as pressableControls tells).
+    bool pressReaches(const UiControl& control) const;
     /// Appends every shown graphic to `list.screen`, in hierarchy order.
     void collect(DrawList& list) const;
     /// Forgets the press in progress: its control sees no release.

@@ -43,6 +43,11 @@ bool Slider::slideTo(float value) {
     return true;
 }
 
+bool Slider::stepBy(int steps) {
+    const float step = wholeNumbers ? 1.0f : (maxValue - minValue) / 10.0f;
+    return slideTo(value_ + static_cast<float>(steps) * step);
+}
+
 void Slider::showValue() {
     float t = normalizedValue();
     if (handle) handle->anchorMin.x = handle->anchorMax.x = t;

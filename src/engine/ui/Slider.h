@@ -30,6 +30,9 @@ public:
     /// As a drag to `value` would: snapped, clamped, bound operations called on a change. False when the
     /// player could not drag it now (not interactable, or not shown).
     bool slideTo(float value) override;
+    /// As a drag by `steps` steps to the right (negative: left): one whole number with wholeNumbers,
+    /// else a tenth of the range. False when the player could not drag it now.
+    bool stepBy(int steps);
 
     void describe(nlohmann::ordered_json& entry) const override;
 

@@ -3,6 +3,7 @@
 // Scale and rotation of the rectangle apply to the text as drawn.
 #pragma once
 
+#include "engine/drawing/TextFit.h"
 #include "engine/ui/UiGraphic.h"
 
 #include <string>
@@ -24,6 +25,14 @@ public:
     /// A rim around the glyphs, drawn under their fill; in pixels of the font size, 0 = none.
     float rimPixels = 0.0f;
     Color rimColor{0.0f, 0.0f, 0.0f, 1.0f};
+    /// The room the text keeps within, in pixels before scale, placed at the alignment's point of the
+    /// rectangle; a width or height of 0 takes the rectangle's. No fit (the default): drawn as given.
+    TextBox box;
+
+    /// The box with the rectangle's size filled in where it takes it.
+    TextBox boxIn(Vec2 rectSize) const;
+    /// The text as the platform fits it into its box in a rectangle of `rectSize` (as given without one).
+    FittedText fitted(Vec2 rectSize) const;
 
     void draw(DrawList& list, const UiFrame& frame) const override;
     void hashLook(ChangeHash& hash) const override;

@@ -7,7 +7,7 @@
 namespace stored_values {
 
 const std::vector<Key>& gameKeys() {
-    static const std::vector<Key> keys{{"time", Kind::Int},
+    static const std::vector<Key> keys{{"time", Kind::Int, true},
                                        {"AllPoints", Kind::Float},
                                        {"RateUs", Kind::Int},
                                        {"RateButton", Kind::Int},
@@ -36,6 +36,8 @@ void dropOddValues(PreferenceStore& store, const std::string& rateKey,
                 problem = formatFloat(*number) + ", not a finite number";
         } else if (key.kind == Kind::Float) {
             problem = "the int " + std::to_string(std::get<int>(found->second)) + ", not a float";
+        } else if (key.notNegative && std::get<int>(found->second) < 0) {
+            problem = std::to_string(std::get<int>(found->second)) + ", not a time of 0 or more";
         }
         if (problem.empty()) continue;
         store.deleteKey(key.name);

@@ -22,3 +22,11 @@ void TextStyle::apply(WorldText& text) {
     text.rimPixels = rimFor(text.fontPixels);
     text.rimColor = palette::kInk;
 }
+
+void TextStyle::fit(WorldText& text, Vec2 size, TextFit policy) {
+    text.box = TextBox{size.x, size.y, policy, kSmallestPixels};
+}
+
+void TextStyle::fit(TextLabel& label, TextFit policy, Vec2 size) {
+    label.box = TextBox{size.x, size.y, policy, kSmallestPixels};
+}

@@ -27,6 +27,7 @@ class C_Game final : public FifteenBoard {
   protected:
     double m_StartedAt = 0.0; ///< when the board was dealt, for the solve's time
     void f_Escape() override;
+    bool readsMoves() const override { return _go; }
     void f_MoveEnded(bool won) override;
 };
 

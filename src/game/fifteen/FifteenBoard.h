@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/focus/KeyFocus.h"
 #include "engine/picking/HitArea.h"
 
 #include <optional>
@@ -17,6 +18,12 @@ namespace Assets::scripts::Fifteen {
 
 class FifteenBoard : public Component {
   public:
+    /// Takes the arrow keys for the board (FifteenArrows.cpp).
+    void awake() override;
+    /// An arrow slides the tile beside the gap into it (Up moves the tile under the gap up), pressing
+    /// that tile as a touch would; while the board takes moves every arrow is the board's, one with no
+    /// tile to slide does nothing.
+    ArrowAnswer answerArrow(KeyAction action) const;
     /// True when this call found every tile home and the game won.
     virtual bool f_Win() = 0;
     /// The slide of `m_temp` to `m_posOnStart` (world units); the caller starts it on this component.
@@ -42,6 +49,8 @@ class FifteenBoard : public Component {
     void MoveToCenter();
 
     virtual void f_Escape() = 0;
+    /// Whether touches on tiles are read now.
+    virtual bool readsMoves() const = 0;
     /// Just before an accepted move's selections.
     virtual void f_MoveAccepted() {}
     /// After a tile has arrived, with the result of the win test.

@@ -30,6 +30,7 @@ FifteenNumber::~FifteenNumber() {
 }
 
 void FifteenNumber::awake() {
+    FifteenBoard::awake();
     instance = this;
 }
 

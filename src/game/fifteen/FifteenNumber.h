@@ -50,6 +50,7 @@ class FifteenNumber final : public FifteenBoard {
 
   protected:
     void f_Escape() override;
+    bool readsMoves() const override { return _go; }
     void f_MoveAccepted() override;
 
   private:

@@ -6,7 +6,6 @@
 #include "engine/ui/TextLabel.h"
 #include "game/common/C_Sound.h"
 #include "game/common/SceneIndex.h"
-#include "game/progress/Progress.h"
 #include "game/progress/RecordBadge.h"
 
 #include <algorithm>
@@ -57,6 +56,7 @@ void C_Game3::f_Click() {
     const InputFrame& input = engine().input();
     if (input.backDown) {
         C_Sound::playEffect(C_Sound::Effect::backBlip);
+        run_.left(engine());
         engine().loadScene(scene::MainMenu);
     }
     // A touch on a screen control (Back) is the control's: it neither opens a cell under it nor starts.
@@ -217,7 +217,7 @@ void C_Game3::f_GetItem() {
             m_Answering = false;
             setBlock(m_Block, true);
             ++m_Step;
-            progress::stepReached(engine(), progress::Game::Numbers, m_Step);
+            run_.stepReached(engine(), m_Step);
             m_curentStep = 0;
             f_StartGame();
             invoke(&C_Game3::f_DestroyAll, kSolvedDestroySeconds);
@@ -228,7 +228,7 @@ void C_Game3::f_GetItem() {
         C_Sound::playEffect(C_Sound::Effect::wrong);
         setBlock(m_Block, true);
         f_ShowAllCircle();
-        progress::roundFinished(engine(), progress::Game::Numbers, m_Step);
+        run_.ended(engine(), m_Step);
         if (recordBadge) recordBadge->roundEnded();
         m_Step = 0;
         f_StartGame();
@@ -258,5 +258,6 @@ void C_Game3::f_DestroyAll() {
 
 void C_Game3::Back() {
     C_Sound::playEffect(C_Sound::Effect::tap);
+    run_.left(engine());
     engine().loadScene(scene::MainMenu);
 }

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Component.h"
 #include "game/memory/CellHandle.h"
+#include "game/progress/MemoryRun.h"
 
 #include <vector>
 
@@ -68,4 +69,5 @@ class C_Game3 final : public Component {
     int m_MaxStepInRound = 0;
     bool m_Swapping = false;  ///< a swap routine runs
     bool m_Answering = false; ///< the cells are covered and the task is not over: a swap may open input
+    progress::MemoryRun run_{progress::Game::Numbers};
 };

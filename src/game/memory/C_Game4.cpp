@@ -7,7 +7,6 @@
 #include "game/common/C_Sound.h"
 #include "game/common/SceneIndex.h"
 #include "game/memory/C_CanStart.h"
-#include "game/progress/Progress.h"
 #include "game/progress/RecordBadge.h"
 
 #include <algorithm>
@@ -64,6 +63,7 @@ void C_Game4::f_StartBut() {
 void C_Game4::Back() {
     C_Sound::playEffect(C_Sound::Effect::tap);
     engine().log("1222");
+    run_.left(engine());
     engine().loadScene(scene::MainMenu);
 }
 
@@ -129,6 +129,7 @@ void C_Game4::f_Click() {
     const InputFrame& input = engine().input();
     if (input.backDown) {
         C_Sound::playEffect(C_Sound::Effect::backBlip);
+        run_.left(engine());
         engine().loadScene(scene::MainMenu);
     }
     if (input.pointerDown) f_GetItem();
@@ -147,7 +148,7 @@ void C_Game4::f_Click() {
         C_Sound::playEffect(C_Sound::Effect::wrong, kSoft);
         cell->wrong = true;
         f_ShowAll();
-        progress::roundFinished(engine(), progress::Game::Circles, m_Step);
+        run_.ended(engine(), m_Step);
         if (recordBadge) recordBadge->roundEnded();
         m_Step = 0;
         f_SetText();
@@ -174,7 +175,7 @@ void C_Game4::f_LvlCompleted() {
     if (answerCount != lvlCountItems) return;
     setBlock(m_Block, true);
     ++m_Step;
-    progress::stepReached(engine(), progress::Game::Circles, m_Step);
+    run_.stepReached(engine(), m_Step);
     f_SetText();
     invoke(&C_Game4::f_Restore, kSolvedRestoreSeconds);
     invoke(&C_Game4::f_CreateTask, kSolvedNextSeconds);

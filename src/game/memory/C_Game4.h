@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "game/memory/CellHandle.h"
+#include "game/progress/MemoryRun.h"
 
 #include <vector>
 
@@ -59,4 +60,5 @@ class C_Game4 final : public Component {
     bool f_Start = true; ///< until the first task has been created
     /// The lit circles already found in this task: each counts once.
     std::vector<CellHandle> m_Found;
+    progress::MemoryRun run_{progress::Game::Circles};
 };

@@ -5,7 +5,6 @@
 #include "engine/ui/TextLabel.h"
 #include "game/common/C_Sound.h"
 #include "game/common/SceneIndex.h"
-#include "game/progress/Progress.h"
 #include "game/progress/RecordBadge.h"
 
 #include <string>
@@ -44,6 +43,7 @@ void C_MainGame2::f_Click() {
     const InputFrame& input = engine().input();
     if (input.backDown) {
         C_Sound::playEffect(C_Sound::Effect::backBlip);
+        run_.left(engine());
         engine().loadScene(scene::MainMenu);
     }
     if (input.pointerDown) f_GetItem();
@@ -111,7 +111,7 @@ void C_MainGame2::f_GetItem() {
         if (m_curentStep == m_Step) {
             if (m_Block) m_Block->setEnabled(true);
             ++m_Step;
-            progress::stepReached(engine(), progress::Game::Memories, m_Step);
+            run_.stepReached(engine(), m_Step);
             m_curentStep = 0;
             invoke(&C_MainGame2::f_StartGame, kNextTaskSeconds);
         }
@@ -119,7 +119,7 @@ void C_MainGame2::f_GetItem() {
         C_Sound::playEffect(C_Sound::Effect::wrong, kSoft);
         if (m_Block) m_Block->setEnabled(true);
         mc_Cell->f_SetActive(false);
-        progress::roundFinished(engine(), progress::Game::Memories, m_Step);
+        run_.ended(engine(), m_Step);
         if (recordBadge) recordBadge->roundEnded();
         m_Step = 1;
         m_curentStep = 0;
@@ -134,5 +134,6 @@ void C_MainGame2::Back() {
 }
 
 void C_MainGame2::InvokeLoad() {
+    run_.left(engine()); // the run goes on until the screen is left
     engine().loadScene(scene::MainMenu);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/drawing/Image.h"
 #include "game/memory/CellHandle.h"
+#include "game/progress/MemoryRun.h"
 
 #include <vector>
 
@@ -53,4 +54,5 @@ class C_MainGame2 final : public Component {
 
     CellHandle mc_Cell;
     bool m_Started = false; ///< the start control has been used this visit
+    progress::MemoryRun run_{progress::Game::Memories};
 };

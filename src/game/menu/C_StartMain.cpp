@@ -16,7 +16,6 @@ namespace {
 constexpr float kPickDistance = 50.0f;
 constexpr int kPromoEntry = 42;
 constexpr std::size_t kMenuElements = 13;
-const Color kLeaderColor{0.0f, 0.91f, 1.0f, 1.0f};
 
 /// A game entry's name as a scene index; nothing for a name that is not a decimal integer.
 std::optional<int> entryIndex(const std::string& name) {
@@ -188,7 +187,7 @@ void C_StartMain::f_ShowLeaderPanel(bool isActive) {
 
 void C_StartMain::setLeaderColor(float alpha) {
     for (WorldText* entry : ml_AchivButton)
-        if (entry) entry->color = Color(kLeaderColor.r, kLeaderColor.g, kLeaderColor.b, alpha);
+        if (entry) entry->color.a = alpha; // each keeps its own colour
 }
 
 void C_StartMain::enableLeaderEntries(bool enabled) {

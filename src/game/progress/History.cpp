@@ -9,15 +9,16 @@
 #include <cstdint>
 #include <cstdio>
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 namespace progress {
 
 namespace {
 
 constexpr int kVersion = 1;
-/// The document, its list and a round: nothing stored nests deeper.
-constexpr int kDeepest = 3;
+/// The document, its list and a round take three levels; a newer version's round may nest a little more.
+/// Deeper than this is damage, not data.
+constexpr int kDeepest = 16;
 
 /// How deep brackets nest in `text`, strings skipped; stops counting past `limit`. Checked before
 /// parsing, so a text nested a million levels deep never becomes a million-level tree.
@@ -79,6 +80,10 @@ std::optional<Round> readRound(const json& entry) {
         if (!won->is_boolean()) return std::nullopt;
         round.won = won->get<bool>();
     }
+    if (auto left = entry.find("left"); left != entry.end()) {
+        if (!left->is_boolean()) return std::nullopt;
+        round.left = left->get<bool>();
+    }
     return round;
 }
 
@@ -90,20 +95,33 @@ json roundJson(const Round& round) {
     if (!round.size.empty()) entry["size"] = round.size;
     if (round.speed > 0) entry["speed"] = static_cast<double>(round.speed);
     if (!round.won) entry["won"] = false;
+    if (round.left) entry["left"] = true;
     return entry;
 }
 
+std::string compact(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
+
 } // namespace
 
-void History::add(Round round) {
-    rounds_.push_back(std::move(round));
-    while (rounds_.size() > kMostRounds) rounds_.pop_front();
+void History::add(Round round) { addEntry({std::move(round), {}}); }
+
+void History::addEntry(Entry entry) {
+    entries_.push_back(std::move(entry));
+    while (entries_.size() > kMostRounds) entries_.pop_front();
+}
+
+std::vector<Round> History::rounds() const {
+    std::vector<Round> read;
+    read.reserve(entries_.size());
+    for (const Entry& entry : entries_)
+        if (entry.round) read.push_back(*entry.round);
+    return read;
 }
 
 std::vector<Round> History::lastOf(const std::string& game, std::size_t count) const {
     std::vector<Round> found;
-    for (auto each = rounds_.rbegin(); each != rounds_.rend() && found.size() < count; ++each)
-        if (each->game == game) found.push_back(*each);
+    for (auto each = entries_.rbegin(); each != entries_.rend() && found.size() < count; ++each)
+        if (each->round && each->round->game == game) found.push_back(*each->round);
     return {found.rbegin(), found.rend()};
 }
 
@@ -111,17 +129,20 @@ std::string History::encode() const {
     // Keys in a fixed order, one round a line: the file reads well and diffs well.
     std::string text = "{\"version\": " + std::to_string(kVersion) + ", \"rounds\": [";
     const char* separator = "\n";
-    for (const Round& round : rounds_) {
+    for (const Entry& entry : entries_) {
         text += separator;
-        text += "  " + roundJson(round).dump(-1, ' ', false, json::error_handler_t::replace);
+        text += "  " + (entry.stored.empty() ? compact(roundJson(*entry.round)) : entry.stored);
         separator = ",\n";
     }
-    text += "\n]}\n";
+    text += "\n]";
+    // Members a newer version added to the document go back after the list, as they were.
+    if (otherMembers_.size() > 2) text += ",\n" + otherMembers_.substr(1, otherMembers_.size() - 2) + "\n";
+    text += "}\n";
     return text;
 }
 
-std::optional<std::string> History::decode(const std::string& text, History& history, int& dropped) {
-    dropped = 0;
+std::optional<std::string> History::decode(const std::string& text, History& history, int& unread) {
+    unread = 0;
     if (text.empty()) return "empty";
     if (nesting(text, kDeepest) > kDeepest) return "nested deeper than rounds are";
     const json document = json::parse(text, nullptr, false);
@@ -134,9 +155,14 @@ std::optional<std::string> History::decode(const std::string& text, History& his
     if (rounds == document.end() || !rounds->is_array()) return "no \"rounds\" list";
     History read;
     for (const json& entry : *rounds) {
-        if (auto round = readRound(entry)) read.add(std::move(*round));
-        else ++dropped;
+        std::optional<Round> round = readRound(entry);
+        if (!round) ++unread;
+        read.addEntry({std::move(round), compact(entry)});
     }
+    json others = json::object();
+    for (auto member = document.begin(); member != document.end(); ++member)
+        if (member.key() != "version" && member.key() != "rounds") others[member.key()] = member.value();
+    read.otherMembers_ = compact(others);
     history = std::move(read);
     return std::nullopt;
 }

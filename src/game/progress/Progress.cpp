@@ -21,11 +21,11 @@ Loaded& loaded(Engine& engine) {
     DocumentStore& store = engine.historyStore();
     if (cache.store == store.serial()) return cache;
     History read;
-    int dropped = 0;
-    store.load([&](const std::string& text) { return History::decode(text, read, dropped); });
-    if (dropped > 0)
-        engine.logError("history: " + std::to_string(dropped) + (dropped == 1 ? " round" : " rounds") +
-                        " of an unknown shape dropped");
+    int unread = 0;
+    store.load([&](const std::string& text) { return History::decode(text, read, unread); });
+    if (unread > 0)
+        engine.log("history: " + std::to_string(unread) + (unread == 1 ? " round" : " rounds") +
+                   " this version cannot read, kept as they are");
     cache.store = store.serial();
     cache.history = std::move(read);
     return cache;
@@ -38,11 +38,12 @@ const History& history(Engine& engine) { return loaded(engine).history; }
 void roundFinished(Engine& engine, const Finished& finished) {
     Loaded& kept = loaded(engine);
     const GameInfo& about = info(finished.game);
-    Round round{about.scene, engine.platform().localDate(), finished.result, finished.size, finished.speed,
-                finished.won};
+    Round round{about.scene,    engine.platform().localDate(), finished.result, finished.size,
+                finished.speed, finished.won,                  finished.left};
     nlohmann::ordered_json event{{"type", "round"}, {"game", round.game}, {"result", round.result}};
     if (!round.size.empty()) event["size"] = round.size;
     if (!round.won) event["won"] = false;
+    if (round.left) event["left"] = true;
     kept.history.add(std::move(round));
     engine.historyStore().write(kept.history.encode());
     engine.record(std::move(event));

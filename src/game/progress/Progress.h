@@ -17,13 +17,14 @@ struct Finished {
     std::string size; ///< the pairs board ("4x3")
     float speed = 0;  ///< the pairs speed
     bool won = true;  ///< false: the pairs time ran out (no record)
+    bool left = false; ///< a memory game's run the player left at the step it had reached
 };
 
 void roundFinished(Engine& engine, const Finished& round);
 /// A round of a game with a result only (fifteen, picture, the memory games).
 void roundFinished(Engine& engine, Game game, int result);
-/// A memory game's run has reached `step`: the record keeps it at once, so a run left by the back key
-/// keeps its step too. The history gets the run when a wrong answer ends it.
+/// A memory game's run has reached `step`: the record keeps it at once (see MemoryRun for the run's
+/// round in the history).
 void stepReached(Engine& engine, Game game, int step);
 /// The stored history, read from the engine's history store on first use.
 const History& history(Engine& engine);

@@ -23,13 +23,16 @@ std::string pairsKey(const std::string& size) { return std::string(info(Game::Pa
 std::optional<int> record(const Preferences& prefs, Game game) {
     const char* key = info(game).recordKey;
     if (game == Game::Pairs || !prefs.hasKey(key)) return std::nullopt;
-    return prefs.getInt(key, 0);
+    const int kept = prefs.getInt(key, 0);
+    if (info(game).measure == Measure::Step && kept <= 0) return std::nullopt; // step 0: no step reached
+    return kept;
 }
 
 void keepRecord(Preferences& prefs, Game game, int result, const std::string& size) {
     const GameInfo& about = info(game);
     const std::string key = game == Game::Pairs ? pairsKey(size) : std::string(about.recordKey);
     if (game == Game::Pairs && size.empty()) return;
+    if (about.measure == Measure::Step && result <= 0) return; // a run that reached no step sets nothing
     if (!prefs.hasKey(key)) {
         prefs.setInt(key, result);
         return;

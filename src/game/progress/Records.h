@@ -20,7 +20,8 @@ const std::array<const char*, 5>& pairsSizes();
 /// The key of the fastest cleared pairs board of `size` ("PairsBest4x3").
 std::string pairsKey(const std::string& size);
 
-/// The record of a game with one record (fifteen, picture, the memory games); nullopt when none.
+/// The record of a game with one record (fifteen, picture, the memory games); nullopt when none (a
+/// memory game's step 0 is none: no step was reached).
 std::optional<int> record(const Preferences& prefs, Game game);
 /// A finished round's result: keeps it when it beats the record. `size` names a pairs board.
 void keepRecord(Preferences& prefs, Game game, int result, const std::string& size = {});

@@ -62,6 +62,7 @@ void buildFade(Engine& engine) {
     overlay.color = Color(1.0f, 1.0f, 1.0f, 1.0f);
     auto& blocker = fade.addComponent<BoxHitArea>();
     blocker.fitToSprite();
+    blocker.focusable = false;
     auto& darkness = fade.addComponent<C_Zatemnenie>();
     darkness.msr_spriterend = &overlay;
     darkness.alfa = kFadeSpeed;

@@ -1,6 +1,7 @@
 #include "game/scenes/LanguagePanel.h"
 
 #include "engine/Engine.h"
+#include "engine/focus/SpokenName.h"
 #include "engine/picking/HitArea.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -57,6 +58,7 @@ void buildLanguageButton(Engine& engine, SceneObject& group, float y, LanguageCh
     SceneObject& globe = engine.createObject("language", &group);
     globe.setLocalPosition({0.0f, y, 0.0f});
     globe.tag = "Language";
+    globe.addComponent<SpokenName>().text = engine.tr("Language");
     addSprite(engine, globe, "art/menu/button_language", 9);
     globe.addComponent<BoxHitArea>().fitToSprite();
     globe.addComponent<LanguageButton>().chooser = &chooser;

@@ -4,6 +4,7 @@
 #include "engine/drawing/MeshView.h"
 #include "engine/drawing/SpriteView.h"
 #include "engine/drawing/WorldText.h"
+#include "engine/focus/SpokenName.h"
 #include "game/common/C_Layers.h"
 #include "game/common/C_TExtLayers.h"
 #include "game/common/Palette.h"
@@ -53,7 +54,6 @@ const Vec3 kOrnamentLeftStart{-3.0f, 7.5f, 0.0f};
 const Vec3 kOrnamentRightStart{3.0f, 7.5f, 0.0f};
 
 const Color kHidden{1.0f, 1.0f, 1.0f, 0.0f};
-const Color kLeaderHidden{0.0f, 0.91f, 1.0f, 0.0f};
 
 
 /// The same picture with another pivot (the point that sits at the object's origin).
@@ -78,6 +78,8 @@ SceneObject& buildPanel(Engine& engine, C_Circle& wheel, SceneObject& arm, int k
     hit.center = {1.7f, 0.0f, 0.0f}; // badge and card
     hit.size = {5.4f, 1.9f, 0.2f};
     hit.setEnabled(front);
+    if (const SceneEntry* game = engine.scenes().byIndex(kWheelScenes[k]))
+        panel.addComponent<SpokenName>().text = engine.tr(game->title);
 
     SceneObject& card = placed(engine, "Fon", {-0.2f, 0.0f, 0.0f}, &panel);
     auto& cardView = card.addComponent<SpriteView>();
@@ -110,6 +112,7 @@ SceneObject& buildWheel(Engine& engine, SceneObject& stand) {
     wheel.setLocalEuler({0.0f, 0.0f, kStep * static_cast<float>(front)});
     addSprite(engine, wheel, "art/menu/wheel", 1);
     wheel.addComponent<SphereHitArea>().radius = kWheelRadius;
+    wheel.addComponent<SpokenName>().text = engine.tr("Turn the wheel");
     auto& circle = wheel.addComponent<C_Circle>();
     circle.m_Circle = &wheel;
     for (int k = 0; k < static_cast<int>(kWheelScenes.size()); ++k) {
@@ -122,8 +125,9 @@ SceneObject& buildWheel(Engine& engine, SceneObject& stand) {
 }
 
 SceneObject& buildButton(Engine& engine, SceneObject& group, C_Enums::ButtonType kind, const std::string& name,
-                         const std::string& art, float y) {
+                         const std::string& art, float y, const std::string& spoken) {
     SceneObject& button = placed(engine, name, {0.0f, y, 0.0f}, &group);
+    button.addComponent<SpokenName>().text = engine.tr(spoken);
     button.tag = "but";
     addSprite(engine, button, art, 9);
     button.addComponent<BoxHitArea>().fitToSprite();
@@ -136,9 +140,9 @@ SceneObject& buildButtons(Engine& engine) {
     SceneObject& group = placed(engine, "Buttons", {3.15f, -4.25f, 0.0f});
     group.setLocalScale(Vec3(0.0f));
     using Kind = C_Enums::ButtonType;
-    buildButton(engine, group, Kind::leaderbord, "leaderbord", "art/menu/button_leader", 1.25f);
-    buildButton(engine, group, Kind::site, "site", "art/menu/button_site", 0.0f);
-    buildButton(engine, group, Kind::rate, "rate", "art/menu/button_rate", -1.25f);
+    buildButton(engine, group, Kind::leaderbord, "leaderbord", "art/menu/button_leader", 1.25f, translatable("Records"));
+    buildButton(engine, group, Kind::site, "site", "art/menu/button_site", 0.0f, translatable("Our website"));
+    buildButton(engine, group, Kind::rate, "rate", "art/menu/button_rate", -1.25f, translatable("Rate the game"));
     return group;
 }
 
@@ -163,19 +167,20 @@ void buildEntry(Engine& engine, int index, const std::string& art, const std::st
 }
 
 /// The leader panel: the mascot's speech bubble with a record line for each game and, below them, the
-/// entry `Progress` to the progress screen; hidden until the leader button is released.
+/// entry `Progress` to the progress screen; hidden until the leader button is released. On the white
+/// card the title is Ocean and the records plain Ink; the entry stays white on its Ocean pill.
 void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
-    // Its tail's tip where the three-line bubble had it, over the mascot's head.
-    SceneObject& bubble = placed(engine, "LeaderPanel", {-0.05f, -1.43f, 0.0f});
+    // Its tail's tip over the mascot's head.
+    SceneObject& bubble = placed(engine, "LeaderPanel", {-0.05f, -0.68f, 0.0f});
     auto& back = addSprite(engine, bubble, "art/menu/leader_panel", 12, "Foreground");
     back.color = kHidden;
-    // The open bubble takes every press on its body (its art's 624 x 420 px, whose middle stands 9 px
+    // The open bubble takes every press on its body (its art's 624 x 570 px, whose middle stands 17 px
     // above the picture's; the tail and the clear margins let presses through). It stands in front of
     // the wheel, whose sphere reaches 2.73 towards the camera, and behind its own lines.
     constexpr float kBubbleDepth = -3.0f, kLinesDepth = -3.5f;
     auto& body = bubble.addComponent<BoxHitArea>();
-    body.center = {0.0f, 0.09f, kBubbleDepth};
-    body.size = {6.24f, 4.2f, 0.2f};
+    body.center = {0.0f, 0.17f, kBubbleDepth};
+    body.size = {6.24f, 5.7f, 0.2f};
     body.setEnabled(false);
     menu.leaderPanelArea = &body;
 
@@ -184,30 +189,50 @@ void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
     for (const progress::GameInfo& game : progress::games())
         records.push_back(progress::recordLine(engine.prefs(), game.game, engine.texts()));
 
-    // The title at the card's top, the records in even steps below it and the entry on its pill under
-    // them, the block centred in the card's inner rim (whose middle stands 0.17 above the bubble's,
-    // over the tail).
+    // Text pixels: the card's inner rim is 588 x 514, its middle 17 above the bubble's (over the tail).
+    // Each line keeps to the rim's width less a margin; a record too long for one line even at the
+    // smallest size takes two. The block of lines (with air between them) is centred in the rim.
+    constexpr float kTextWidth = 540.0f, kCardMiddle = 17.0f;
+    constexpr float kTitleGap = 22.0f, kLineGap = 14.0f, kEntryGap = 26.0f, kPillHeight = 84.0f;
     struct Line {
         std::string name;
         std::string text;
         float fontPixels;
+        Color colour;
+        bool rim;
     };
-    std::vector<Line> lines{{"Record0", engine.tr("MY RECORDS"), 42.0f}};
+    std::vector<Line> lines{{"Record0", engine.tr("MY RECORDS"), 42.0f, palette::kOcean, true}};
     for (const std::string& record : records)
-        lines.push_back({"Record" + std::to_string(lines.size()), record, 36.0f});
-    lines.push_back({"Progress", engine.tr("MY PROGRESS"), 38.0f});
-    constexpr float kCardMiddle = 0.17f, kTitleGap = 0.45f, kLineGap = 0.37f, kEntryGap = 0.62f;
-    const float height = kTitleGap + kLineGap * static_cast<float>(records.size() - 1) + kEntryGap;
-    float y = kCardMiddle + height * 0.5f;
+        lines.push_back({"Record" + std::to_string(lines.size()), record, 36.0f, palette::kInk, false});
+    lines.push_back({"Progress", engine.tr("MY PROGRESS"), 38.0f, palette::kCloud, true});
+
+    std::vector<WorldText*> texts;
+    std::vector<float> heights;
+    float height = 0.0f;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const bool entry = i + 1 == lines.size();
-        SceneObject& line = placed(engine, lines[i].name, {0.0f, y, 0.0f}, &bubble);
-        y -= i == 0 ? kTitleGap : i + 2 == lines.size() ? kEntryGap : kLineGap;
+        SceneObject& line = placed(engine, lines[i].name, {0.0f, 0.0f, 0.0f}, &bubble);
         auto& text = line.addComponent<WorldText>();
         text.text = lines[i].text;
         text.fontPixels = lines[i].fontPixels;
         TextStyle::apply(text);
-        text.color = kLeaderHidden;
+        if (!lines[i].rim) text.rimPixels = 0.0f;
+        text.color = Color(lines[i].colour.r, lines[i].colour.g, lines[i].colour.b, 0.0f);
+        const float room = entry ? 300.0f : kTextWidth; // the entry: within its pill's ends
+        TextStyle::fit(text, {room, text.fontPixels * 2.0f}, TextFit::ShrinkThenWrap);
+        const float shown = entry ? kPillHeight : text.fitted().height;
+        text.box.height = entry ? text.fontPixels : shown; // its box: the lines it takes
+        texts.push_back(&text);
+        heights.push_back(shown);
+        height += shown + (i == 0 ? kTitleGap : i + 2 == lines.size() ? kEntryGap : entry ? 0.0f : kLineGap);
+    }
+    float top = kCardMiddle + height * 0.5f; // text pixels above the bubble's middle
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool entry = i + 1 == lines.size();
+        WorldText& text = *texts[i];
+        SceneObject& line = text.object();
+        line.setLocalPosition({0.0f, (top - heights[i] * 0.5f) / 100.0f, 0.0f});
+        top -= heights[i] + (i == 0 ? kTitleGap : i + 2 == lines.size() ? kEntryGap : kLineGap);
         auto& layers = line.addComponent<C_TExtLayers>();
         layers.layer = "Foreground";
         layers.order = 14;
@@ -215,6 +240,7 @@ void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
         hit.center.z = kLinesDepth;
         hit.size = {static_cast<float>(text.text.size()) * text.fontPixels * 0.0062f, text.fontPixels / 100.0f, 0.2f};
         hit.setEnabled(false);
+        hit.focusable = entry; // the records only show; the entry opens the progress screen
         menu.ml_AchivButton.push_back(&text);
         if (!entry) continue;
         // The entry stands on a pill that fades with its text.

@@ -34,8 +34,9 @@ SceneObject& addBack(Engine& engine, SceneObject& canvas, std::function<void()> 
 }
 
 TextLabel& addStepChip(Engine& engine, SceneObject& canvas, const std::string& text) {
-    return screen_ui::addLabel(engine, canvas, "Step", kStepCentre, kStepChip, "art/memory/step_chip", text,
-                               kStepPixels);
+    return screen_ui::fitOnChip(
+        screen_ui::addLabel(engine, canvas, "Step", kStepCentre, kStepChip, "art/memory/step_chip", text, kStepPixels),
+        kStepChip);
 }
 
 SceneObject& addTray(Engine& engine, const std::string& art, Vec2 boardCentre) {
@@ -49,6 +50,7 @@ SceneObject& addBlock(Engine& engine, Vec2 centre, Vec2 size, bool enabled) {
     auto& box = block.addComponent<BoxHitArea>();
     box.size = {size.x, size.y, 0.2f};
     box.setEnabled(enabled);
+    box.focusable = false; // it only keeps presses off the cells during a show
     return block;
 }
 

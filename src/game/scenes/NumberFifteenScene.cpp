@@ -44,14 +44,17 @@ void buildNumberFifteenScene(Engine& engine) {
     SceneObject& ui = engine.createObject("UI");
     ui.addComponent<Canvas>();
     addLabel(engine, ui, "Title", kTitleCentre, {420.0f, 100.0f}, "", engine.tr("FIFTEEN"), 76.0f, true);
-    game.time = &addLabel(engine, ui, "Time", kTimeCentre, {320.0f, 80.0f}, "art/fifteen/time_chip",
-                          engine.tr("TIME :") + "0", 44.0f, true);
+    game.time = &fitOnChip(addLabel(engine, ui, "Time", kTimeCentre, {320.0f, 80.0f}, "art/fifteen/time_chip",
+                                    engine.tr("TIME :") + "0", 44.0f, true),
+                           {320.0f, 80.0f});
     game.winText = &addLabel(engine, ui, "WinText", kWinCentre, {560.0f, 140.0f}, "art/fifteen/banner",
                              engine.tr("WELL DONE!"), 72.0f, true);
-    game.winTextTimeCount = &addLabel(engine, ui, "TimeCount", kTimeCountCentre, {560.0f, 90.0f},
-                                      "art/fifteen/chip", "", 40.0f, true);
-    game.winTextLastTimeCount = &addLabel(engine, ui, "LastTimeCount", kLastTimeCentre, {560.0f, 90.0f},
-                                          "art/fifteen/chip", "", 40.0f, true);
+    game.winTextTimeCount = &fitOnChip(addLabel(engine, ui, "TimeCount", kTimeCountCentre, {560.0f, 90.0f},
+                                                "art/fifteen/chip", "", 40.0f, true),
+                                       {560.0f, 90.0f});
+    game.winTextLastTimeCount = &fitOnChip(addLabel(engine, ui, "LastTimeCount", kLastTimeCentre, {560.0f, 90.0f},
+                                                    "art/fifteen/chip", "", 40.0f, true),
+                                           {560.0f, 90.0f});
     game.info = &addLabel(engine, ui, "Info", kInfoCentre, {720.0f, 110.0f}, "",
                           engine.tr("Slide the numbers into order.\nTap START for a new board!"), 42.0f, true);
 

@@ -78,6 +78,7 @@ void buildNumbersScene(Engine& engine) {
     C_Game3& game = gameObject.addComponent<C_Game3>();
     game.m_Ui = ui.getComponent<Canvas>();
     game.m_Block = addBlock(engine, kFieldCentre, kFieldSize, true).getComponent<BoxHitArea>();
+    game.m_Block->focusable = true; // the first touch on the field starts the game: keys reach it there
 
     game.m_TextStart = &addLabel(engine, ui, "Info", kHintCentre, {740.0f, 160.0f}, "",
                                  engine.tr("Touch the screen to begin!\nOpen the numbers, smallest first."), 42.0f);

@@ -11,6 +11,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/common/C_Effects.h"
 #include "game/common/Palette.h"
+#include "game/common/TextStyle.h"
 #include "game/common/ParticleLifwTime.h"
 #include "game/pairs/C_BoardTray.h"
 #include "game/pairs/C_ButtonControll.h"
@@ -195,8 +196,10 @@ SceneObject& buildSettingsPanel(Engine& engine, SceneObject& canvas, C_UI& ui, C
         uiObject(engine, panel, "RewardChip", {340.0f, 578.0f}, {560.0f, 96.0f}, "art/pairs/reward_chip");
     addLabel(engine, rewardChip, "RewardCaption", {140.0f, 46.0f}, {220.0f, 80.0f}, "", engine.tr("REWARD"), 38.0f);
     ui.m_reward = &addLabel(engine, rewardChip, "Reward", {390.0f, 46.0f}, {300.0f, 80.0f}, "", "1", 44.0f);
-    ui.Points = &addLabel(engine, panel, "Points", {340.0f, 680.0f}, {560.0f, 70.0f}, "art/pairs/points_chip",
-                          engine.tr("You Points : ") + "0", 38.0f);
+    TextStyle::fit(*ui.m_reward); // its part of the chip, which ends 20 px past it
+    ui.Points = &fitOnChip(addLabel(engine, panel, "Points", {340.0f, 680.0f}, {560.0f, 70.0f},
+                                    "art/pairs/points_chip", engine.tr("You Points : ") + "0", 38.0f),
+                           {560.0f, 70.0f});
 
     SceneObject& start =
         addButton(engine, panel, "Start", {340.0f, 786.0f}, {360.0f, 120.0f}, "art/ui/button_start", {});

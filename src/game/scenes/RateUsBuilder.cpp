@@ -73,7 +73,7 @@ SceneObject& buildRateUs(Engine& engine, const GameSettings& settings) {
     const Vec2 screen{design::kWidth, design::kHeight};
     SceneObject& shade = addPart(engine, window, "Shade", {0.0f, 0.0f}, screen);
     addImage(engine, shade, "art/ui/fade").color = Color(1.0f, 1.0f, 1.0f, 0.55f);
-    addBox(shade, screen);
+    addBox(shade, screen).focusable = false; // it only keeps presses off the menu
 
     const Vec2 frame{680.0f, 620.0f};
     addImage(engine, addPart(engine, window, "Window", {0.0f, 0.6f}, frame), "art/rating/window");

@@ -2,6 +2,7 @@
 
 #include "engine/text/MessageCatalogue.h"
 #include "game/common/C_Zatemnenie.h"
+#include "game/common/Palette.h"
 #include "game/common/SceneIndex.h"
 #include "game/fifteen/C_Game.h"
 #include "game/fifteen/C_Split.h"
@@ -22,6 +23,7 @@
 
 SceneList makeSceneList(const GameSettings& settings) {
     SceneList scenes;
+    scenes.focusRingColor = palette::kSun;
     scenes.add({scene::Intro, {"Intro"}, [settings](Engine& e) { buildIntroScene(e, settings); }, translatable("Brain Wheel")});
     scenes.add({scene::MainMenu, {"Main", "main"}, [settings](Engine& e) { buildMainMenuScene(e, settings); },
                 translatable("Brain Wheel")});

@@ -82,6 +82,11 @@ TextLabel& addLabel(Engine& engine, SceneObject& parent, const std::string& name
     return label;
 }
 
+TextLabel& fitOnChip(TextLabel& label, Vec2 chip) {
+    TextStyle::fit(label, TextFit::Shrink, {chip.x - 40.0f, chip.y});
+    return label;
+}
+
 namespace {
 Button& makeButton(Engine& engine, SceneObject& object, const std::string& art, std::function<void()> onClick) {
     object.addComponent<UiImage>().sprite = engine.assets().sprite(art);

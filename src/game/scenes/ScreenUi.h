@@ -45,6 +45,9 @@ TextLabel& addText(SceneObject& object, const std::string& text, float fontSize)
 
 /// A text in a `size` rectangle centred at `centre`, on the art `chip` when one is named; in the game's
 /// text look, bold unless `bold` is false.
+/// Keeps a label's text 20 px at least from the ends of its `chip` (a pill of that size): it shrinks
+/// to fit, as a growing number on it needs.
+TextLabel& fitOnChip(TextLabel& label, Vec2 chip);
 TextLabel& addLabel(Engine& engine, SceneObject& parent, const std::string& name, Vec2 centre, Vec2 size,
                     const std::string& chip, const std::string& text, float fontSize, bool bold = true);
 

@@ -117,66 +117,75 @@ AtomicDocument::AtomicDocument(std::string path, std::string label, LogFunction 
 
 AtomicDocument::Source AtomicDocument::load(const Accept& accept) {
     if (!refusal_.empty()) return Source::Nothing;
+    enum class Outcome {
+        Missing,
+        Accepted,
+        Damaged,   // a regular file whose text is no sound document (or too large to be one)
+        Unreadable // not a file any more, or a file this player may not read: not damaged, left alone
+    };
     struct Read {
-        bool missing = false;
-        bool accepted = false;
-        bool setAside = false; // a regular file that is damaged
-        std::string problem;
+        Outcome outcome = Outcome::Missing;
+        std::string problem; // Damaged: what is wrong; Unreadable: "is a folder, not a file", "cannot be read (...)"
     };
     const auto read = [&](const std::string& path) {
         Read result;
         RegularFile file(path);
         std::optional<std::string> text = file.readAll();
-        if (!text) {
-            const int error = file.openError();
-            result.missing = error == ENOENT || error == ENOTDIR; // ENOTDIR: a file where its folder would be
-            std::optional<unsigned> mode = entryMode(path);
-            result.setAside = !result.missing && mode && S_ISREG(*mode);
-            result.problem = "cannot be read: " + file.failure();
+        if (text) {
+            result.outcome = accept(*text, path, result.problem) ? Outcome::Accepted : Outcome::Damaged;
             return result;
         }
-        result.accepted = accept(*text, path, result.problem);
-        result.setAside = !result.accepted;
+        const int error = file.openError();
+        if (error == ENOENT || error == ENOTDIR) return result; // ENOTDIR: a file where its folder would be
+        struct stat status {};
+        const bool found = ::stat(path.c_str(), &status) == 0;
+        if (found && !S_ISREG(status.st_mode)) {
+            result.outcome = Outcome::Unreadable;
+            result.problem = "is " + notRegularFileKind(status.st_mode);
+        } else if (!found || error == EACCES || error == EPERM || error == ELOOP) {
+            result.outcome = Outcome::Unreadable;
+            result.problem = "cannot be read (" + file.failure() + ")";
+        } else {
+            result.outcome = Outcome::Damaged;
+            result.problem = "cannot be read: " + file.failure();
+        }
         return result;
     };
 
     const Read main = read(file_);
-    if (main.accepted) {
+    if (main.outcome == Outcome::Accepted) {
         fileIsGood_ = true;
         return Source::File;
     }
     const Read copy = read(backup_);
-    const std::string goingOn = copy.accepted ? "the last good copy " + backup_ : freshStart_;
+    const bool copyAccepted = copy.outcome == Outcome::Accepted;
+    const std::string goingOn = copyAccepted ? "the last good copy " + backup_ : freshStart_;
 
     // Damaged files are renamed, not deleted: the player's values may still be read out of them by hand.
-    if (!main.missing) {
-        if (!main.setAside) {
-            // Not a file any more (it was when the document was made): left alone, and never saved over.
-            blocked_ = file_ + " is " + main.problem.substr(main.problem.find(": ") + 2);
-            report(label_ + ": " + blocked_ + "; left alone, going on from " + goingOn + " without saving");
-        } else {
-            std::string failure;
-            const std::string aside = keepAside(file_, failure);
-            if (aside.empty()) blocked_ = file_ + " is damaged and could not be kept aside";
-            report(damagedTextLine(label_, file_, main.problem, aside, failure,
-                                   aside.empty() ? goingOn + ", saving nothing over it" : goingOn));
-        }
+    if (main.outcome == Outcome::Unreadable) {
+        // Not damaged: it may be read again (by its owner, once it is a file again), so nothing replaces it.
+        blocked_ = file_ + " " + main.problem;
+        report(label_ + ": " + blocked_ + "; left alone, going on from " + goingOn + " without saving over it");
+    } else if (main.outcome == Outcome::Damaged) {
+        std::string failure;
+        const std::string aside = keepAside(file_, failure);
+        if (aside.empty()) blocked_ = file_ + " is damaged and could not be kept aside";
+        report(damagedTextLine(label_, file_, main.problem, aside, failure,
+                               aside.empty() ? goingOn + ", saving nothing over it" : goingOn));
     }
-    if (!copy.accepted && !copy.missing) {
-        if (copy.setAside) {
-            std::string failure;
-            const std::string aside = keepAside(backup_, failure);
-            if (aside.empty()) noBackup_ = true; // kept where it is: no save replaces it
-            report(damagedTextLine(label_, backup_, copy.problem, aside, failure, goingOn));
-        } else {
-            noBackup_ = true;
-            report(label_ + ": " + backup_ + " is " + copy.problem.substr(copy.problem.find(": ") + 2) +
-                   ", so no last good copy can be kept there; saving without one");
-        }
+    if (copy.outcome == Outcome::Damaged) {
+        std::string failure;
+        const std::string aside = keepAside(backup_, failure);
+        if (aside.empty()) noBackup_ = true; // kept where it is: no save replaces it
+        report(damagedTextLine(label_, backup_, copy.problem, aside, failure, goingOn));
+    } else if (copy.outcome == Outcome::Unreadable) {
+        noBackup_ = true;
+        report(label_ + ": " + backup_ + " " + copy.problem +
+               ", so no last good copy can be kept there; saving without one");
     }
-    if (!copy.accepted) return Source::Nothing;
+    if (!copyAccepted) return Source::Nothing;
     // A crash between the two renames of a save leaves only the last good copy.
-    if (main.missing) report(label_ + ": " + file_ + " is missing; going on from " + goingOn);
+    if (main.outcome == Outcome::Missing) report(label_ + ": " + file_ + " is missing; going on from " + goingOn);
     return Source::LastGoodCopy;
 }
 

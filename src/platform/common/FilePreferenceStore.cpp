@@ -13,6 +13,7 @@ FilePreferenceStore::FilePreferenceStore(std::string file, LogFunction log)
         });
         if (read) {
             replaceAll(std::move(read->values));
+            kept_ = std::move(read->kept);
             lines = std::move(read->dropped);
         }
     } catch (const std::exception& error) {
@@ -34,7 +35,8 @@ FilePreferenceStore::FilePreferenceStore(std::string file, LogFunction log)
 bool FilePreferenceStore::save() {
     std::string text;
     try {
-        text = preference_text::encode(values());
+        preference_text::forgetReplaced(kept_, values());
+        text = preference_text::encode(values(), kept_);
     } catch (...) {
         return false;
     }

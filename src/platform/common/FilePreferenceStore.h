@@ -1,10 +1,12 @@
 // The preference store of the desktop (and of the command line under node): the values in one file, in
 // the text of platform/common/PreferenceCodec, kept by an AtomicDocument, so they survive crashes, kills
-// and damaged files, and a path that is no file is refused rather than replaced.
+// and damaged files, and a path that is no file is refused rather than replaced. Entries of a kind this
+// version does not read (a newer version's) are written back as they stand.
 #pragma once
 
 #include "engine/PreferenceStore.h"
 #include "platform/common/AtomicDocument.h"
+#include "platform/common/PreferenceCodec.h"
 
 #include <string>
 
@@ -28,4 +30,5 @@ class FilePreferenceStore final : public PreferenceStore {
   private:
     LogFunction log_;
     AtomicDocument document_;
+    preference_text::KeptEntries kept_; ///< entries of a kind this version does not read, written back
 };

@@ -1,7 +1,7 @@
 #include "platform/common/InputSequencer.h"
 
 void InputSequencer::mouse(Kind kind, Vec2 point) {
-    queue_.push_back({false, kind, point});
+    queue_.push_back({false, {}, kind, point});
 }
 
 void InputSequencer::finger(Kind kind, std::int64_t id, Vec2 point) {
@@ -14,11 +14,15 @@ void InputSequencer::finger(Kind kind, std::int64_t id, Vec2 point) {
     } else if (kind == Kind::Up) {
         fingerDown_ = false;
     }
-    queue_.push_back({false, kind, point});
+    queue_.push_back({false, {}, kind, point});
 }
 
 void InputSequencer::back() {
-    queue_.push_back({true, Kind::Move, {}});
+    queue_.push_back({true, {}, Kind::Move, {}});
+}
+
+void InputSequencer::key(KeyInput input) {
+    queue_.push_back({false, input, Kind::Move, {}});
 }
 
 void InputSequencer::take(const std::function<Vec2(Vec2)>& toScreen, InputFrame& frame) {
@@ -29,6 +33,10 @@ void InputSequencer::take(const std::function<Vec2(Vec2)>& toScreen, InputFrame&
         if (event.back) {
             if (frame.backDown) break;
             frame.backDown = true;
+        } else if (event.key.any()) {
+            if (pressed) break;
+            frame.key = event.key;
+            pressed = true;
         } else {
             if (pressed) break;
             pointer_ = toScreen(event.point);

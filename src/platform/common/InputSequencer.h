@@ -1,8 +1,10 @@
-// Turns a backend's pointer and back-key events into frames of input, the same in every backend. The
+// Turns a backend's pointer, back-key, key and pad events into frames of input, the same in every
+// backend. The
 // mouse's left button or the first finger on the screen is the primary pointer (other fingers are
 // ignored until it lifts). A press and a release never fall in the same frame, and neither do two back
 // presses: the frame ends before the event that would be its second, and that event and all after it
-// wait, in order, for the next frame, so each is seen at its own position.
+// wait, in order, for the next frame, so each is seen at its own position. A key or pad button going
+// down or up has a frame of its own too (a press stands for a touch, and its release must come later).
 #pragma once
 
 #include "engine/Input.h"
@@ -22,6 +24,8 @@ class InputSequencer {
     void finger(Kind kind, std::int64_t id, Vec2 point);
     /// The back key (Escape, a phone's or browser's back button).
     void back();
+    /// A key or pad button going down or up.
+    void key(KeyInput input);
 
     /// The next frame of input, from what came since the last frame and what waited from it;
     /// `toScreen` maps window points to screen points.
@@ -31,7 +35,8 @@ class InputSequencer {
 
   private:
     struct Event {
-        bool back = false; ///< the back key; else a pointer event of `kind`
+        bool back = false; ///< the back key; else a key (if any) or a pointer event of `kind`
+        KeyInput key;
         Kind kind = Kind::Move;
         Vec2 point{0.0f};
     };

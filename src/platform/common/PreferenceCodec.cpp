@@ -13,6 +13,8 @@ namespace preference_text {
 namespace {
 
 constexpr int kFormatVersion = 1;
+// Levels an entry of another kind may nest and still be kept: it is printed back, a level a call.
+constexpr int kMostKeptLevels = 32;
 
 std::string jsonText(const json& value) {
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -58,6 +60,12 @@ std::optional<PreferenceStore::Value> decodeValue(const json& entry) {
     return std::nullopt;
 }
 
+/// An entry this version cannot read but a newer one may have written: an object whose members are
+/// neither "int" nor "float" (those, wrongly shaped, are damage).
+bool ofAnotherKind(const json& entry) {
+    return entry.is_object() && !entry.empty() && !entry.contains("int") && !entry.contains("float");
+}
+
 /// True when `value` nests deeper than `limit` levels; looks no deeper than that.
 bool nestsDeeper(const json& value, int limit) {
     if (!value.is_structured()) return false;
@@ -78,20 +86,27 @@ std::string describe(const json& value) {
 
 } // namespace
 
-std::string encode(const Values& values) {
+std::string encode(const Values& values, const KeptEntries& kept) {
+    std::map<std::string, std::string> entries = kept; // key -> the entry's text, in key order
+    for (const auto& [key, value] : values) {
+        if (const int* number = std::get_if<int>(&value))
+            entries[key] = "{\"int\": " + std::to_string(*number) + "}";
+        else
+            entries[key] = "{\"float\": " + jsonText(floatJson(std::get<float>(value))) + "}";
+    }
     std::string text = "{\"version\": " + std::to_string(kFormatVersion) + ", \"values\": {";
     const char* separator = "\n";
-    for (const auto& [key, value] : values) {
+    for (const auto& [key, entry] : entries) {
         text += separator;
-        text += "  " + jsonText(key) + ": ";
-        if (const int* number = std::get_if<int>(&value))
-            text += "{\"int\": " + std::to_string(*number) + "}";
-        else
-            text += "{\"float\": " + jsonText(floatJson(std::get<float>(value))) + "}";
+        text += "  " + jsonText(key) + ": " + entry;
         separator = ",\n";
     }
     text += "\n}}\n";
     return text;
+}
+
+void forgetReplaced(KeptEntries& kept, const Values& values) {
+    std::erase_if(kept, [&values](const auto& entry) { return values.count(entry.first) != 0; });
 }
 
 std::optional<Decoded> decode(const std::string& text, const std::string& where, std::string& problem) {
@@ -112,6 +127,8 @@ std::optional<Decoded> decode(const std::string& text, const std::string& where,
         for (const auto& [key, entry] : stored->items()) {
             if (auto value = decodeValue(entry))
                 decoded.values.emplace(key, *value);
+            else if (ofAnotherKind(entry) && !nestsDeeper(entry, kMostKeptLevels))
+                decoded.kept.emplace(key, jsonText(entry));
             else
                 decoded.dropped.push_back("preferences: " + where + ": key " + jsonText(key) + " holds " +
                                           describe(entry) + ", not an int or a float; dropped");

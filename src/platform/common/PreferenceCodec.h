@@ -6,7 +6,9 @@
 //   }}
 // Each key holds an object with exactly one member: "int" (a JSON integer in int range) or "float" (a JSON
 // number: the float widened to double, which prints and reads back bit for bit; or the string "nan", "inf"
-// or "-inf", which JSON numbers cannot hold). Any other value under a key is dropped with a log line.
+// or "-inf", which JSON numbers cannot hold). An entry of another kind (an object holding neither "int"
+// nor "float", as a newer version may write) is kept as it stands and written back, unread by the game;
+// any other value under a key is dropped with a log line.
 #pragma once
 
 #include "engine/PreferenceStore.h"
@@ -19,12 +21,22 @@
 namespace preference_text {
 
 using Values = std::map<std::string, PreferenceStore::Value>;
+/// Entries of a kind this version does not read: each key's entry as compact JSON text.
+using KeptEntries = std::map<std::string, std::string>;
 
-std::string encode(const Values& values);
+/// The text of `values`, with each of `kept` whose key `values` does not hold (a value the game wrote
+/// replaces the entry it could not read).
+std::string encode(const Values& values, const KeptEntries& kept = {});
 
-/// What a text held: its values, and a log line for each key dropped for a value of the wrong shape.
+/// Forgets each kept entry whose key `values` holds: once the game has written a key (and it was saved),
+/// the game's value is that key's, and deleting it deletes the key.
+void forgetReplaced(KeptEntries& kept, const Values& values);
+
+/// What a text held: its values, the entries of other kinds, and a log line for each key dropped for a
+/// value of the wrong shape.
 struct Decoded {
     Values values;
+    KeptEntries kept;
     std::vector<std::string> dropped;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 
+#include "platform/headless/TableMeasurer.h"
+
 #include <iostream>
 
 void HeadlessPlatform::writeLog(const std::string& line) {
@@ -10,4 +12,10 @@ void HeadlessPlatform::openUrl(const std::string& url) {
     ++urlsOpened;
     lastUrls.push_back(url);
     if (lastUrls.size() > kUrlsKept) lastUrls.pop_front();
+}
+
+FittedText HeadlessPlatform::fitText(const TextFitRequest& request) const {
+    return fits_.get(request, [&] {
+        return ::fitText(request, TableMeasurer(request.bold), TableMeasurer::lineUnits());
+    });
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Platform.h"
+#include "platform/common/TextFitting.h"
 
 #include <cstddef>
 #include <deque>
@@ -23,8 +24,10 @@ public:
     }
     void writeLog(const std::string& line) override;
     std::string localDate() const override { return today.empty() ? Platform::localDate() : today; }
+    /// Fitted with DejaVu's advances from a table (TableMeasurer): no font is opened.
+    FittedText fitText(const TextFitRequest& request) const override;
 
-    static constexpr std::size_t kUrlsKept = 8;
+    static constexpr std::size_t kUrlsKept = 16;
     long long urlsOpened = 0;
     std::deque<std::string> lastUrls; ///< the last kUrlsKept links opened, the newest at the back
     /// The last kUrlsKept texts a screen reader would have said, the newest at the back.
@@ -38,4 +41,5 @@ public:
 
 private:
     bool echoLog_;
+    mutable TextFitCache fits_;
 };

@@ -3,24 +3,30 @@
 // (and in every headless run, which draws no text).
 #pragma once
 
+#include "platform/sdl/RuntimeLibrary.h"
+
 #include <SDL_ttf.h>
 
 #include <string>
 
+/// The functions the game uses: the member each is kept in, and its name in the library.
+#define FONT_LIBRARY_FUNCTIONS(ROW)               \
+    ROW(init, TTF_Init)                           \
+    ROW(wasInit, TTF_WasInit)                     \
+    ROW(quit, TTF_Quit)                           \
+    ROW(openFontIndex, TTF_OpenFontIndex)         \
+    ROW(closeFont, TTF_CloseFont)                 \
+    ROW(setFontSize, TTF_SetFontSize)             \
+    ROW(setFontStyle, TTF_SetFontStyle)           \
+    ROW(setFontOutline, TTF_SetFontOutline)       \
+    ROW(fontLineSkip, TTF_FontLineSkip)           \
+    ROW(fontAscent, TTF_FontAscent)               \
+    ROW(glyphIsProvided32, TTF_GlyphIsProvided32) \
+    ROW(sizeUtf8, TTF_SizeUTF8)                   \
+    ROW(renderUtf8Blended, TTF_RenderUTF8_Blended)
+
 struct FontLibrary {
-    decltype(&TTF_Init) init = nullptr;
-    decltype(&TTF_WasInit) wasInit = nullptr;
-    decltype(&TTF_Quit) quit = nullptr;
-    decltype(&TTF_OpenFontIndex) openFontIndex = nullptr;
-    decltype(&TTF_CloseFont) closeFont = nullptr;
-    decltype(&TTF_SetFontSize) setFontSize = nullptr;
-    decltype(&TTF_SetFontStyle) setFontStyle = nullptr;
-    decltype(&TTF_SetFontOutline) setFontOutline = nullptr;
-    decltype(&TTF_FontLineSkip) fontLineSkip = nullptr;
-    decltype(&TTF_FontAscent) fontAscent = nullptr;
-    decltype(&TTF_GlyphIsProvided32) glyphIsProvided32 = nullptr;
-    decltype(&TTF_SizeUTF8) sizeUtf8 = nullptr;
-    decltype(&TTF_RenderUTF8_Blended) renderUtf8Blended = nullptr;
+    FONT_LIBRARY_FUNCTIONS(RUNTIME_LIBRARY_MEMBER)
 
     /// The library, loaded on the first call from any thread (a second caller waits for the first) and
     /// kept for the rest of the run; null with `error` set when it or one of its functions cannot be found.

@@ -1,7 +1,5 @@
 #include "platform/sdl/ImageLibrary.h"
 
-#include "platform/sdl/RuntimeLibrary.h"
-
 #include <SDL.h>
 
 #include <atomic>
@@ -15,13 +13,9 @@ constexpr std::initializer_list<const char*> kLibraryNames = {"libSDL2_image-2.0
 
 std::atomic<const ImageLibrary*> loaded{nullptr}; ///< set by the first get that loaded it
 
-bool open(ImageLibrary& image, std::string& error) {
+bool open(ImageLibrary& functions, std::string& error) {
     RuntimeLibrary library(kLibraryNames, "image");
-    library.find("IMG_Load", image.load);
-    library.find("IMG_LoadSizedSVG_RW", image.loadSizedSvg);
-    library.find("IMG_SavePNG", image.savePng);
-    library.find("IMG_Linked_Version", image.linkedVersion);
-    library.find("IMG_Quit", image.quit);
+    IMAGE_LIBRARY_FUNCTIONS(RUNTIME_LIBRARY_FIND)
     return library.complete(error);
 }
 

@@ -3,16 +3,22 @@
 // others with it (the decoders of every image format it knows and their own dependencies).
 #pragma once
 
+#include "platform/sdl/RuntimeLibrary.h"
+
 #include <SDL_image.h>
 
 #include <string>
 
+/// The functions the game uses: the member each is kept in, and its name in the library.
+#define IMAGE_LIBRARY_FUNCTIONS(ROW)       \
+    ROW(load, IMG_Load)                    \
+    ROW(loadSizedSvg, IMG_LoadSizedSVG_RW) \
+    ROW(savePng, IMG_SavePNG)              \
+    ROW(linkedVersion, IMG_Linked_Version) \
+    ROW(quit, IMG_Quit)
+
 struct ImageLibrary {
-    decltype(&IMG_Load) load = nullptr;
-    decltype(&IMG_LoadSizedSVG_RW) loadSizedSvg = nullptr;
-    decltype(&IMG_SavePNG) savePng = nullptr;
-    decltype(&IMG_Linked_Version) linkedVersion = nullptr;
-    decltype(&IMG_Quit) quit = nullptr;
+    IMAGE_LIBRARY_FUNCTIONS(RUNTIME_LIBRARY_MEMBER)
 
     /// The library, loaded on the first call from any thread (and kept for the rest of the run); null
     /// with `error` set when it or one of its functions cannot be found.

@@ -3,25 +3,31 @@
 // whose loading and set-up came before the first frame although the game plays its first clip later.
 #pragma once
 
+#include "platform/sdl/RuntimeLibrary.h"
+
 #include <SDL_mixer.h>
 
 #include <string>
 
+/// The functions the game uses: the member each is kept in, and its name in the library.
+#define MIXER_LIBRARY_FUNCTIONS(ROW)            \
+    ROW(init, Mix_Init)                         \
+    ROW(quit, Mix_Quit)                         \
+    ROW(openAudio, Mix_OpenAudio)               \
+    ROW(closeAudio, Mix_CloseAudio)             \
+    ROW(allocateChannels, Mix_AllocateChannels) \
+    ROW(masterVolume, Mix_MasterVolume)         \
+    ROW(loadWav, Mix_LoadWAV)                   \
+    ROW(freeChunk, Mix_FreeChunk)               \
+    ROW(haltChannel, Mix_HaltChannel)           \
+    ROW(groupAvailable, Mix_GroupAvailable)     \
+    ROW(volume, Mix_Volume)                     \
+    ROW(playChannel, Mix_PlayChannel)           \
+    ROW(isPlaying, Mix_Playing)                 \
+    ROW(getChunk, Mix_GetChunk)
+
 struct MixerLibrary {
-    decltype(&Mix_Init) init = nullptr;
-    decltype(&Mix_Quit) quit = nullptr;
-    decltype(&Mix_OpenAudio) openAudio = nullptr;
-    decltype(&Mix_CloseAudio) closeAudio = nullptr;
-    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
-    decltype(&Mix_MasterVolume) masterVolume = nullptr;
-    decltype(&Mix_LoadWAV) loadWav = nullptr;
-    decltype(&Mix_FreeChunk) freeChunk = nullptr;
-    decltype(&Mix_HaltChannel) haltChannel = nullptr;
-    decltype(&Mix_GroupAvailable) groupAvailable = nullptr;
-    decltype(&Mix_Volume) volume = nullptr;
-    decltype(&Mix_PlayChannel) playChannel = nullptr;
-    decltype(&Mix_Playing) isPlaying = nullptr;
-    decltype(&Mix_GetChunk) getChunk = nullptr;
+    MIXER_LIBRARY_FUNCTIONS(RUNTIME_LIBRARY_MEMBER)
 
     /// The library, loaded on the first call (and kept for the rest of the run); null with `error` set
     /// when it or one of its functions cannot be found.

@@ -10,11 +10,27 @@ Vec2 windowPoints(SDL_Window* window) {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+Key gameKey(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    default: return Key::None;
+    }
+}
+
 } // namespace
 
 InputReader::Result InputReader::read(SDL_Window* window, const Letterbox& box, Vec2 outputPixels,
                                       InputFrame& input) {
     Result result;
+    pads_.start();
     // Pump and take every event (SDL_PollEvent stops at the end of a poll cycle that a wait began,
     // which would hold input back a frame).
     SDL_PumpEvents();
@@ -45,8 +61,17 @@ void InputReader::handle(const SDL_Event& event, SDL_Window* window, Result& res
         result.texturesLost = true;
         result.windowChanged = true;
         break;
+    case SDL_KEYUP:
     case SDL_KEYDOWN:
         if (event.key.repeat) break;
+        if (Key key = gameKey(event.key.keysym.sym); key != Key::None) {
+            KeyInput input;
+            input.key = key;
+            input.down = event.type == SDL_KEYDOWN;
+            input.shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+            sequencer_.key(input);
+        }
+        if (event.type == SDL_KEYUP) break;
         if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) sequencer_.back();
         if (event.key.keysym.sym == SDLK_F11) {
             bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -76,6 +101,7 @@ void InputReader::handle(const SDL_Event& event, SDL_Window* window, Result& res
         break;
     }
     default:
+        pads_.handle(event, sequencer_);
         break;
     }
 }

@@ -1,11 +1,13 @@
 // Reads SDL's events into frames of input: the mouse's left button and the fingers go to the input
-// sequencer (platform/common), which makes the frames; Escape and the Android back key are the back
-// key, F11 toggles full screen and closing the window quits.
+// sequencer (platform/common), which makes the frames, with the keys the game answers (arrows, Tab,
+// Enter, Space, Backspace) and the game pads' buttons (SdlPads); Escape and the Android back key are the
+// back key, F11 toggles full screen and closing the window quits.
 #pragma once
 
 #include "engine/Input.h"
 #include "platform/common/InputSequencer.h"
 #include "platform/common/Letterbox.h"
+#include "platform/sdl/SdlPads.h"
 
 #include <SDL_events.h>
 
@@ -27,6 +29,7 @@ class InputReader {
     void handle(const SDL_Event& event, SDL_Window* window, Result& result);
 
     InputSequencer sequencer_;
+    PadReader pads_;
     int windowedWidth_ = 0; ///< the window's size before F11 made it full screen
     int windowedHeight_ = 0;
 };

@@ -15,6 +15,11 @@ class SdlPlatform final : public Platform {
     void setStoreWebHost(std::string host) { storeWebHost_ = std::move(host); }
     /// What releaseUnusedAssets lets go of (the backend's texture, text and sound caches).
     void setAssetReleaser(std::function<void()> release) { release_ = std::move(release); }
+    /// Who fits texts in the window's fonts (the text renderer), once they are open.
+    void setTextFitter(std::function<FittedText(const TextFitRequest&)> fit) { fit_ = std::move(fit); }
+    FittedText fitText(const TextFitRequest& request) const override {
+        return fit_ ? fit_(request) : Platform::fitText(request);
+    }
 
     void openUrl(const std::string& url) override;
     void keepScreenOn() override;
@@ -28,6 +33,7 @@ class SdlPlatform final : public Platform {
   private:
     std::string storeWebHost_;
     std::function<void()> release_;
+    std::function<FittedText(const TextFitRequest&)> fit_;
 };
 
 /// The system's preferred language as a two- or three-letter code, with its region when the system

@@ -2,6 +2,7 @@
 
 #include "platform/common/TextBlocks.h"
 #include "platform/common/TextLayout.h"
+#include "engine/Platform.h"
 #include "platform/sdl/FontLibrary.h"
 
 #include <SDL.h>
@@ -155,6 +156,16 @@ TextRenderer::Block TextRenderer::block(const std::string& text, float fontPixel
     result.rimPixelWidth = rim->pixelWidth;
     result.rimPixelHeight = rim->pixelHeight;
     return result;
+}
+
+FittedText TextRenderer::fit(const TextFitRequest& request) {
+    return fits_.get(request, [&] {
+        const bool bold = request.bold;
+        TTF_Font* main = font(bold ? Face::Bold : Face::Regular, kReferenceSize);
+        if (!main) return Platform().fitText(request); // no fonts: as given, unmeasured
+        FontMeasurer fonts(*ttf_, main, [&] { return font(bold ? Face::FallbackBold : Face::Fallback, kReferenceSize); });
+        return fitText(request, fonts, static_cast<float>(std::max(1, ttf_->fontLineSkip(main))));
+    });
 }
 
 TextRenderer::Entry TextRenderer::render(const std::string& text, float wrapPixels, float alignment,

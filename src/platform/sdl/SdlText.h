@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/common/TextBlocks.h"
+#include "platform/common/TextFitting.h"
 
 #include <functional>
 #include <map>
@@ -57,6 +58,9 @@ class TextRenderer {
     Block block(const std::string& text, float fontPixels, float wrapWidth, float alignment, bool bold,
                 float screenScale, float rimPixels = 0.0f);
 
+    /// `request` fitted by the common rule, measured in the fonts at one reference size.
+    FittedText fit(const TextFitRequest& request);
+
     void beginFrame() { blocks_.beginFrame(); }
     /// Frees blocks not drawn for a while (a ticking timer leaves one per second behind).
     void endFrame() { blocks_.endFrame(); }
@@ -97,4 +101,5 @@ class TextRenderer {
     float lineSkipPerPoint_ = 1.164f; ///< DejaVu's line height per point size, measured at open
     std::map<Face, OpenFont> fonts_;
     TextBlockCache<Entry> blocks_;
+    TextFitCache fits_;
 };

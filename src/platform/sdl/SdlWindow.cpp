@@ -1,12 +1,11 @@
 #include "platform/sdl/SdlWindow.h"
 
-#include "engine/core/DesignFrame.h"
-
 #include "platform/common/ArtCache.h"
+#include "platform/common/FrameArt.h"
 #include "platform/common/Letterbox.h"
 #include "platform/common/ShownFrame.h"
-#include "platform/sdl/ComposeTable.h"
 #include "platform/sdl/FrameDrawer.h"
+#include "platform/sdl/FrameSlots.h"
 #include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlAudio.h"
@@ -14,7 +13,6 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlText.h"
 #include "platform/sdl/SdlTextures.h"
-#include "platform/sdl/SessionBus.h"
 
 #include <SDL.h>
 
@@ -32,10 +30,6 @@ constexpr double kReleaseKeptAfterSeconds = 1.0;
 constexpr double kReleaseLargeAfterSeconds = 3.0;
 constexpr long long kLargePictureShare = 5; ///< a picture of a fifth of the window or more is large
 
-// The window's class (X11) and application id (Wayland): the desktop entry's StartupWMClass, whatever
-// the binary is called. A class set in the environment still wins.
-constexpr const char* kWindowClass = "brainwheel";
-
 double nowSeconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
@@ -51,23 +45,12 @@ void fitToDisplay(int& width, int& height) {
     height = std::max(1, static_cast<int>(height * shrink));
 }
 
-/// Whether a quad's bounds reach into the rectangle from `low` to `high`.
-bool overlaps(const DrawItem& item, Vec2 low, Vec2 high) {
-    Vec2 from = item.corners[0], to = item.corners[0];
-    for (const Vec2& corner : item.corners) {
-        from = glm::min(from, corner);
-        to = glm::max(to, corner);
-    }
-    return from.x < high.x && to.x > low.x && from.y < high.y && to.y > low.y;
-}
-
 } // namespace
 
 struct SdlWindow::State {
     WindowOptions options;
     SdlPlatform platform;
     SdlAudio audio;
-    EmptyComposeTable composeTable; ///< made with the window, before the game's threads (see there)
     std::future<std::string> fontsOpening; ///< the texts' fonts opening beside the video system: why they cannot
     bool videoStarted = false;
     SDL_Window* window = nullptr;
@@ -90,17 +73,15 @@ struct SdlWindow::State {
     DrawList shownList;          ///< for screenshots
     Window::PresentTimes lastTimes;
 
-    bool paced = false;
-    double frameDue = 0.0; ///< when the current frame's slot ends
+    FrameSlots slots;
 
-    /// Moves the frame's slot on by a frame (from `now` after a stall) and returns when the next starts.
-    double nextFrameDue(double frameSeconds, double now);
     /// Gives back the drawer's kept layers, then the large pictures, once nothing new was drawn for a while.
     void releaseKeptIfIdle(double now);
 
     ~State() {
         if (fontsOpening.valid()) fontsOpening.wait(); // a start stopped while the fonts opened
         drawer.reset();
+        platform.setTextFitter(nullptr); // the fonts go with the texts
         texts.reset();
         textures.reset();
         artCache.reset(); // after the textures' workers, which may still be handing it pixels
@@ -134,13 +115,7 @@ struct SdlWindow::State {
     }
 };
 
-SdlWindow::SdlWindow() : state_(std::make_unique<State>()) {
-    // The environment is set here, before the game starts threads of its own (setting it beside them
-    // is unsafe), for SDL to read when the window opens.
-    preventSessionBusAutolaunch(); // before SDL asks for the bus, so no dbus-launch outlives the game
-    SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
-    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
-}
+SdlWindow::SdlWindow() : state_(std::make_unique<State>()) {}
 
 SdlWindow::~SdlWindow() {
     // Sound closes before SDL itself goes.
@@ -168,12 +143,6 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
         return failure;
     });
 
-#ifdef __GLIBC__
-    // Pixel buffers (art, texts, layers) each get a mapping of their own, handed back whole when freed.
-    // Left to itself the allocator raises this bound to the largest buffer freed so far and then keeps
-    // freed pixels in its heaps (one per thread that rasterises art), megabytes that are never reused.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
@@ -184,7 +153,7 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
     s.videoStarted = true;
     if (options.beforeShowing && !options.beforeShowing(error)) return false;
     const std::string fontFailure = s.fontsOpening.get();
-    s.composeTable.restore(); // the game's other threads are done (beforeShowing) and the art's not begun
+    if (options.videoStarted) options.videoStarted(); // the game's other threads are done, the art's not begun
     if (!fontFailure.empty()) {
         error = fontFailure;
         return false;
@@ -224,6 +193,7 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
     if (!artFolder.empty()) s.artCache = std::make_unique<ArtCache>(artFolder, warn);
     s.textures = std::make_unique<TextureCache>(s.renderer, warn, s.artCache.get());
     s.texts->setRenderer(s.renderer);
+    s.platform.setTextFitter([texts = s.texts.get()](const TextFitRequest& request) { return texts->fit(request); });
     s.drawer = std::make_unique<FrameDrawer>(s.renderer, *s.textures, *s.texts);
     s.refreshOutput();
 
@@ -291,28 +261,17 @@ void SdlWindow::prepareScene(const std::vector<const Image*>& images, const std:
     State& s = *state_;
     if (!s.renderer) return;
     s.refreshOutput();
-    if (s.box.scale > 0.0f) {
+    if (showsFrames(s.box)) {
         s.textures->setDensity(s.box.scale);
-        // What the first frame shows waits for its art; what lies off screen (a window that slides in
-        // later) or is faded out is rasterised between the frames that follow.
-        std::vector<const Image*> drawnFirst, listedFirst;
-        const Vec2 half(shown.cameraHalfWidth, shown.cameraHalfHeight);
-        const Vec2 worldLow = shown.cameraCentre - half, worldHigh = shown.cameraCentre + half;
-        const Vec2 canvasHigh(design::kWidth, design::kHeight);
-        for (const std::vector<DrawItem>* items : {&shown.world, &shown.screen})
-            for (const DrawItem& item : *items) {
-                if (!item.image) continue;
-                const bool world = items == &shown.world;
-                if (!overlaps(item, world ? worldLow : Vec2(0.0f), world ? worldHigh : canvasHigh)) continue;
-                (item.color.a > 0.0f ? drawnFirst : listedFirst).push_back(item.image);
-            }
+        // The first frame waits for the art it draws; the rest is rasterised between the frames that follow.
+        const FrameArt first = frameArt(shown);
         // The texts and the clips are made here while the workers rasterise the art.
-        s.textures->prepare(images, drawnFirst, listedFirst);
+        s.textures->prepare(images, first.drawn, first.faded);
         s.drawer->prepareTexts(shown, s.outputWidth, s.outputHeight);
     }
     s.drawer->dropCache(); // the kept layers showed the scene before
     s.audio.preload(clipFiles);
-    if (s.box.scale > 0.0f) s.textures->takeFirst();
+    if (showsFrames(s.box)) s.textures->takeFirst();
 #ifdef __GLIBC__
     // Rasterising leaves freed buffers all over the heap; give their pages back while the scene loads.
     malloc_trim(0);
@@ -340,8 +299,8 @@ Window::Presented SdlWindow::draw(const DrawList& list, bool force) {
     s.lastTimes = {};
     if (!s.renderer) return Presented::Unchanged;
     s.refreshOutput();
-    // Minimised: drawn when it shows again (the window says so then).
-    if (s.box.scale <= 0.0f) return Presented::Unchanged;
+    if (!showsFrames(s.box)) return kPresentedWithoutArea; // minimised
+
     std::uint64_t hash = hashDrawList(list);
     if (!force && s.frame.showsSame(hash)) return Presented::Unchanged;
     double began = nowSeconds();
@@ -386,16 +345,6 @@ bool SdlWindow::saveScreenshot(const std::string& file, std::string& error) {
     return saved;
 }
 
-double SdlWindow::State::nextFrameDue(double frameSeconds, double now) {
-    if (!paced || now > frameDue + 4.0 * frameSeconds) {
-        // The first frame, or far behind (a stall): count frames from now rather than catch up in a burst.
-        paced = true;
-        frameDue = now;
-    }
-    frameDue += frameSeconds; // when the next frame starts
-    return frameDue;
-}
-
 void SdlWindow::State::releaseKeptIfIdle(double now) {
     // A second with nothing new drawn: the kept layers and copies can go until something moves.
     if (!keptReleased && drawer && now - lastDrawn >= kReleaseKeptAfterSeconds) {
@@ -416,7 +365,7 @@ void SdlWindow::waitForNextFrame(double frameSeconds) {
     s.releaseKeptIfIdle(now);
     // One plain sleep to the frame's slot: input is read once a frame anyway, and waiting on the event
     // queue instead woke the game a dozen times a frame to pump the window system.
-    const double due = s.nextFrameDue(frameSeconds, now);
+    const double due = s.slots.next(frameSeconds, now);
     // The scene's art that its first frame did not show is rasterised on worker threads; its textures
     // are made here while the frame's slot has room, so it is ready before it shows.
     constexpr double kRoomForArt = 0.004;
@@ -433,16 +382,11 @@ int SdlWindow::restFor(double frameSeconds, int frames) {
     State& s = *state_;
     double now = nowSeconds();
     s.releaseKeptIfIdle(now);
-    const double next = s.nextFrameDue(frameSeconds, now);
+    const double next = s.slots.next(frameSeconds, now);
     const double wake = next + (frames - 1) * frameSeconds;
     const double left = wake - now;
     if (left > 0.0005) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000.0)));
-    now = nowSeconds();
-    int due = 1;
-    if (now > next) due += static_cast<int>(std::floor((now - next) / frameSeconds + 1e-6));
-    due = std::min(due, frames);
-    s.frameDue = next + (due - 1) * frameSeconds; // the start of the last of them
-    return due;
+    return s.slots.fellDue(next, frameSeconds, nowSeconds(), frames);
 }
 
 bool SdlWindow::atRest() const {

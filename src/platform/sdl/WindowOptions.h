@@ -17,4 +17,7 @@ struct WindowOptions {
     /// Asked once the video system is up, just before the window shows (the game's own start-up work runs
     /// while the system opens it): false stops the opening with `error` set, and no window shows.
     std::function<bool(std::string& error)> beforeShowing;
+    /// Called once the video system is up and the window's own threads are done, before it starts others
+    /// (sound, art): the one moment to change what the process's environment holds.
+    std::function<void()> videoStarted;
 };

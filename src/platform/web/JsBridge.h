@@ -49,6 +49,9 @@ void bw_page_language(const char* language);
 char* bw_language(void);
 void bw_watch_back(void);
 int bw_back_presses(void);
+/// Writes up to `most` changes of the pads' buttons since the last call as pairs (button, down), the
+/// button numbered as PadButton; returns how many.
+int bw_pad_changes(int* changes, int most);
 /// 1 when the tab has a page from before the game's to go back to.
 int bw_can_leave(void);
 void bw_leave(void);
@@ -57,4 +60,8 @@ void bw_trace(const char* line);
 void bw_frame_drawn(double milliseconds);
 double bw_now(void);
 void bw_fail(const char* message);
+/// The first scene is built: the page starts the game at once, or on the player's first touch.
+void bw_game_loaded(void);
+/// 1 once the page lets the game's frames run.
+int bw_game_may_play(void);
 }

@@ -1,6 +1,7 @@
 // Sound through WebAudio: each clip is decoded once from the assets and every play is a one-shot at a
-// volume, overlapping freely. Browsers start sound only after the player's first gesture (the library
-// resumes it on the first touchend, pointerup or keydown); plays before that are silent.
+// volume, overlapping freely. Browsers start sound only after the player's first gesture (the page opens
+// its audio context on the first touch, click or key, and asks for one before the game starts where sound
+// needs it); plays before that are silent.
 #pragma once
 
 #include "engine/Audio.h"

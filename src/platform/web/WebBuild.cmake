@@ -23,39 +23,14 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 
-file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
-add_library(engine STATIC ${ENGINE_SOURCES})
-target_include_directories(engine PUBLIC src)
+include(${CMAKE_CURRENT_LIST_DIR}/../../Libraries.cmake)
 target_include_directories(engine SYSTEM PUBLIC ${WEB_HEADERS})
-
-file(GLOB COMMON_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/common/*.cpp)
-# The art kept on disk is the desktop window's (with zstd): the browser rasterises art in its own way.
-list(FILTER COMMON_PLATFORM_SOURCES EXCLUDE REGEX "/ArtCache[A-Za-z]*\\.cpp$")
-add_library(platform_common STATIC ${COMMON_PLATFORM_SOURCES})
-target_link_libraries(platform_common PUBLIC engine)
-
-file(GLOB HEADLESS_SOURCES CONFIGURE_DEPENDS src/platform/headless/*.cpp)
-add_library(headless STATIC ${HEADLESS_SOURCES})
-target_link_libraries(headless PUBLIC engine)
-
-file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS src/game/*.cpp)
-add_library(game STATIC ${GAME_SOURCES})
-target_link_libraries(game PUBLIC engine)
-
-# The command line, headless only (the window it would open is the browser's page).
-file(GLOB APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp src/app/desktop/*.cpp)
-list(FILTER APP_SOURCES EXCLUDE REGEX "/(main|SdlWindowOpener)\\.cpp$")
-add_library(app STATIC ${APP_SOURCES})
-target_link_libraries(app PUBLIC game headless platform_common)
-target_compile_definitions(app PUBLIC BRAINWHEEL_VERSION="${PROJECT_VERSION}")
 
 # Under node with the real file system, so scripts, traces and assets are the files themselves.
 set(NODE_LINK_OPTIONS -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
-add_executable(brainwheel src/app/desktop/main.cpp)
-target_link_libraries(brainwheel PRIVATE app)
 target_link_options(brainwheel PRIVATE ${NODE_LINK_OPTIONS})
 add_executable(replay_probe tests/replay/ReplayProbe.cpp)
-target_link_libraries(replay_probe PRIVATE app)
+target_link_libraries(replay_probe PRIVATE app source_tree)
 target_link_options(replay_probe PRIVATE ${NODE_LINK_OPTIONS})
 
 set(ASSET_OUT ${CMAKE_BINARY_DIR}/assets)

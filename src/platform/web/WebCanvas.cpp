@@ -1,5 +1,6 @@
 #include "platform/web/WebCanvas.h"
 
+#include "platform/common/FrameArt.h"
 #include "platform/web/JsBridge.h"
 
 #include <emscripten/html5.h>
@@ -29,9 +30,11 @@ WebCanvas::WebCanvas()
         textures_.releaseUnused();
         texts_.clear();
     });
+    platform_.setTextFitter([this](const TextFitRequest& request) { return texts_.fit(request); });
 }
 
 WebCanvas::~WebCanvas() {
+    platform_.setTextFitter(nullptr);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
 }
 
@@ -79,7 +82,7 @@ void WebCanvas::prepareScene(const std::vector<const Image*>& images, const std:
     textures_.keepOnly(sceneImages_);
     // The art of what the scene shows first is asked for now, not when its first frame is drawn.
     refresh();
-    textures_.readyFor(shown);
+    textures_.readyFor(frameArt(shown).drawn);
     audio_.prepare(clipFiles);
 }
 
@@ -96,9 +99,9 @@ bool WebCanvas::needsRedraw() {
 Window::Presented WebCanvas::present(const DrawList& list) {
     refresh();
     lastTimes_ = {};
-    if (box_.scale <= 0.0f) return Presented::NotYet;
-    // The last frame stays up until the new one's art is there; the rest of the scene's art follows.
-    if (!textures_.readyFor(list)) return Presented::NotYet;
+    if (!showsFrames(box_)) return kPresentedWithoutArea;
+    // The last frame stays up until the art the new one draws is there; the rest of the scene's art follows.
+    if (!textures_.readyFor(frameArt(list).drawn)) return Presented::NotYet;
     if (!sceneImages_.empty()) textures_.prepare(std::exchange(sceneImages_, {}));
     std::uint64_t hash = hashDrawList(list);
     // Made from other values, it shows the same.

@@ -1,5 +1,7 @@
 // Reads the page's input into frames, through emscripten's html5.h: the first finger on the canvas or
-// the mouse's left button is the primary pointer, Escape and the browser's back button are the back key.
+// the mouse's left button is the primary pointer, Escape and the browser's back button are the back key,
+// the arrows, Tab, Enter, Space and Backspace are the game's keys, and the Gamepad API's pads (polled each
+// frame) give their buttons, the left stick as the D-pad.
 // Touches are kept from the page (no scrolling, zooming or emulated mouse events). The input sequencer
 // (platform/common) makes the frames.
 #pragma once

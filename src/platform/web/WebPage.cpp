@@ -48,6 +48,14 @@ void showPageFailure(const std::string& message) {
     bw_fail(message.c_str());
 }
 
+void announceGameLoaded() {
+    bw_game_loaded();
+}
+
+bool pageLetsGamePlay() {
+    return bw_game_may_play() != 0;
+}
+
 extern "C" {
 
 /// The page is idle: the tasks asked for so far run (those they ask for wait for the next idle time).

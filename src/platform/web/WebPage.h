@@ -26,3 +26,9 @@ void writePageTrace(const std::string& line);
 double pageClockMs();
 /// Shows `message` on the page in place of the game.
 void showPageFailure(const std::string& message);
+
+/// Tells the page that the game is loaded (its first scene built). Browsers start sound only from a
+/// gesture, so the page may ask for one touch first ("Tap to play"), and lets the game play on it.
+void announceGameLoaded();
+/// True once the page lets the game's frames run: at once where sound can start, else after the touch.
+bool pageLetsGamePlay();

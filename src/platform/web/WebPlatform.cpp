@@ -1,10 +1,12 @@
 #include "platform/web/WebPlatform.h"
 
+#include "engine/text/Translator.h"
 #include "platform/common/LanguageCode.h"
 #include "platform/common/StoreLink.h"
 #include "platform/web/JsBridge.h"
 
 #include <cstdlib>
+#include <vector>
 
 void WebPlatform::openUrl(const std::string& url) {
     const std::string target = storeWebLink(url, storeWebHost_);
@@ -39,9 +41,11 @@ void WebPlatform::writeError(const std::string& line) {
     bw_log(line.c_str(), 1);
 }
 
-std::vector<std::string> browserLanguages() {
+std::string browserLanguage(const std::string& assetsRoot) {
     char* tags = bw_language();
-    std::vector<std::string> codes = languageList(tags ? tags : "");
+    const std::vector<std::string> wanted = languageList(tags ? tags : "");
     std::free(tags);
-    return codes;
+    return preferredLanguage(wanted, [&assetsRoot](const std::string& code) {
+        return Translator::hasCatalogue(code, assetsRoot);
+    });
 }

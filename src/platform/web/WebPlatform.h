@@ -8,12 +8,17 @@
 
 #include <functional>
 #include <string>
-#include <vector>
+
 
 class WebPlatform final : public Platform {
   public:
     void setStoreWebHost(std::string host) { storeWebHost_ = std::move(host); }
     void setAssetReleaser(std::function<void()> release) { release_ = std::move(release); }
+    /// Who fits texts in the page's fonts (the canvas's texts).
+    void setTextFitter(std::function<FittedText(const TextFitRequest&)> fit) { fit_ = std::move(fit); }
+    FittedText fitText(const TextFitRequest& request) const override {
+        return fit_ ? fit_(request) : Platform::fitText(request);
+    }
 
     void openUrl(const std::string& url) override;
     /// Only where the tab has a page to go back to.
@@ -28,7 +33,9 @@ class WebPlatform final : public Platform {
   private:
     std::string storeWebHost_;
     std::function<void()> release_;
+    std::function<FittedText(const TextFitRequest&)> fit_;
 };
 
-/// The browser's preferred languages in order (navigator.languages), as languageCode gives them.
-std::vector<std::string> browserLanguages();
+/// The first of the browser's preferred languages (navigator.languages) that the assets at `assetsRoot`
+/// have texts for; else the first it prefers (the rating prompts may speak it), or "en".
+std::string browserLanguage(const std::string& assetsRoot);

@@ -14,6 +14,7 @@ WebPreferenceStore::WebPreferenceStore(std::string key, LogFunction log)
     std::string problem;
     if (std::optional<preference_text::Decoded> read = preference_text::decode(text, where, problem)) {
         replaceAll(std::move(read->values));
+        kept_ = std::move(read->kept);
         if (log_)
             for (const std::string& line : read->dropped) log_(line);
         return;
@@ -26,7 +27,8 @@ WebPreferenceStore::WebPreferenceStore(std::string key, LogFunction log)
 }
 
 bool WebPreferenceStore::save() {
-    if (!bw_storage_set(key_.c_str(), preference_text::encode(values()).c_str())) return false;
+    preference_text::forgetReplaced(kept_, values());
+    if (!bw_storage_set(key_.c_str(), preference_text::encode(values(), kept_).c_str())) return false;
     markClean();
     return true;
 }

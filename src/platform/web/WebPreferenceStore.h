@@ -3,10 +3,12 @@
 // (localStorage writes whole items at once, so no half-written value is ever read back). A damaged item is
 // kept aside under the first free name of "<key>.corrupt", "<key>.corrupt.1", ..., with the same log line
 // as a damaged file (and taken out of the way), and the game starts from defaults; a value of the wrong
-// shape is dropped with a log line. A save that fails (storage full or switched off) returns false, and the engine retries.
+// shape is dropped with a log line, and an entry of a kind this version does not read is written back as
+// it stands. A save that fails (storage full or switched off) returns false, and the engine retries.
 #pragma once
 
 #include "engine/PreferenceStore.h"
+#include "platform/common/PreferenceCodec.h"
 
 #include <functional>
 #include <string>
@@ -21,4 +23,5 @@ class WebPreferenceStore final : public PreferenceStore {
   private:
     std::string key_;
     LogFunction log_;
+    preference_text::KeptEntries kept_; ///< entries of a kind this version does not read
 };

@@ -26,9 +26,8 @@ add_custom_target(web_assets DEPENDS ${WEB_ASSETS}/settings.json ${SITE}/fonts/D
 
 # The page's own files: a change to any of them writes the site again.
 file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${WEB}/site/*)
-file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${WEB}/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
-add_executable(site ${WEB_SOURCES})
-target_link_libraries(site PRIVATE game platform_common)
+add_executable(site)
+target_link_libraries(site PRIVATE web_entry)
 add_dependencies(site web_assets catalogues)
 set_target_properties(site PROPERTIES OUTPUT_NAME game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
   LINK_DEPENDS "${CATALOGUE_SOURCES};${CATALOGUE_FILES};${WEB}/library_brainwheel.js;${WEB}/library_brainwheel_draw.js;${ASSET_FILES};${PAGE_FILES};${CMAKE_SOURCE_DIR}/tools/web_site.py")

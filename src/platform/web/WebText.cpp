@@ -48,6 +48,18 @@ void WebText::beginFrame() {
     }
 }
 
+FittedText WebText::fit(const TextFitRequest& request) {
+    constexpr int kReferenceSize = 100;
+    const int generation = bw_fonts_generation();
+    if (generation != fitsGeneration_) {
+        fitsGeneration_ = generation;
+        fits_.clear();
+    }
+    return fits_.get(request, [&] {
+        return fitText(request, CanvasMeasurer(kReferenceSize, request.bold), static_cast<float>(std::lround(kReferenceSize * kLineSkipPerPixel)));
+    });
+}
+
 WebText::Block WebText::block(const DrawItem& item, float screenScale) {
     int size = textRenderSize(item.text, item.fontPixels, screenScale, kLineSkipPerPixel);
     if (size == 0) return {};

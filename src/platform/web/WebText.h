@@ -8,6 +8,7 @@
 
 #include "engine/drawing/DrawList.h"
 #include "platform/common/TextBlocks.h"
+#include "platform/common/TextFitting.h"
 
 #include <string>
 
@@ -26,6 +27,10 @@ class WebText {
     };
     /// The block of a text item shown at `screenScale` canvas pixels per text pixel.
     Block block(const DrawItem& item, float screenScale);
+
+    /// `request` fitted by the common rule, measured in the page's fonts at one reference size (fitted
+    /// again once a font arrives).
+    FittedText fit(const TextFitRequest& request);
 
     void beginFrame();
     /// Whether a font arrived since the texts were drawn (they are drawn again in it).
@@ -48,4 +53,6 @@ class WebText {
 
     TextBlockCache<Entry> blocks_;
     int fontsGeneration_ = 0;
+    TextFitCache fits_;
+    int fitsGeneration_ = 0; ///< the fonts the fits were measured in
 };

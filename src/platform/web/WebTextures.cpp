@@ -77,16 +77,14 @@ bool WebTextures::poll() {
     return replaced;
 }
 
-bool WebTextures::readyFor(const DrawList& list) {
+bool WebTextures::readyFor(const std::vector<const Image*>& images) {
     bool ready = true;
-    for (const auto* items : {&list.world, &list.screen})
-        for (const DrawItem& item : *items) {
-            if (!item.image) continue;
-            Entry& entry = entries_[item.image];
-            if (entry.failed || entry.id >= 0) continue;
-            if (entry.pendingId < 0) start(*item.image, entry);
-            ready = false;
-        }
+    for (const Image* image : images) {
+        Entry& entry = entries_[image];
+        if (entry.failed || entry.id >= 0) continue;
+        if (entry.pendingId < 0) start(*image, entry);
+        ready = false;
+    }
     return ready;
 }
 

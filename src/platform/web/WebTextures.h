@@ -5,7 +5,6 @@
 // it draws is there. The art of the scenes before is freed.
 #pragma once
 
-#include "engine/drawing/DrawList.h"
 #include "engine/drawing/Image.h"
 
 #include <functional>
@@ -28,8 +27,8 @@ class WebTextures {
     void keepOnly(const std::vector<const Image*>& images);
     /// Takes in the textures that finished since the last call; true if one replaced a texture shown.
     bool poll();
-    /// Whether every image of `list` can be drawn (those without a texture are started now).
-    bool readyFor(const DrawList& list);
+    /// Whether every one of `images` can be drawn (those without a texture are started now).
+    bool readyFor(const std::vector<const Image*>& images);
     /// The texture of an image, or -1 when it has none (yet, or it cannot be read: said once).
     int texture(const Image& image);
     /// Frees the textures of images not drawn since the last call to markUnused.

@@ -16,7 +16,6 @@ var LibraryBrainWheel = {
     textures: [null], // id -> {texture, state}; 0 is the white texture of plain quads
     textCanvas: null,
     fontsGeneration: 0,
-    audio: null,   // the context that plays, from the player's first gesture on
     decoder: null, // the offline context that decodes the clips
     clips: [null], // id -> {buffer, pending: [volumes]}
     backPresses: 0,
@@ -83,14 +82,22 @@ var LibraryBrainWheel = {
       return pointer;
     },
 
+    // The context that plays: the page's (page.js), once sound may start (from the player's first gesture
+    // on, or at once where the browser lets the page play); null before.
+    audio: function () {
+      return BW.page().audio || null;
+    },
+
     playBuffer: function (buffer, level) {
-      var source = BW.audio.createBufferSource();
+      var audio = BW.audio();
+      var source = audio.createBufferSource();
       source.buffer = buffer;
-      var gain = BW.audio.createGain();
+      var gain = audio.createGain();
       gain.gain.value = level;
       source.connect(gain);
-      gain.connect(BW.audio.destination);
+      gain.connect(audio.destination);
       source.start();
+      BW.page().soundsPlayed = (BW.page().soundsPlayed || 0) + 1;
     },
     askFallback: function (text) {
       if (BW.fallbackAsked || !/[\u2e80-\u9fff\uac00-\ud7af\uf900-\ufaff\uff00-\uffef]/.test(text) || !document.fonts) return;
@@ -100,31 +107,21 @@ var LibraryBrainWheel = {
   },
 
   // Clips are decoded at once, off the page's thread, by an offline context (which costs nothing to
-  // make); the context that plays them opens at the player's first touch, click or key, as browsers
-  // start sound only then, and opening one takes long enough to hold up the page's start.
+  // make); the context that plays them is the page's, opened at the player's first touch, click or key
+  // (browsers start sound only then) or once the game is loaded where the browser lets it play.
   bw_audio_load: function (path) {
     var entry = {buffer: null, pending: []};
     var id = BW.slot(BW.clips, entry);
     var Offline = window.OfflineAudioContext || window.webkitOfflineAudioContext;
     if (!Offline) return id;
-    if (!BW.decoder) {
-      BW.decoder = new Offline(1, 1, 48000); // Opus's own rate
-      var open = function () {
-        var Context = window.AudioContext || window.webkitAudioContext;
-        if (!BW.audio && Context) BW.audio = new Context();
-        if (BW.audio && BW.audio.state !== 'running') BW.audio.resume();
-      };
-      ['touchend', 'pointerup', 'mouseup', 'keydown'].forEach(function (name) {
-        window.addEventListener(name, open, true);
-      });
-    }
+    if (!BW.decoder) BW.decoder = new Offline(1, 1, 48000); // Opus's own rate
     try {
       var file = UTF8ToString(path);
       var bytes = FS.readFile(file);
       BW.decoder.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength),
         function (buffer) {
           entry.buffer = buffer;
-          if (BW.audio) entry.pending.forEach(function (volume) { BW.playBuffer(buffer, volume); });
+          if (BW.audio()) entry.pending.forEach(function (volume) { BW.playBuffer(buffer, volume); });
           entry.pending = [];
           BW.page().clipsDecoded = (BW.page().clipsDecoded || 0) + 1;
         },
@@ -140,13 +137,26 @@ var LibraryBrainWheel = {
 
   bw_audio_play: function (id, volume) {
     var entry = BW.clips[id];
-    if (!entry || !BW.audio) return; // nothing sounds before the player's first gesture
+    if (!entry || !BW.audio()) return; // nothing sounds before sound may start
     if (entry.buffer) BW.playBuffer(entry.buffer, volume);
     else entry.pending.push(volume); // decoding: it sounds as soon as it can
   },
 
   bw_audio_running: function () {
-    return BW.audio && BW.audio.state === 'running' ? 1 : 0;
+    var audio = BW.audio();
+    return audio && audio.state === 'running' ? 1 : 0;
+  },
+
+  // The game is loaded: the page (page.js) starts it, at once or on the player's first touch. A page
+  // without that part lets it play at once.
+  bw_game_loaded: function () {
+    var page = BW.page();
+    if (typeof page.loaded === 'function') page.loaded();
+    else page.playing = true;
+  },
+
+  bw_game_may_play: function () {
+    return BW.page().playing ? 1 : 0;
   },
 
   bw_storage_get__deps: ['malloc'],
@@ -234,6 +244,33 @@ var LibraryBrainWheel = {
       BW.backPresses++;
       history.pushState({brainwheel: 'guard'}, '');
     });
+  },
+
+  // Game pads through the Gamepad API, polled once a frame: the standard mapping's A, B, Start, Back
+  // (select), the shoulders and the D-pad, with the left stick as the D-pad too. Changes since the last
+  // poll are written as (button, down) pairs, buttons numbered as the game's PadButton.
+  bw_pad_changes: function (changes, most) {
+    if (!navigator.getGamepads) return 0;
+    var pads = navigator.getGamepads();
+    var held = BW.padsHeld = BW.padsHeld || {};
+    var count = 0;
+    for (var p = 0; p < pads.length; ++p) {
+      var pad = pads[p];
+      if (!pad || !pad.connected) continue;
+      var pressed = function (i) { return !!(pad.buttons[i] && pad.buttons[i].pressed); };
+      var x = pad.axes[0] || 0, y = pad.axes[1] || 0;
+      var now = [false, pressed(0), pressed(1), pressed(9), pressed(8), pressed(4), pressed(5),
+                 pressed(12) || y < -0.5, pressed(13) || y > 0.5, pressed(14) || x < -0.5, pressed(15) || x > 0.5];
+      var before = held[pad.index] || [];
+      for (var b = 1; b < now.length && count < most; ++b) {
+        if (now[b] === !!before[b]) continue;
+        HEAP32[(changes >> 2) + 2 * count] = b;
+        HEAP32[(changes >> 2) + 2 * count + 1] = now[b] ? 1 : 0;
+        ++count;
+      }
+      held[pad.index] = now;
+    }
+    return count;
   },
 
   bw_back_presses: function () {

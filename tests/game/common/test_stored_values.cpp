@@ -1,5 +1,5 @@
-// The game's stored values keep their kind: a value of the other kind, or a float that is no finite number,
-// is dropped when the store is opened, with a line naming it; other keys stay as they are.
+// The game's stored values keep their kind: a value of the other kind, a float that is no finite number, or
+// a negative time, is dropped when the store is opened, with a line naming it; other keys stay as they are.
 #include "game/common/StoredValues.h"
 #include "game/pairs/C_GameControl1.h"
 #include "game/rating/CT_RateUs.h"
@@ -34,6 +34,8 @@ TEST(StoredValues, OddValuesOfTheGameAreDroppedWithALineEach) {
         {"AllPoints", 5, "preferences: key \"AllPoints\" holds the int 5, not a float; dropped"},
         {"time", 37, nullptr},
         {"time", 12.5f, "preferences: key \"time\" holds the float 12.5, not an int; dropped"},
+        {"time", 0, nullptr},
+        {"time", -5, "preferences: key \"time\" holds -5, not a time of 0 or more; dropped"},
         {"RateUs", 2147483647, nullptr},
         {"RateButton", 1.0f, "preferences: key \"RateButton\" holds the float 1, not an int; dropped"},
         {"isRate", -INFINITY, "preferences: key \"isRate\" holds the float -Infinity, not an int; dropped"},

@@ -64,6 +64,12 @@ std::vector<int> solveByTouches(SceneFixture& fixture, Assets::scripts::Fifteen:
     return std::vector<int>(touches.begin() + static_cast<long>(made), touches.end());
 }
 
+std::string arrowInto(const Assets::scripts::Fifteen::FifteenBoard& game, int cell) {
+    Vec3 from = game.m_toWin.at(static_cast<std::size_t>(cell)), to = game.m_empty->object().position();
+    if (std::fabs(to.x - from.x) > std::fabs(to.y - from.y)) return to.x > from.x ? "Right" : "Left";
+    return to.y > from.y ? "Up" : "Down";
+}
+
 void addCamera(Engine& engine) {
     SceneObject& camera = engine.createObject("Main Camera");
     camera.tag = "MainCamera";

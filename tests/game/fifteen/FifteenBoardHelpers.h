@@ -43,6 +43,9 @@ void touchCell(SceneFixture& fixture, Assets::scripts::Fifteen::FifteenBoard& ga
 std::vector<int> solveByTouches(SceneFixture& fixture, Assets::scripts::Fifteen::FifteenBoard& game,
                                 int keep = 0);
 
+/// The arrow ("Up", "Down", "Left", "Right") that slides the tile on `cell` into the gap.
+std::string arrowInto(const Assets::scripts::Fifteen::FifteenBoard& game, int cell);
+
 /// The games' camera: tagged "MainCamera", at (0, 0, -10), fitted to the design frame.
 void addCamera(Engine& engine);
 

@@ -1,5 +1,6 @@
 #include "engine/drawing/MeshView.h"
 #include "engine/drawing/WorldText.h"
+#include "game/common/Palette.h"
 #include "game/menu/C_ButtonType.h"
 #include "game/menu/MenuFixture.h"
 
@@ -171,7 +172,10 @@ TEST(LeaderPanel, FadesInThenTakesTouchesAndFadesOutAtTheNextRelease) {
     fixture.wait(0.6);
     EXPECT_NEAR(alpha(), 1.0f, 1e-3f);
     EXPECT_TRUE(touchable());
-    for (WorldText* text : entries()) EXPECT_EQ(text->color, Color(0.0f, 0.91f, 1.0f, text->color.a));
+    // On the white card: an Ocean title over plain Ink records, palette colours that fade as one.
+    const std::vector<Color> colours{palette::kOcean, palette::kInk, palette::kInk};
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        EXPECT_EQ(entries()[i]->color, Color(colours[i].r, colours[i].g, colours[i].b, alpha()));
     EXPECT_NEAR(fixture.engine().find("LeaderPanel")->getComponent<SpriteView>()->color.a, 1.0f, 1e-3f);
 
     fixture.press("leaderbord");
@@ -196,7 +200,7 @@ TEST(LeaderPanel, ShowsTheStoredRecords) {
           {"MemoriesBest", 7}, {"NumbersBest", 6}, {"CirclesBest", 0}},
          350.0f,
          {"MY RECORDS", "Fifteen: best 31 s", "Picture puzzle: best 2 min 5 s", "Pairs: 350 points, 4x4 in 21 s",
-          "Memories: best step 7", "Numbers: best step 6", "Circles: best step 0"}},
+          "Memories: best step 7", "Numbers: best step 6", "Circles: no game yet"}}, // step 0: no step reached
         // Wins kept before the fastest time was: the game's own longest time is a time won in.
         {{{"time", 37}}, 12.5f,
          {"MY RECORDS", "Fifteen: won in 37 s", "Picture puzzle: no game yet", "Pairs: 12.5 points",
@@ -212,7 +216,7 @@ TEST(LeaderPanel, ShowsTheStoredRecords) {
             const WorldText& text = *entry->getComponent<WorldText>();
             texts.push_back(text.text);
             EXPECT_TRUE(text.bold);
-            EXPECT_GT(text.rimPixels, 0.0f) << text.text;
+            EXPECT_EQ(text.rimPixels > 0.0f, i == 0) << "only the title is rimmed: " << text.text;
         }
         EXPECT_EQ(texts, c.lines);
         EXPECT_EQ(fixture.engine().find("Progress")->getComponent<WorldText>()->text, "MY PROGRESS");
@@ -245,8 +249,8 @@ TEST(LeaderPanel, TheOpenPanelTakesEveryPressOnItFromTheFirstFrameOfItsFadeIn) {
     fixture.clearEvents();
     // 20 points spread over the bubble's body, over the wheel, its front panel (Pairs) and the trophy
     // behind it; the first lands in the frame after the release, the last once the panel is out.
-    // The art: a 640 x 470 px picture whose bubble body leaves 8 px clear at the sides, 16 at the top and
-    // 34 (the tail, the shadow) at the foot; the points keep 10 px inside the body's rim.
+    // The art: a picture whose bubble body leaves 8 px clear at the sides and the top and 42 (the tail, the
+    // shadow) at the foot; the points keep 10 px or more inside the body's rim.
     SceneObject& bubble = *fixture.engine().find("LeaderPanel");
     const Vec2 art = bubble.getComponent<SpriteView>()->sprite->worldSize();
     const Vec3 middle = bubble.position();

@@ -83,6 +83,7 @@ TEST_F(HistoryFile, RoundsReadBackAsTheyWereKept) {
     history.add({"Para", "2026-12-25", 200, "4x3", 0.5f, false});
     history.add({"Para", "2026-12-25", 21, "5x4", 2.0f, true});
     history.add({"Number", "2026-12-26", 6, "", 0.0f, true});
+    history.add({"memories", "2026-12-26", 4, "", 0.0f, true, true}); // a run left at step 4
     save(history);
     EXPECT_EQ(load().rounds(), history.rounds());
     EXPECT_TRUE(log_.empty());
@@ -165,25 +166,54 @@ TEST_F(HistoryFile, ADamagedFileGivesWayToTheLastGoodCopyAndAsideNamesNeverClash
     EXPECT_NE(log_[0].find("last good copy"), std::string::npos) << log_[0];
 }
 
-TEST_F(HistoryFile, RoundsOfAnUnknownShapeAreDroppedTheRestKept) {
-    write(file_, "{\"version\": 1, \"rounds\": [\n"
-                 "  {\"game\": \"15\", \"day\": \"2026-12-24\", \"result\": 31},\n"
-                 "  {\"game\": \"Chess\", \"day\": \"2026-12-24\", \"result\": 31},\n"
-                 "  {\"game\": \"15\", \"day\": \"yesterday\", \"result\": 31},\n"
-                 "  {\"game\": \"15\", \"day\": \"2026-12-24\", \"result\": -4},\n"
-                 "  {\"game\": \"15\", \"day\": \"2026-12-24\", \"result\": 2.5},\n"
-                 "  {\"game\": \"Para\", \"day\": \"2026-12-24\", \"result\": 9, \"won\": \"yes\"},\n"
-                 "  \"a string\",\n"
-                 "  {\"game\": \"Number\", \"day\": \"2026-12-25\", \"result\": 6}\n"
-                 "]}\n");
+TEST_F(HistoryFile, RoundsThisVersionCannotReadAreKeptInPlaceAndWrittenBack) {
+    // A newer version's rounds: a game this one lacks, values it refuses, a field it does not know, and
+    // a member of the document it does not know.
+    const std::vector<std::string> unread = {
+        R"({"game":"Chess","day":"2026-12-24","result":31,"moves":[["e4","e5"],{"at":1}]})",
+        R"({"game":"15","day":"yesterday","result":31})",
+        R"({"game":"15","day":"2026-12-24","result":-4})",
+        R"({"game":"15","day":"2026-12-24","result":2.5})",
+        R"({"game":"Para","day":"2026-12-24","result":9,"won":"yes"})",
+        R"("a string")",
+    };
+    const std::string known = R"({"game":"15","day":"2026-12-24","result":31,"hints":2})";
+    std::string text = "{\"version\": 1, \"rounds\": [\n  " + known;
+    for (const std::string& line : unread) text += ",\n  " + line;
+    text += ",\n  {\"game\": \"Number\", \"day\": \"2026-12-25\", \"result\": 6}\n], \"sets\": [{\"day\": \"2026-12-24\"}]}\n";
+    write(file_, text);
     FileDocumentStore store(file_, "history", {});
     History history;
-    int dropped = 0;
-    store.load([&](const std::string& text) { return History::decode(text, history, dropped); });
-    EXPECT_EQ(dropped, 6);
-    ASSERT_EQ(history.rounds().size(), 2u);
+    int unreadCount = 0;
+    store.load([&](const std::string& stored) { return History::decode(stored, history, unreadCount); });
+    EXPECT_EQ(unreadCount, 6);
+    ASSERT_EQ(history.rounds().size(), 2u) << "only what this version reads is shown";
+    EXPECT_EQ(history.rounds().front(), (Round{"15", "2026-12-24", 31, "", 0.0f, true}));
     EXPECT_EQ(history.rounds().back(), (Round{"Number", "2026-12-25", 6, "", 0.0f, true}));
     EXPECT_TRUE(fs::exists(file_)) << "not a damaged file";
+
+    // A new round is added and saved: every line stays as it stood, in its place, the new one last.
+    history.add({"circle", "2026-12-26", 4, "", 0.0f, true});
+    store.write(history.encode());
+    ASSERT_TRUE(store.save());
+    const std::string saved = read(file_);
+    std::size_t at = saved.find(known);
+    ASSERT_NE(at, std::string::npos) << saved;
+    for (const std::string& line : unread) {
+        const std::size_t next = saved.find(line, at);
+        ASSERT_NE(next, std::string::npos) << line << " in " << saved;
+        at = next;
+    }
+    EXPECT_NE(saved.find(R"("sets":[{"day":"2026-12-24"}])"), std::string::npos) << saved;
+    History again;
+    EXPECT_FALSE(History::decode(saved, again, unreadCount));
+    EXPECT_EQ(unreadCount, 6);
+    EXPECT_EQ(again.rounds().size(), 3u);
+    EXPECT_EQ(again.encode(), saved) << "read and written again, nothing changes";
+
+    // The kept lines count toward the last 1,000 and go oldest first like any round.
+    for (int n = 0; n < 1000; ++n) again.add({"Number", "2026-12-26", n, "", 0.0f, true});
+    EXPECT_EQ(again.encode().find("Chess"), std::string::npos);
 }
 
 TEST_F(HistoryFile, APathThatIsNotAFileIsLeftAloneAndNeverWritten) {

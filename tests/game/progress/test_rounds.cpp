@@ -144,8 +144,8 @@ TEST(Rounds, AMemoryRunEndedByAWrongAnswerKeepsTheStepItReached) {
         fixture.engine().loadScene(9);
         fixture.frames(2);
         EXPECT_EQ(labelAt(fixture.engine(), "UI/Number/Record"), "Best step 6");
-        EXPECT_NE(fixture.engine().find("UI/Number/Chart/Bar0"), nullptr);
-        EXPECT_EQ(fixture.engine().find("UI/Number/Chart/Bar1"), nullptr);
+        EXPECT_NE(fixture.engine().find("UI/Number/Chart/Plot/Bar0"), nullptr);
+        EXPECT_EQ(fixture.engine().find("UI/Number/Chart/Plot/Bar1"), nullptr);
     }
 
     // Back in the game, a run that errs at step 0 is a round too; the record stays.
@@ -187,8 +187,9 @@ TEST(Rounds, MemoriesAndCirclesEndARunAtAWrongAnswer) {
                 fixture.tapCell(*cell);
                 break;
             }
-        EXPECT_EQ(resultsOf(fixture.engine(), "circle"), std::vector<int>{0});
-        EXPECT_EQ(progress::recordLine(fixture.engine().prefs(), Game::Circles), "Circles: best step 0");
+        EXPECT_EQ(resultsOf(fixture.engine(), "circle"), std::vector<int>{0}) << "a round all the same";
+        EXPECT_FALSE(fixture.store().hasKey("CirclesBest")) << "step 0 is no record";
+        EXPECT_EQ(progress::recordLine(fixture.engine().prefs(), Game::Circles), "Circles: no game yet");
     }
 }
 

@@ -1,6 +1,7 @@
 // A scripted run of the game through its headless command line, from the intro: the rate-us window is
 // offered after the menu's opening, a high star and OK are chosen, then the button menu is entered
-// from the main menu and a game started from it. Checks the events that matter in the trace.
+// from the main menu and a game started from it. Checks the events that matter in the trace. (Each
+// star's press in a real window: window_rating_stars.sh.)
 #include "app/desktop/App.h"
 #include "support/ScratchFolder.h"
 
@@ -8,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -90,49 +90,4 @@ TEST(RatingRun, FromTheIntroTheWindowTakesARatingAndTheButtonMenuStartsAGame) {
     json prefs = json::parse(stored);
     EXPECT_EQ(prefs["values"]["RateButton"]["int"], 666);
     EXPECT_EQ(prefs["values"]["RateUs"]["int"], 1);
-}
-
-TEST(RatingRun, OverTheMenuEachStarTakesItsPressInAWindowAsHeadless) {
-    ScratchFolder scratch("rating-stars");
-    const fs::path work = scratch.path();
-    json settings;
-    std::ifstream(std::string(TEST_ASSETS) + "/settings.json") >> settings;
-    settings["showCount"] = 1;
-    std::ofstream(work / "settings.json") << settings.dump();
-    std::ofstream script(work / "stars.script");
-    script << "wait 8.5\n"; // the intro, the menu's opening, the window's slide
-    for (int star = 0; star < 5; ++star) script << "press RateUs/" << star << "\nwait 0.5\n";
-    script << "wait 4\n"; // a wheel turn would have logged "rotate" by now
-    script.close();
-
-    auto starLines = [&](const fs::path& trace) {
-        std::vector<std::string> lines;
-        for (const json& event : readTrace(trace))
-            if (event["type"] == "log") {
-                std::string text = event["text"];
-                if (text == "NO RATE" || text == "Go_RATE" || text == "rotate" || text == "stope") lines.push_back(text);
-            }
-        return lines;
-    };
-    const std::vector<std::string> expected{"NO RATE", "NO RATE", "NO RATE", "Go_RATE", "Go_RATE"};
-    auto args = [&](const std::string& run) {
-        return std::vector<std::string>{"--script", (work / "stars.script").string(), "--trace",
-                                        (work / (run + ".jsonl")).string(), "--settings",
-                                        (work / "settings.json").string(), "--prefs",
-                                        (work / (run + ".json")).string()};
-    };
-
-    std::vector<std::string> headless = args("headless");
-    headless.insert(headless.begin(), "--headless");
-    ASSERT_EQ(runGame(headless), 0);
-    EXPECT_EQ(starLines(work / "headless.jsonl"), expected) << "headless";
-
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "no xvfb-run here: the window run is skipped";
-    }
-    std::string command = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 800x1280x24' '" BRAINWHEEL_BINARY
-                          "' --window 450x720 --art-cache off";
-    for (const std::string& arg : args("window")) command += " '" + arg + "'";
-    ASSERT_EQ(std::system((command + " >/dev/null 2>&1").c_str()), 0);
-    EXPECT_EQ(starLines(work / "window.jsonl"), expected) << "in a window";
 }

@@ -1,8 +1,9 @@
 // The page around the game: once the loading screen is up, fetches the program (game.wasm), its assets
 // (game.data) and the game's fonts, showing the bytes received on the loading screen's bar, compiles
 // the program while it arrives, starts game.js once the assets are in, waits for the game's fonts
-// before the first frame, offers the hooks that tests and benchmarks use (window.brainwheel), and
-// registers the service worker that keeps the game playable offline after the first visit.
+// before the first frame, starts the game once it is loaded (on the player's first touch where sound
+// needs one), offers the hooks that tests and benchmarks use (window.brainwheel), and registers the
+// service worker that keeps the game playable offline after the first visit.
 (function () {
   var hooks = window.brainwheel = window.brainwheel || {trace: [], log: []};
   hooks.verbose = /[?&]verbose\b/.test(location.search);
@@ -59,6 +60,63 @@
     hooks.error = text;
     document.getElementById('message').textContent = text;
   }
+
+  // Sound: browsers let a page start it only from the player's gesture (a touch, a click or a key), so the
+  // game's audio context is made and resumed on the first one (hooks.audio: the game plays through it
+  // from then on). Until the game plays, gestures are the page's and never reach the game. Once the game
+  // is loaded, a visit whose sound may start already (a gesture came while it loaded, the browser lets
+  // the page play, as for an app launched by a touch) starts at once; any other asks for one touch
+  // ("Tap to play") and starts on it, so the intro is heard.
+  var Context = window.AudioContext || window.webkitAudioContext;
+  var playButton = document.getElementById('play');
+  function openAudio(inGesture) {
+    if (!hooks.audioContext && Context) {
+      try {
+        hooks.audioContext = new Context();
+      } catch (error) {
+        Context = null; // no sound here: the game plays silent
+      }
+    }
+    var context = hooks.audioContext;
+    if (context && context.state !== 'running') context.resume().catch(function () {});
+    if (context && inGesture) hooks.audio = context;
+    return context;
+  }
+  function play() {
+    if (hooks.playing) return;
+    hooks.playing = true;
+    loading.classList.remove('asking');
+  }
+  ['touchstart', 'touchend', 'pointerdown', 'pointerup', 'mousedown', 'mouseup', 'keydown'].forEach(function (name) {
+    window.addEventListener(name, function (event) {
+      if (hooks.playing) return;
+      event.stopImmediatePropagation(); // registered before the game's own listeners: they never see it
+      if (name === 'touchstart' || name === 'pointerdown' || name === 'mousedown' || event.key === 'Tab') return;
+      openAudio(true);
+      if (hooks.askedForTouch && (name !== 'keydown' || event.key === 'Enter' || event.key === ' ')) play();
+    }, true);
+  });
+  // Called by the game once its first scene is built; its frames wait for hooks.playing.
+  hooks.loaded = function () {
+    var context = openAudio(false);
+    var policy = navigator.getAutoplayPolicy ? navigator.getAutoplayPolicy('audiocontext') : '';
+    if (!context || context.state === 'running' || policy === 'allowed') {
+      if (context) hooks.audio = context;
+      return play();
+    }
+    // Where the browser lets the page play, the context starts within moments; elsewhere it waits for a
+    // gesture, and the page asks for one.
+    context.resume().then(function () {
+      hooks.audio = context;
+      play();
+    }, function () {});
+    setTimeout(function () {
+      if (hooks.playing) return;
+      hooks.askedForTouch = true;
+      loading.classList.add('asking');
+      playButton.hidden = false;
+    }, 300);
+  };
 
   // A file of the site, counting its bytes as they come; resolves to a Response of the same bytes.
   function fetchCounted(name) {
