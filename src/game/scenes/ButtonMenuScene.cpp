@@ -39,6 +39,7 @@ void buildButtons(Engine& engine, SceneObject& ui, MainMenu_new& menu) {
     heading.fontSize = 62.0f;
     heading.wrap = false;
     TextStyle::apply(heading);
+    TextStyle::fit(heading);
 
     struct Game {
         const char* art;
@@ -89,6 +90,7 @@ Popup& buildPopup(Engine& engine) {
     label.bold = true;
     label.rimPixels = 5.0f;
     label.rimColor = palette::kInk;
+    TextStyle::fit(label, TextFit::WrapThenShrink);
     popup.RateText = &label;
 
     Popup* owner = &popup;

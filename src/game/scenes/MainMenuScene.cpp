@@ -151,6 +151,7 @@ SceneObject& buildButtons(Engine& engine) {
 void buildEntry(Engine& engine, int index, const std::string& art, const std::string& caption, Vec3 position) {
     constexpr float kEntryScale = 0.9f;
     constexpr float kCaptionPixels = 38.0f;
+    constexpr float kCaptionWidth = 250.0f; ///< design pixels: the entry's middle stands 140 px from the edge
     SceneObject& entry = placed(engine, std::to_string(index), position);
     entry.tag = "Levels";
     entry.setLocalScale({kEntryScale, kEntryScale, 1.0f});
@@ -162,6 +163,8 @@ void buildEntry(Engine& engine, int index, const std::string& art, const std::st
     text.text = caption;
     text.fontPixels = kCaptionPixels / kEntryScale;
     TextStyle::apply(text);
+    // Within the screen's margin on the left, whatever the language's words.
+    TextStyle::fit(text, {kCaptionWidth / kEntryScale, 2.0f * text.fontPixels}, TextFit::ShrinkThenWrap);
     text.color = palette::kCloud;
     text.sortingOrder = 9;
 }

@@ -93,12 +93,17 @@ struct CardParts {
 
 /// The pairs chart's board tab; with an arrow when a press shows another board, the size left of it.
 TextLabel& addBoardTab(Engine& engine, SceneObject& well, bool arrow) {
-    if (!arrow)
-        return addText(uiObject(engine, well, "Board", kTabCentre, kTabSize, "art/progress/size_tab"), "",
-                       kSmallPixels);
-    SceneObject& tab = uiObject(engine, well, "Tab", kTabCentre - Vec2{kTabArrow * 0.5f, 0.0f},
-                                kTabSize + Vec2{kTabArrow, 0.0f}, "art/progress/size_tab_next");
-    return addText(uiObject(engine, tab, "Board", kTabSize * 0.5f, kTabSize), "", kSmallPixels);
+    SceneObject* parent = &well;
+    Vec2 centre = kTabCentre;
+    if (arrow) {
+        parent = &uiObject(engine, well, "Tab", kTabCentre - Vec2{kTabArrow * 0.5f, 0.0f},
+                           kTabSize + Vec2{kTabArrow, 0.0f}, "art/progress/size_tab_next");
+        centre = kTabSize * 0.5f;
+    }
+    TextLabel& size = addText(uiObject(engine, *parent, "Board", centre, kTabSize, arrow ? "" : "art/progress/size_tab"),
+                              "", kSmallPixels);
+    size.box = TextBox{}; // a board's size ("5x4") reads the same in every language and always fits its tab
+    return size;
 }
 
 /// Writes the card's texts and chart for the board `size` (pairs; empty for the other games).

@@ -72,6 +72,8 @@ TextLabel& addText(SceneObject& object, const std::string& text, float fontSize)
     label.text = text;
     label.fontSize = fontSize;
     TextStyle::apply(label);
+    // Its rectangle is its box: a longer text (another language's words) wraps, then shrinks to keep in it.
+    TextStyle::fit(label, TextFit::WrapThenShrink);
     return label;
 }
 
