@@ -18,9 +18,11 @@ add_custom_command(OUTPUT ${WEB_ASSETS}/settings.json
   COMMAND ${CMAKE_COMMAND} -E rm -f ${WEB_ASSETS}/README.md
   DEPENDS ${ASSET_FILES}
   COMMENT "Gathering the web site's assets")
+# The Chinese face keeps the characters of the texts: the catalogue and the source.
+file(GLOB_RECURSE GAME_TEXT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/game/*.cpp)
 add_custom_command(OUTPUT ${SITE}/fonts/DejaVuSans-Bold.ttf ${SITE}/fonts/DejaVuSans.ttf ${SITE}/fonts/wqy-microhei.ttf
-  COMMAND ${SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web_fonts.py ${SITE}/fonts
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web_fonts.py
+  COMMAND ${SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web_fonts.py ${SITE}/fonts ${CMAKE_SOURCE_DIR}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web_fonts.py ${CMAKE_SOURCE_DIR}/po/zh.po ${GAME_TEXT_SOURCES}
   COMMENT "Cutting the web site's fonts")
 add_custom_target(web_assets DEPENDS ${WEB_ASSETS}/settings.json ${SITE}/fonts/DejaVuSans-Bold.ttf)
 
@@ -37,7 +39,7 @@ target_link_options(site PRIVATE
   "SHELL:--js-library ${WEB}/library_brainwheel.js"
   "SHELL:--js-library ${WEB}/library_brainwheel_draw.js"
   --preload-file ${WEB_ASSETS}@/assets
-  --preload-file ${CATALOGUE_OUT}@/assets/locale
+  "SHELL:--preload-file ${CATALOGUE_OUT}@/assets/locale"
   "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_bw_hook_dump','_bw_hook_page_point','_bw_hook_stats']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','addRunDependency','removeRunDependency']")
 

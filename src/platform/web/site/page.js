@@ -19,8 +19,9 @@
   // that the game has texts for, else English; the game says so again once it runs.
   hooks.useLanguage = function (code) {
     document.documentElement.lang = code;
-    document.getElementById('bar').setAttribute('aria-label', pageText('Loading'));
-    document.querySelector('#turn p').textContent = pageText('Turn your phone upright to play');
+    var bar = document.getElementById('bar'), hint = document.querySelector('#turn p');
+    if (bar) bar.setAttribute('aria-label', pageText('Loading')); // gone once the game is up
+    if (hint) hint.textContent = pageText('Turn your phone upright to play');
     try { localStorage.setItem(LANGUAGE_ITEM, code); } catch (e) {} // a page without storage keeps it for the visit
   };
   (function () {
