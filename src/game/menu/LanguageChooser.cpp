@@ -36,9 +36,11 @@ void LanguageChooser::choose(const languages::Language& language) {
 }
 
 void LanguageButton::update() {
-    if (!chooser || chooser->isOpen() || !engine().input().pointerDown) return;
+    if ((chooser_ && chooser_->isOpen()) || !engine().input().pointerDown) return;
     auto hit = engine().pick(engine().input().pointer, kPickDistance);
     if (!hit || &hit->object() != &object()) return;
+    if (!chooser_ && buildChooser) chooser_ = &buildChooser();
+    if (!chooser_) return;
     C_Sound::playEffect(C_Sound::Effect::click);
-    chooser->open();
+    chooser_->open();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 
+#include <functional>
 #include <vector>
 
 class TextLabel;
@@ -25,10 +26,16 @@ public:
     void choose(const languages::Language& language);
 };
 
-/// The globe on the menu: a press on it opens the chooser.
+/// The globe on the menu: a press on it opens the chooser, which it builds at the first press (a menu
+/// whose globe is never pressed keeps none of the list's art).
 class LanguageButton final : public Component {
 public:
-    LanguageChooser* chooser = nullptr;
+    std::function<LanguageChooser&()> buildChooser;
 
     void update() override;
+    /// The list, once it has been built; nullptr before.
+    LanguageChooser* chooser() const { return chooser_; }
+
+private:
+    LanguageChooser* chooser_ = nullptr;
 };

@@ -325,9 +325,7 @@ void buildMainMenuScene(Engine& engine, const GameSettings& settings) {
     buildEntry(engine, kPromoEntry, "art/menu/entry_more_games", engine.tr("More games"), {-2.6f, -5.3f, 0.0f});
 
     buildLeaderPanel(engine, menu);
-    LanguageChooser& languages = buildLanguagePanel(engine);
-    buildLanguageButton(engine, buttons, 2.5f, languages); // above the trophy, beside the records
-    menu.languageChooser = &languages;
+    buildLanguageButton(engine, buttons, 2.5f, menu); // above the trophy, beside the records
 
     menu.ml_Menu = {&mascot,   &stand,    &ornamentLeft, &ornamentRight, &background, &barRight, &barLeft,
                     &subtitle, &buttons,  &halo,         &title,         &hint,       &wheel};

@@ -28,7 +28,8 @@ public:
 
     bool listOpen() {
         SceneObject* globe = engine().find("language");
-        return globe && globe->getComponent<LanguageButton>()->chooser->isOpen();
+        const LanguageChooser* list = globe ? globe->getComponent<LanguageButton>()->chooser() : nullptr;
+        return list && list->isOpen();
     }
 
     std::string caption(const std::string& path) {
