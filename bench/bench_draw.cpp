@@ -1,8 +1,10 @@
 // Drawing speed of the window backend: a backdrop, 300 sprites of about 50 window pixels and 50 texts,
 // collected, drawn and presented frame after frame: everything turning, everything moving unturned, a
 // still scene with one sprite moving (with the software renderer's kept layers, then without), and a
-// still scene drawn whole. Also the start-up time (to the first frame shown) and the resident memory.
+// still scene drawn whole. Frames run through the game's own loop (FrameDriver): a frame steps the game
+// and draws only what changed, as in play; only the last case forces every frame drawn. Also the start-up time (to the first frame shown) and the resident memory.
 //   bench_draw [--renderer gpu|software] [--window WxH] [--frames N] [--assets DIR] [--shot FILE]
+#include "app/FrameDriver.h"
 #include "app/desktop/DesktopStartup.h"
 #include "engine/Engine.h"
 #include "engine/drawing/SpriteView.h"
@@ -92,16 +94,22 @@ struct Figures {
     double mean = 0.0, p95 = 0.0;
 };
 
-Figures timeFrames(Engine& engine, SdlWindow& window, int frames, bool force) {
+/// Times `frames` frames of the driver's game, from the draw list to the present; `force` draws each
+/// one whole even when nothing changed (the kept layers and the look check passed by).
+Figures timeFrames(FrameDriver& driver, SdlWindow& window, int frames, bool force) {
     DrawList list;
     std::vector<double> times;
     for (int i = 0; i < frames; ++i) {
         InputFrame input;
         window.readInput(input);
-        engine.runFrame(input);
+        driver.step(input);
         auto begin = std::chrono::steady_clock::now();
-        engine.collectDrawList(list);
-        force ? window.presentAgain(list) : window.present(list);
+        if (force) {
+            driver.engine().collectDrawList(list);
+            window.presentAgain(list);
+        } else {
+            driver.show();
+        }
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
     }
@@ -151,19 +159,19 @@ int main(int argc, char** argv) {
     AssetLoader assets(options.assetsRoot);
     SceneList scenes;
     scenes.add(SceneEntry{0, {"bench"}, [&](Engine& engine) { buildScene(engine, &motion, movers); }});
-    EngineServices services{&window.platform(), &window.audio(), &store, &assets};
-    Engine engine(EngineConfig{}, services, scenes);
-    engine.boot();
-    engine.runFrame(InputFrame{});
-    DrawList list;
-    engine.collectDrawList(list);
-    window.present(list);
+    const EngineServices services{&window.platform(), &window.audio(), &store, &assets};
+    FrameDriver driver(window, [&] { return std::make_unique<Engine>(EngineConfig{}, services, scenes); });
+    driver.boot();
+    driver.step(InputFrame{});
+    driver.show();
     double firstFrameMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     long rssFirst = residentKilobytes("VmRSS:");
     if (!shot.empty() && !window.saveScreenshot(shot, error))
         std::fprintf(stderr, "bench_draw: %s\n", error.c_str());
 
+    DrawList list;
+    driver.engine().collectDrawList(list);
     std::printf("renderer %s, window %dx%d, %zu world items, %zu screen items\n",
                 window.rendererName().c_str(), options.width, options.height, list.world.size(),
                 list.screen.size());
@@ -174,8 +182,8 @@ int main(int argc, char** argv) {
         motion = m;
         for (Mover* mover : movers)
             mover->motion = m;
-        timeFrames(engine, window, 10, force); // settle: textures, text blocks, kept layers
-        Figures f = timeFrames(engine, window, frames, force);
+        timeFrames(driver, window, 10, force); // settle: textures, text blocks, kept layers
+        Figures f = timeFrames(driver, window, frames, force);
         std::printf("  %-48s mean %6.2f ms  p95 %6.2f ms\n", name, f.mean, f.p95);
     };
     run(Motion::Turning, "300 sprites turning + 50 texts", false);

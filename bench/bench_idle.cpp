@@ -1,7 +1,8 @@
-// What a screen at rest costs: the game loop as the app runs it (input, a frame, the draw list, present
-// only on change, wait for the next frame) over a still scene of a backdrop, 300 sprites and 50 texts.
+// What a screen at rest costs: the game's own loop (FrameDriver, as the app plays: present only on change,
+// and at rest sleeping through frames) over a still scene of a backdrop, 300 sprites and 50 texts.
 // Prints the share of one core used, over the whole process (SDL's and Mesa's threads included).
 //   bench_idle [--renderer gpu|software] [--seconds S] [--sprites N] [--texts N] [--assets DIR]
+#include "app/FrameDriver.h"
 #include "app/desktop/DesktopStartup.h"
 #include "engine/Engine.h"
 #include "engine/drawing/SpriteView.h"
@@ -25,12 +26,22 @@ double cpuSeconds() {
 
 int spriteCount = 300;
 int textCount = 50;
+double stopAtSeconds = 0.0; ///< game time at which the still scene ends the run
+
+/// Ends the run once the game's clock reaches stopAtSeconds.
+class StopAt final : public Component {
+  public:
+    void update() override {
+        if (engine().time() >= stopAtSeconds) engine().quit();
+    }
+};
 
 void buildStillScene(Engine& engine) {
     SceneObject& camera = engine.createObject("Main Camera");
     camera.tag = "MainCamera";
     camera.setLocalPosition({0.0f, 0.0f, -10.0f});
     camera.addComponent<Camera>();
+    camera.addComponent<StopAt>();
     auto& back = engine.createObject("Backdrop").addComponent<SpriteView>();
     back.sprite = engine.assets().sprite("art/intro/background");
     back.sortingLayer = "Background";
@@ -78,30 +89,23 @@ int main(int argc, char** argv) {
     AssetLoader assets(options.assetsRoot);
     SceneList scenes;
     scenes.add(SceneEntry{0, {"still"}, buildStillScene});
-    Engine engine(EngineConfig{}, EngineServices{&window.platform(), &window.audio(), &store, &assets},
-                  scenes);
-    engine.boot();
-
-    DrawList list;
-    auto step = [&] {
+    const EngineServices services{&window.platform(), &window.audio(), &store, &assets};
+    FrameDriver driver(window, [&] { return std::make_unique<Engine>(EngineConfig{}, services, scenes); });
+    constexpr int kSettleFrames = 30; // the first frames draw; then the scene is at rest
+    stopAtSeconds = 1e9;
+    driver.boot();
+    for (int i = 0; i < kSettleFrames; ++i) {
         InputFrame input;
-        if (!window.readInput(input)) return false;
-        engine.runFrame(input);
-        engine.collectDrawList(list);
-        window.present(list);
-        window.waitForNextFrame(engine.frameSeconds());
-        return true;
-    };
-    for (int i = 0; i < 30; ++i)
-        step(); // the first frames draw; then the scene is at rest
+        if (!window.readInput(input) || !driver.frame(input)) break;
+    }
 
+    Engine& engine = driver.engine();
+    stopAtSeconds = engine.time() + seconds;
     long long shownBefore = window.framesShown();
     long long framesBefore = engine.frame();
     double cpuBefore = cpuSeconds();
     auto begin = std::chrono::steady_clock::now();
-    while (std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() < seconds &&
-           step()) {
-    }
+    driver.play(); // until the still scene's clock says stop
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     double cpu = cpuSeconds() - cpuBefore;
     std::printf("%d sprites, %d texts, renderer %s: %lld frames in %.2f s (%.1f per second), %lld presented, "

@@ -4,8 +4,8 @@
 // Run from the build folder (the assets beside it).
 #include "engine/Engine.h"
 #include "game/common/GameSettings.h"
-#include "game/memory/C_Game3.h"
-#include "game/memory/C_Game4.h"
+#include "game/memory/NumbersGame.h"
+#include "game/memory/CirclesGame.h"
 #include "game/scenes/SceneTable.h"
 
 #include <algorithm>
@@ -47,25 +47,25 @@ int main() {
     engine.runFrame(idle);
     InputFrame touch{true, true, false, {400.0f, 100.0f}, false, {}}; // the first touch starts the game
     engine.runFrame(touch);
-    C_Game3& numbers = *C_Game3::Instanse;
+    NumbersGame& numbers = *engine.findComponent<NumbersGame>();
     measure(engine, "numbers, 7 to 10 cells a task", [&](int i) {
         if (i % kTaskFrames != 0) return;
-        numbers.f_DestroyAll();
+        numbers.removeAll();
         engine.runFrame(idle);
-        numbers.m_Step = 21 + (i / kTaskFrames) % 10;
-        numbers.f_CreateTask();
+        numbers.level = 21 + (i / kTaskFrames) % 10;
+        numbers.createTask();
     });
 
     engine.loadScene(4);
     engine.runFrame(idle);
     engine.runFrame(idle);
-    C_Game4& circles = *C_Game4::Instance;
-    circles.f_StartBut();
+    CirclesGame& circles = *engine.findComponent<CirclesGame>();
+    circles.pressStart();
     for (int i = 0; i < 120; ++i) engine.runFrame(idle); // the start animation
     measure(engine, "circles, 7 to 10 of 16 lit", [&](int i) {
         if (i % kTaskFrames != 0) return;
-        circles.m_Step = 21 + (i / kTaskFrames) % 10;
-        circles.f_CreateTask();
+        circles.level = 21 + (i / kTaskFrames) % 10;
+        circles.createTask();
     });
     return 0;
 }

@@ -114,6 +114,10 @@ public:
     /// A path ("RateUs/3") names one object exactly; a bare name the first active object of that name.
     SceneObject* find(std::string_view nameOrPath) const;
     std::vector<SceneObject*> findWithTag(std::string_view tag) const;
+    /// The first made component of type T that is left, on an active object or not (one whose object is
+    /// marked for destruction is gone already); nullptr when there is none. Components find each other
+    /// through this, so no reference outlives the scene (or the kept object) that holds its target.
+    template <class T> T* findComponent() const;
     std::size_t objectCount() const { return objects_.size(); }
 
     // --- scenes
@@ -269,3 +273,9 @@ private:
     bool quitRequested_ = false;
     std::vector<TraceEvent> events_;
 };
+
+template <class T> T* Engine::findComponent() const {
+    for (Component* each : components_)
+        if (T* found = dynamic_cast<T*>(each); found && !found->object().destroyed()) return found;
+    return nullptr;
+}

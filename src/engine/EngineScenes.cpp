@@ -88,7 +88,7 @@ void Engine::dropCopiesOfKeptObjects(int sceneIndex, std::size_t firstBuilt) {
         };
         addTree(built);
     }
-    // The copies go before their awake, so the live object's Instance and state stay untouched.
+    // The copies go before their awake, so the live object stays the one found and its state stays untouched.
     destroyNow(std::move(copies));
 }
 

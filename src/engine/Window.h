@@ -24,6 +24,9 @@ public:
     /// go of the art of the scenes before.
     virtual void prepareScene(const std::vector<const Image*>& images, const std::vector<std::string>& clipFiles,
                               const DrawList& shown) = 0;
+    /// The images of scenes still to come, the next first: a window that keeps art between runs may
+    /// make them ready in the background meanwhile. Nothing by default.
+    virtual void rasteriseAhead(const std::vector<const Image*>& images) { (void)images; }
     /// Whether the window must draw whatever the game shows (nothing shown yet, resized, exposed,
     /// sharper art or a late font arrived).
     virtual bool needsRedraw() = 0;

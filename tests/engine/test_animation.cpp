@@ -43,15 +43,15 @@ public:
 class EventTarget final : public Component, public AnimationEventReceiver {
 public:
     std::vector<std::pair<long long, std::string>> calls;
-    void f_Mark() { calls.emplace_back(engine().frame(), "mark"); }
-    void f_Text(std::string text) { calls.emplace_back(engine().frame(), "text " + text); }
-    void f_Count(int count) { calls.emplace_back(engine().frame(), "count " + std::to_string(count)); }
-    void f_Amount(float amount) { calls.emplace_back(engine().frame(), "amount " + std::to_string(amount)); }
+    void mark() { calls.emplace_back(engine().frame(), "mark"); }
+    void recordText(std::string text) { calls.emplace_back(engine().frame(), "text " + text); }
+    void recordCount(int count) { calls.emplace_back(engine().frame(), "count " + std::to_string(count)); }
+    void recordAmount(float amount) { calls.emplace_back(engine().frame(), "amount " + std::to_string(amount)); }
     void registerAnimationEvents(AnimationEvents& events) override {
-        events.add("f_Mark", this, &EventTarget::f_Mark);
-        events.add("f_Text", this, &EventTarget::f_Text);
-        events.add("f_Count", this, &EventTarget::f_Count);
-        events.add("f_Amount", this, &EventTarget::f_Amount);
+        events.add("f_Mark", this, &EventTarget::mark);
+        events.add("f_Text", this, &EventTarget::recordText);
+        events.add("f_Count", this, &EventTarget::recordCount);
+        events.add("f_Amount", this, &EventTarget::recordAmount);
     }
 };
 

@@ -1,5 +1,6 @@
 // Scene objects: lifecycle hooks, activation, destruction at the end of the frame, scene loads,
 // templates and transforms.
+#include "engine/core/WeakHandle.h"
 #include "support/SceneFixture.h"
 
 #include <algorithm>
@@ -124,22 +125,16 @@ TEST(Objects, SceneLoadKeepsSurvivorsAndBuildsTheNewSceneAtTheEndOfTheFrame) {
 }
 
 namespace {
-/// A singleton kept across loads, as a scene's sound player is: it publishes itself at awake.
+/// A component kept across loads, as a scene's sound player is; the scenes find it by its type.
 class KeptSingleton final : public Component {
 public:
-    static KeptSingleton* Instance;
     static int made;
     int loadsSeen = 0;
-    ~KeptSingleton() override {
-        if (Instance == this) Instance = nullptr;
-    }
     void awake() override {
         object().keepOnSceneLoad();
-        Instance = this;
         ++made;
     }
 };
-KeptSingleton* KeptSingleton::Instance = nullptr;
 int KeptSingleton::made = 0;
 } // namespace
 
@@ -156,7 +151,7 @@ TEST(Objects, AKeptObjectWhoseSceneLoadsAgainIsNotMadeTwice) {
     KeptSingleton::made = 0;
     {
         SceneFixture fixture(scenes, 1);
-        KeptSingleton* live = KeptSingleton::Instance;
+        KeptSingleton* live = fixture.engine().findComponent<KeptSingleton>();
         ASSERT_NE(live, nullptr);
         live->loadsSeen = 7;
         fixture.frames(1);
@@ -165,7 +160,7 @@ TEST(Objects, AKeptObjectWhoseSceneLoadsAgainIsNotMadeTwice) {
             fixture.frames(2);
         }
         EXPECT_EQ(KeptSingleton::made, 1);
-        EXPECT_EQ(KeptSingleton::Instance, live);
+        EXPECT_EQ(fixture.engine().findComponent<KeptSingleton>(), live);
         EXPECT_EQ(live->loadsSeen, 7);
         // One kept player with its one child; the other scene's own "Player" is no copy of it.
         std::size_t voices = 0, players = 0;
@@ -180,7 +175,47 @@ TEST(Objects, AKeptObjectWhoseSceneLoadsAgainIsNotMadeTwice) {
         EXPECT_EQ(std::count(journal.begin(), journal.end(), "voice.destroy"), 0);
         EXPECT_GT(std::count(journal.begin(), journal.end(), "first.awake"), 10);
     }
-    EXPECT_EQ(KeptSingleton::Instance, nullptr);
+}
+
+namespace {
+class Marker final : public Component {
+public:
+    int id = 0;
+};
+} // namespace
+
+TEST(Objects, AComponentIsFoundByItsTypeUntilItsObjectGoes) {
+    SceneList scenes;
+    scenes.add({0, {"First"}, [](Engine& engine) {
+                    engine.createObject("kept").addComponent<Marker>().id = 1;
+                    engine.find("kept")->keepOnSceneLoad();
+                }});
+    scenes.add({1, {"Second"}, [](Engine& engine) {
+                    SceneObject& hidden = engine.createObject("hidden");
+                    hidden.addComponent<Marker>().id = 2;
+                    hidden.setActive(false);
+                }});
+    SceneFixture fixture(scenes, 1);
+    Engine& engine = fixture.engine();
+    fixture.frames(1);
+    ASSERT_NE(engine.findComponent<Marker>(), nullptr);
+    EXPECT_EQ(engine.findComponent<Marker>()->id, 1);
+    EXPECT_EQ(engine.findComponent<KeptSingleton>(), nullptr) << "no component of that type";
+
+    ASSERT_TRUE(engine.loadScene(1));
+    fixture.frames(2);
+    ASSERT_NE(engine.findComponent<Marker>(), nullptr);
+    EXPECT_EQ(engine.findComponent<Marker>()->id, 1) << "the first made of two";
+
+    engine.findComponent<Marker>()->object().destroy();
+    ASSERT_NE(engine.findComponent<Marker>(), nullptr) << "marked for destruction: gone at once";
+    EXPECT_EQ(engine.findComponent<Marker>()->id, 2) << "the other one, though its object is inactive";
+    fixture.frames(1);
+    EXPECT_EQ(engine.findComponent<Marker>()->id, 2);
+    ASSERT_TRUE(engine.loadScene(0));
+    fixture.frames(2);
+    ASSERT_NE(engine.findComponent<Marker>(), nullptr);
+    EXPECT_EQ(engine.findComponent<Marker>()->id, 1) << "the first scene's own, made anew";
 }
 
 TEST(Objects, TemplateCopiesAwakeWholeAtTheirPositionUnderTheirParent) {
@@ -262,4 +297,42 @@ TEST(Objects, RandomRangesKeepTheirBounds) {
     int same = 0;
     for (int i = 0; i < 100; ++i) same += again.range(0, 1000) == other.range(0, 1000);
     EXPECT_LT(same, 10);
+}
+
+namespace {
+class Held final : public Component {
+public:
+    const HandleLife& life() const { return life_; }
+
+private:
+    HandleLife life_;
+};
+} // namespace
+
+TEST(Objects, AHandleReadsEmptyFromTheFrameItsComponentsObjectIsDestroyed) {
+    struct Case {
+        const char* what;
+        bool destroyParent;
+        bool freeIt; ///< run the frame in which the object is freed
+    };
+    for (const Case& c : {Case{"marked", false, false}, Case{"freed", false, true},
+                          Case{"its parent marked", true, false}, Case{"its parent freed", true, true}}) {
+        SCOPED_TRACE(c.what);
+        SceneFixture fixture;
+        SceneObject& parent = fixture.engine().createObject("parent");
+        Held& held = fixture.engine().createObject("held", &parent).addComponent<Held>();
+        WeakHandle<Held> handle(&held);
+        WeakHandle<Held> copy = handle;
+        fixture.frames(1);
+        ASSERT_EQ(handle.get(), &held);
+        EXPECT_TRUE(handle == copy);
+        EXPECT_TRUE(handle.holds(&held));
+        (c.destroyParent ? parent : held.object()).destroy();
+        if (c.freeIt) fixture.frames(1);
+        EXPECT_EQ(handle.get(), nullptr);
+        EXPECT_FALSE(copy);
+        EXPECT_EQ(handle.holds(&held), !c.freeIt) << "the same component while it still exists";
+    }
+    WeakHandle<Held> empty;
+    EXPECT_EQ(empty.get(), nullptr);
 }

@@ -6,7 +6,7 @@
 // own name.
 #include "engine/ui/Slider.h"
 #include "game/common/TextStyle.h"
-#include "game/rating/CT_RateUs.h"
+#include "game/rating/RateUsWindow.h"
 #include "game/scenes/SceneTable.h"
 #include "support/SceneFixture.h"
 #include "support/TestGameSettings.h"
@@ -50,7 +50,7 @@ const std::vector<State>& states() {
         {1, "the records bubble", [](Screen& s) { s.press("leaderbord"); s.wait(1.3); }},
         {1, "the language list", [](Screen& s) { s.press("language"); s.wait(0.5); }},
         {1, "the rate-us window",
-         [](Screen&) { TamskLibrary::CT_RateUs::Instance->f_ShowRateWin(); }},
+         [](Screen& s) { s.engine().findComponent<rating::RateUsWindow>()->show(); }},
         {2, "the pairs settings", {}},
         {2, "the pairs countdown", [](Screen& s) { s.press("Start"); s.wait(2.0); }},
         {3, "memories", [](Screen& s) { s.press("Start"); s.wait(1.0); }},

@@ -4,9 +4,9 @@
 #include "engine/focus/FocusTargets.h"
 #include "game/fifteen/FifteenBoardHelpers.h"
 #include "game/fifteen/FifteenBoard.h"
-#include "game/pairs/C_GameItem.h"
-#include "game/pairs/C_InitGame.h"
-#include "game/pairs/C_UI.h"
+#include "game/pairs/PairsCard.h"
+#include "game/pairs/PairsDealer.h"
+#include "game/pairs/PairsHud.h"
 #include "game/progress/Progress.h"
 #include "game/scenes/SceneTable.h"
 #include "support/SceneFixture.h"
@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-using Assets::scripts::Fifteen::FifteenBoard;
+using fifteen::FifteenBoard;
 
 namespace {
 
@@ -99,7 +99,7 @@ class KeyGame : public SceneFixture {
     void solveFifteen() {
         FifteenBoard& board = *engine().find("Game")->getComponent<FifteenBoard>();
         const std::size_t before = rounds();
-        std::vector<int> cells = fifteen_test::solve(fifteen_test::readBoard(board.a_sr, board.m_toWin));
+        std::vector<int> cells = fifteen_test::solve(fifteen_test::readBoard(board.tiles, board.homeCells));
         ASSERT_FALSE(cells.empty());
         for (int cell : cells) {
             const std::string arrow = fifteen_test::arrowInto(board, cell);
@@ -110,15 +110,20 @@ class KeyGame : public SceneFixture {
     }
     void playPairs() {
         press("Start");
-        ASSERT_TRUE(runUntil([] { return C_UI::Instance && C_UI::Instance->f_IsPlaying(); }, 15.0));
+        ASSERT_TRUE(runUntil(
+            [this] {
+                const PairsHud* hud = engine().findComponent<PairsHud>();
+                return hud && hud->isPlaying();
+            },
+            15.0));
         wait(1.0);
         const std::size_t before = rounds();
-        auto& cards = C_InitGame::Instance->ml_GameItems;
+        auto& cards = engine().findComponent<PairsDealer>()->cards;
         std::vector<bool> done(cards.size(), false);
         for (std::size_t k = 0; k < cards.size(); ++k) {
             if (done[k]) continue;
             for (std::size_t other = k + 1; other < cards.size(); ++other)
-                if (!done[other] && cards[other]->m_ID == cards[k]->m_ID) {
+                if (!done[other] && cards[other]->pictureId == cards[k]->pictureId) {
                     press(cards[k]->object());
                     press(cards[other]->object());
                     wait(1.0);

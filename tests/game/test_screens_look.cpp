@@ -10,7 +10,7 @@
 #include "engine/drawing/WorldText.h"
 #include "game/common/GameSettings.h"
 #include "game/common/Palette.h"
-#include "game/rating/CT_RateUs.h"
+#include "game/rating/RateUsWindow.h"
 #include "game/scenes/SceneTable.h"
 #include "support/SceneFixture.h"
 
@@ -92,7 +92,7 @@ TEST(ScreensLook, NoTextIsDrawnUnderSeventeenPixelsInTheSmallWindow) {
         {9, "the progress screen, every game waiting for a first result", {}},
         {1, "the rate-us window (last: it stays over every scene)",
          [](Screens& f) {
-             TamskLibrary::CT_RateUs::Instance->f_ShowRateWin();
+             f.engine().findComponent<rating::RateUsWindow>()->show();
              f.wait(2.0);
          }},
     };

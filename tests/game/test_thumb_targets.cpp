@@ -5,7 +5,7 @@
 #include "support/TestGameSettings.h"
 #include "engine/ui/Slider.h"
 #include "game/common/GameSettings.h"
-#include "game/rating/CT_RateUs.h"
+#include "game/rating/RateUsWindow.h"
 #include "game/scenes/SceneTable.h"
 #include "support/SceneFixture.h"
 
@@ -122,7 +122,7 @@ TEST(ThumbTargets, EveryControlIsAThumbWideAndTallAndOverlapsNoOther) {
          8},
         {1, "the rate-us window over the menu",
          [](Screens& f) {
-             TamskLibrary::CT_RateUs::Instance->f_ShowRateWin();
+             f.engine().findComponent<rating::RateUsWindow>()->show();
              f.wait(2.0);
          },
          6},

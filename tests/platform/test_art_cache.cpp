@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <mutex>
@@ -197,9 +198,18 @@ TEST(ArtCacheFile, NeverGivesOtherPixelsThanWritten) {
         int roomWidth, roomHeight;
         const char* problem;
     };
-    std::string otherSize = file; // says 6 x 3 over pixels of 6 x 4
     const std::size_t widthAt = 8 + 4 + std::string("the key").size();
-    otherSize[widthAt + 4] = 3;
+    const std::size_t payloadAt = widthAt + 8 + 16 + 8;
+    std::string damagedSize = file; // says 6 x 3 over pixels of 6 x 4
+    damagedSize[widthAt + 4] = 3;
+    std::string swapped = file; // says 4 x 6: as many pixels, rows of another length
+    std::swap_ranges(swapped.begin() + long(widthAt), swapped.begin() + long(widthAt) + 4,
+                     swapped.begin() + long(widthAt) + 4);
+    // A sound header of 6 x 3 over the pixels of 6 x 4 (as a writer at fault could make it).
+    const std::string shorter = art_cache_file::encode("the key", 6, 3, picture.pixels.data());
+    std::string otherSize = shorter.substr(0, payloadAt - 8);
+    for (int i = 0; i < 8; ++i) otherSize += static_cast<char>(((file.size() - payloadAt) >> (8 * i)) & 0xff);
+    otherSize += file.substr(payloadAt);
     const std::vector<Case> cases = {
         {"a foreign file", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(64, '\0'), "the key", -1, -1,
          "not a picture file of this game's format"},
@@ -208,6 +218,9 @@ TEST(ArtCacheFile, NeverGivesOtherPixelsThanWritten) {
          "made from other art, at another size or by another rasteriser"},
         {"bytes after the pixels", file + "x", "the key", -1, -1, "longer than its pixels"},
         {"a size that its pixels are not", otherSize, "the key", -1, -1, "holding pixels of another size than it says"},
+        {"its size damaged", damagedSize, "the key", -1, -1, "damaged (its key or size does not match its check)"},
+        {"its width and height swapped", swapped, "the key", -1, -1,
+         "damaged (its key or size does not match its check)"},
         {"a size the caller does not take", file, "the key", 5, 4, "of another size than asked for"},
     };
     for (const Case& c : cases) {
@@ -319,6 +332,29 @@ TEST(ArtCache, TheLeastRecentlyUsedGoFirstAndOnlyTheCachesOwnFiles) {
     EXPECT_TRUE(left.count("notes.txt"));
     EXPECT_TRUE(left.count(sha256Hex("y") + ".art.tmp.1.0"));
     EXPECT_FALSE(left.count(sha256Hex("x") + ".art.tmp.1.0")) << "a stale temporary file stays";
+}
+
+TEST(ArtCache, AFolderOverItsLimitIsTrimmedAtTheStart) {
+    ScratchFolder scratch("art-cache");
+    const std::string folder = scratch.path();
+    const Picture picture = makePicture(64, 64, 4);
+    const std::uint64_t fileSize = art_cache_file::encode("k1", 64, 64, picture.pixels.data()).size();
+    {
+        ArtCache roomy(folder, nullptr); // the folder filled under a larger limit
+        for (const char* key : {"k1", "k2", "k3", "k4"}) roomy.keep(key, 64, 64, picture.pixels.data());
+    }
+    int age = 400;
+    for (const char* key : {"k1", "k2", "k3", "k4"}) setAge(artFile(folder, key), age -= 100);
+    scratch.write("notes.txt", std::string(4 * fileSize, 'n'));
+
+    // Room for two: the two least recently used go before anything is written.
+    ArtCache cache(folder, nullptr, 2 * fileSize + fileSize / 2);
+    cache.flush();
+    EXPECT_TRUE(found(cache, "k1").pixels.empty());
+    EXPECT_TRUE(found(cache, "k2").pixels.empty());
+    EXPECT_FALSE(found(cache, "k3").pixels.empty());
+    EXPECT_FALSE(found(cache, "k4").pixels.empty());
+    EXPECT_EQ(readFile(scratch / "notes.txt").size(), 4 * fileSize) << "only the cache's own files go";
 }
 
 TEST(ArtCache, SeveralThreadsAtOnce) {

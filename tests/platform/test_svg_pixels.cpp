@@ -1,6 +1,7 @@
 // Every SVG of the game's art, through the art kept on disk: the pixels read back are exactly those a
 // fresh rasterisation gives (the same size, format, blend mode and bytes), at window sizes that round
-// up and down.
+// up and down; pixels kept under a picture's key at a size that is not the one asked for are refused
+// and the picture rasterised anew.
 #include "platform/common/ArtCache.h"
 #include "platform/sdl/SvgPixels.h"
 #include "support/ScratchFolder.h"
@@ -100,4 +101,38 @@ TEST(SvgPixels, KeptArtReadsBackAsAFreshRasterisationOfIt) {
         EXPECT_EQ(difference(hit.get(), expected), "") << a.file << " read back at " << a.width << "x" << a.height;
     }
     EXPECT_GT(sizedOtherwise, 0) << "no picture came out of another size than asked: the rounding goes untested";
+}
+
+TEST(SvgPixels, KeptPixelsOfAnotherSizeAreRefusedAndRasterisedAnew) {
+    const std::string file = std::string(TEST_ASSETS) + "/art/intro/background.svg";
+    constexpr int kWidth = 90, kHeight = 144;
+    const Surface fresh(svgPixels(file, kWidth, kHeight, nullptr));
+    ASSERT_TRUE(fresh) << SDL_GetError();
+    ASSERT_EQ(fresh->w, kWidth);
+    ASSERT_EQ(fresh->h, kHeight);
+    std::string reason;
+    const std::string key = ArtCache::keyFor(*readRegularFile(file, reason), kWidth, kHeight, svgRasteriserName());
+    const struct {
+        const char* what;
+        int width, height;
+    } cases[] = {
+        {"smaller both ways", kWidth - 1, kHeight - 2},
+        {"width and height swapped", kHeight, kWidth},
+        {"two pixels wider", kWidth + 2, kHeight},
+        {"much smaller", 10, 16},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder scratch("svg-pixels");
+        {
+            ArtCache cache(scratch.path(), nullptr);
+            const std::vector<std::uint32_t> wrong(std::size_t(c.width) * c.height, 0xff00ff00u);
+            cache.keep(key, c.width, c.height, wrong.data());
+        }
+        ArtCache cache(scratch.path(), nullptr);
+        Surface drawn(svgPixels(file, kWidth, kHeight, &cache));
+        EXPECT_EQ(difference(drawn.get(), fresh.get()), "") << c.what;
+        cache.flush();
+        Surface again(svgPixels(file, kWidth, kHeight, &cache)); // now the right pixels are kept
+        EXPECT_EQ(difference(again.get(), fresh.get()), "") << c.what << ", the second time";
+    }
 }

@@ -72,7 +72,7 @@ public:
     long long frameOf(const std::string& type, const std::string& text) const;
 
 private:
-    /// Points the pointer at a world point.
+    /// pointsText the pointer at a world point.
     void aimAt(float x, float y);
     void runWith(InputFrame input);
     void drain();

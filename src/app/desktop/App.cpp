@@ -255,6 +255,7 @@ int run(int argc, char** argv, const SceneSource& source) {
     FrameDriver driver(window, makeEngine, trace);
     if (frameStatsFile.is_open()) driver.setFrameStats(&frameStatsFile);
     driver.boot();
+    window.rasteriseAhead(checks.laterSceneImages()); // for a window size whose art was not made at build time
     if (!options.scene.empty() && !requestScene(driver.engine(), options.scene))
         return fail("no scene " + echoed(options.scene) + " in the scene list", 2);
 

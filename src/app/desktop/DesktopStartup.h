@@ -33,7 +33,7 @@ bool sessionBusPresent(const char* address, const char* runtimeDir);
 /// XCOMPOSEFILE pointed at an empty file while SDL starts, the player's value kept to be put back.
 class EmptyComposeTable {
   public:
-    /// Points XCOMPOSEFILE at an empty file, keeping what it held; before the game starts any thread.
+    /// pointsText XCOMPOSEFILE at an empty file, keeping what it held; before the game starts any thread.
     EmptyComposeTable();
     /// Puts back what XCOMPOSEFILE held (nothing, or the player's file); once, with no other thread running.
     void restore();

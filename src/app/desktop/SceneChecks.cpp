@@ -7,14 +7,18 @@
 SceneChecks::SceneChecks(const SceneList& scenes, EngineServices services, bool besideWindow) {
     services.platform = &held_;
     const auto when = besideWindow ? std::launch::async : std::launch::deferred;
-    outcome_ = std::async(when, [&scenes, services]() -> std::string {
+    outcome_ = std::async(when, [this, &scenes, services]() -> std::string {
         ThreadCLocale cLocale; // SDL switches the process's locale for a moment as it starts
         for (const SceneEntry& entry : scenes.entries()) {
             try {
+                if (services.assets) services.assets->beginScene();
                 Engine::checkScene(entry, services);
             } catch (const std::exception& missing) {
                 return missing.what();
             }
+            if (!services.assets || &entry == &scenes.entries().front()) continue;
+            const std::vector<const Image*>& images = services.assets->sceneImages();
+            laterSceneImages_.insert(laterSceneImages_.end(), images.begin(), images.end());
         }
         return {};
     });

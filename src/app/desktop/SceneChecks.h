@@ -22,6 +22,8 @@ class SceneChecks {
     /// Waits for the checks and writes their lines to `platform`: the first missing asset's message, or
     /// empty when every scene can be built. Asked once.
     std::string finish(Platform& platform);
+    /// The images of every scene after the first (the intro), in the scenes' order; once finished.
+    const std::vector<const Image*>& laterSceneImages() const { return laterSceneImages_; }
 
   private:
     /// The checks' platform: keeps what they write, in order, for `finish`.
@@ -33,5 +35,6 @@ class SceneChecks {
     };
 
     HeldLines held_;
+    std::vector<const Image*> laterSceneImages_;
     std::future<std::string> outcome_; ///< last, so that it waits before the lines go
 };

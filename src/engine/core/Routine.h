@@ -1,11 +1,11 @@
 // Timed routines: C++20 coroutines that a component starts and that end with that component.
 //
-//   Routine Door::c_Open() {
+//   Routine Door::open() {
 //       co_await seconds(0.5f);   // resumes in the first frame whose time is 0.5 s later or more
 //       co_await nextFrame();     // resumes in the next frame
-//       co_await c_Other();       // runs another routine inline and continues when it ends
+//       co_await other();       // runs another routine inline and continues when it ends
 //   }
-//   startRoutine(c_Open());       // runs at once up to the first wait
+//   startRoutine(open());       // runs at once up to the first wait
 //
 // A chain of awaited routines is resumed by the engine one link at a time (resumeChain): a child that
 // starts or ends suspends with `handOver` set, and the engine resumes the next link at once. So no

@@ -76,8 +76,8 @@ public:
     bool destroyed() const { return destroyed_; }
     /// Keeps this (root) object and its descendants when another scene is loaded. When the scene that built
     /// it loads again, its new copy of the same name is dropped before its awake: this one stays. So the
-    /// scene's other objects reach a kept object through its Instance, not through a pointer kept from
-    /// the build.
+    /// scene's other objects reach a kept object through Engine::findComponent, not through a pointer
+    /// kept from the build.
     void keepOnSceneLoad();
     bool survivesSceneLoad() const;
 

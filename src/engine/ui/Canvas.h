@@ -17,7 +17,7 @@
 //   panel.size = {320.0f, 120.0f};
 //   start.addComponent<UiImage>().sprite = engine.assets().sprite("art/ui/button_start");
 //   Button& button = start.addComponent<Button>();
-//   button.onClick.bind([game] { game->f_StartGame(); });
+//   button.onClick.bind([game] { game->startGame(); });
 //
 //   SceneObject& caption = engine.createObject("Text", &start);
 //   caption.addComponent<Panel>().stretch();  // fills the button

@@ -45,4 +45,22 @@ void dropOddValues(PreferenceStore& store, const std::string& rateKey,
     }
 }
 
+int storeInt(Preferences& prefs, const std::string& key, int value) {
+    prefs.setInt(key, value);
+    return value;
+}
+
+float storeFloat(Preferences& prefs, const std::string& key, float value) {
+    prefs.setFloat(key, value);
+    return value;
+}
+
+int storedInt(const Preferences& prefs, const std::string& key) {
+    return prefs.getInt(key, -1);
+}
+
+float storedFloat(const Preferences& prefs, const std::string& key) {
+    return prefs.getFloat(key, -1.0f);
+}
+
 } // namespace stored_values

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/PreferenceStore.h"
+#include "engine/core/Preferences.h"
 
 #include <functional>
 #include <string>
@@ -31,5 +32,12 @@ bool isGameKey(const std::string& key);
 /// one line to `log` each; other keys are left as they are.
 void dropOddValues(PreferenceStore& store, const std::string& rateKey,
                    const std::function<void(const std::string&)>& log);
+
+/// Writes `value` under `key` and returns it.
+int storeInt(Preferences& prefs, const std::string& key, int value);
+float storeFloat(Preferences& prefs, const std::string& key, float value);
+/// The value under `key`; -1 when none of that kind is stored.
+int storedInt(const Preferences& prefs, const std::string& key);
+float storedFloat(const Preferences& prefs, const std::string& key);
 
 } // namespace stored_values

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace Assets::scripts::Fifteen {
+namespace fifteen {
 
 namespace {
 constexpr float kInLine = 0.01f; // world units off the arrow's line that still count as in line
@@ -26,14 +26,14 @@ ArrowAnswer FifteenBoard::answerArrow(KeyAction action) const {
     case KeyAction::Right: way = {1.0f, 0.0f}; break;
     default: return {};
     }
-    if (!readsMoves() || !m_empty || a_sr.empty()) return {};
-    const Vec3 gap = m_empty->object().position();
-    for (const SpriteView* tile : a_sr) {
-        if (!tile || tile == m_empty) continue;
+    if (!readsMoves() || !emptyTile || tiles.empty()) return {};
+    const Vec3 gap = emptyTile->object().position();
+    for (const SpriteView* tile : tiles) {
+        if (!tile || tile == emptyTile) continue;
         const Vec3 at = tile->object().position();
         const float along = (gap.x - at.x) * way.x + (gap.y - at.y) * way.y;
         const float across = std::fabs((gap.x - at.x) * way.y - (gap.y - at.y) * way.x);
-        if (along <= 0.0f || along >= m_radius || across > kInLine) continue;
+        if (along <= 0.0f || along >= reach || across > kInLine) continue;
         const auto* area = tile->object().getComponent<HitArea>();
         const Vec3 centre = area ? area->worldCenter() : at;
         const Vec3 screen = engine().worldToScreen({centre.x, centre.y, 0.0f});
@@ -42,4 +42,4 @@ ArrowAnswer FifteenBoard::answerArrow(KeyAction action) const {
     return {true, std::nullopt}; // no tile that way: nothing moves and nothing sounds
 }
 
-} // namespace Assets::scripts::Fifteen
+} // namespace fifteen

@@ -11,10 +11,10 @@
 #include <optional>
 #include <vector>
 
-class C_PuzzleElement;
+class PuzzleTile;
 class SpriteView;
 
-namespace Assets::scripts::Fifteen {
+namespace fifteen {
 
 class FifteenBoard : public Component {
   public:
@@ -25,43 +25,43 @@ class FifteenBoard : public Component {
     /// tile to slide does nothing.
     ArrowAnswer answerArrow(KeyAction action) const;
     /// True when this call found every tile home and the game won.
-    virtual bool f_Win() = 0;
-    /// The slide of `m_temp` to `m_posOnStart` (world units); the caller starts it on this component.
-    Routine GoTo(Vec3 m_posOnStart, C_PuzzleElement* m_temp);
+    virtual bool checkWin() = 0;
+    /// The slide of `touched` to `destination` (world units); the caller starts it on this component.
+    Routine slideTile(Vec3 destination, PuzzleTile* touched);
 
-    std::vector<SpriteView*> a_sr;      ///< the tiles, in the slicer's order
-    SpriteView* m_empty = nullptr;      ///< the empty tile, the last of a_sr
-    C_PuzzleElement* m_temp = nullptr;  ///< the touched tile, during one pick
-    C_PuzzleElement* m_image = nullptr; ///< the empty tile's component
-    std::vector<Vec3> m_toWin;          ///< home cells
-    std::vector<Vec3> m_toStart;        ///< closed-up positions
-    float m_radius = 0.0f;              ///< reach of the adjacency test, world units
-    std::optional<PickHit> m_RaycastHit;
+    std::vector<SpriteView*> tiles;      ///< the tiles, in the slicer's order
+    SpriteView* emptyTile = nullptr;     ///< the empty tile, the last of tiles
+    PuzzleTile* touched = nullptr;       ///< the touched tile, during one pick
+    PuzzleTile* emptyPiece = nullptr;    ///< the empty tile's component
+    std::vector<Vec3> homeCells;         ///< home cells
+    std::vector<Vec3> closedUpPositions; ///< closed-up positions
+    float reach = 0.0f;                  ///< reach of the adjacency test, world units
+    std::optional<PickHit> lastHit;
 
   protected:
-    void Emty();
+    void takeEmptyTile();
     /// The escape key, then a touch on a tile: a neighbour of the gap slides into it.
-    void f_Click();
-    bool f_Chrck() const;
-    void f_Swap();
+    void readInput();
+    bool nextToGap() const;
+    void slideIntoGap();
     /// Every tile on its home cell.
-    bool f_AllHome() const;
-    void MoveToCenter();
+    bool allHome() const;
+    void closeUp();
 
-    virtual void f_Escape() = 0;
+    virtual void onEscape() = 0;
     /// Whether touches on tiles are read now.
     virtual bool readsMoves() const = 0;
     /// Just before an accepted move's selections.
-    virtual void f_MoveAccepted() {}
+    virtual void onMoveAccepted() {}
     /// After a tile has arrived, with the result of the win test.
-    virtual void f_MoveEnded(bool /*won*/) {}
+    virtual void onMoveEnded(bool /*won*/) {}
 
   private:
-    bool f_IsMoving(const C_PuzzleElement* tile) const;
+    bool isMoving(const PuzzleTile* tile) const;
 
     /// Tiles still sliding: a touch on one of them is ignored, or a second slide of the same tile would
     /// start and leave it off its cell for good.
-    std::vector<const C_PuzzleElement*> m_moving;
+    std::vector<const PuzzleTile*> moving_;
 };
 
-} // namespace Assets::scripts::Fifteen
+} // namespace fifteen

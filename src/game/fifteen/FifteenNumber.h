@@ -11,51 +11,47 @@ class Preferences;
 class RecordBadge;
 class TextLabel;
 
-namespace Assets::scripts::Fifteen {
+namespace fifteen {
 
 class FifteenNumber final : public FifteenBoard {
   public:
-    static FifteenNumber* instance;
-    static int n;  ///< rows
-    static int m;  ///< columns
-    static int nm; ///< cells, set when a board is built
+    static int rows;    ///< rows
+    static int columns; ///< columns
+    static int cells;   ///< cells, set when a board is built
 
-    SceneObject* pazlearray = nullptr; ///< the board container, set by the slicer; destroyed at the win
+    SceneObject* board = nullptr; ///< the board container, set by the slicer; destroyed at the win
     TextLabel* winText = nullptr;
     TextLabel* winTextTimeCount = nullptr;     ///< "YOU TIME IS : " and this game's seconds
     TextLabel* winTextLastTimeCount = nullptr; ///< "YOU LAST TIME IS : " and the stored seconds
-    TextLabel* time = nullptr;                 ///< "TIME :" and the running seconds
+    TextLabel* timeText = nullptr;             ///< "TIME :" and the running seconds
     TextLabel* info = nullptr;
     RecordBadge* recordBadge = nullptr; ///< "New record!" under the win's times
 
-    float m_time = 0.0f;  ///< seconds of the current second already counted
-    float m_time1 = 0.0f; ///< whole seconds of the current game
-    bool _go = true;      ///< input read (escape key and touches); off after the win, this visit
-    bool start_ =
-        false; ///< the timer flag `start` (renamed: start() is the hook); on from a new board to the win
-    SceneObject* gmo = nullptr; ///< the start button
+    float secondPart = 0.0f;     ///< seconds of the current second already counted
+    float elapsedSeconds = 0.0f; ///< whole seconds of the current game
+    bool acceptsInput = true;    ///< input read (escape key and touches); off after the win, this visit
+    bool timerRunning = false;   ///< the timer runs: on from a new board to the win
+    SceneObject* startButton = nullptr; ///< the start button
 
-    ~FifteenNumber() override;
-    void awake() override;
     void start() override;
     void update() override;
-    bool f_Win() override;
+    bool checkWin() override;
 
     /// The start button: a new shuffled board, the timer from 0. `button` is the button's own object.
-    void f_Start(SceneObject* button);
+    void startBoard(SceneObject* button);
     /// The back button: to the main menu.
-    void Back();
-    /// The int stored under `_key`, 0 when absent.
-    static int f_GetKey(const Preferences& prefs, const std::string& _key);
+    void goBack();
+    /// The int stored under `key`, 0 when absent.
+    static int storedInt(const Preferences& prefs, const std::string& key);
 
   protected:
-    void f_Escape() override;
-    bool readsMoves() const override { return _go; }
-    void f_MoveAccepted() override;
+    void onEscape() override;
+    bool readsMoves() const override { return acceptsInput; }
+    void onMoveAccepted() override;
 
   private:
-    void f_Time();
-    void f_SetLastTime();
+    void countSeconds();
+    void showTimes();
 };
 
-} // namespace Assets::scripts::Fifteen
+} // namespace fifteen

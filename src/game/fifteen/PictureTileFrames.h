@@ -14,7 +14,7 @@
 
 class SpriteView;
 
-namespace Assets::scripts::Fifteen {
+namespace fifteen {
 
 class FifteenBoard;
 
@@ -34,9 +34,9 @@ class PictureTileFrames final : public Component {
     /// Each frame over its tile: the tile's layer and order, and the hole's look while the hole is black.
     void follow();
 
-    std::vector<Edge> m_edges;
-    SpritePtr m_frame;
-    SpritePtr m_hole;
+    std::vector<Edge> edges_;
+    SpritePtr frame_;
+    SpritePtr hole_;
 };
 
-} // namespace Assets::scripts::Fifteen
+} // namespace fifteen

@@ -4,13 +4,13 @@
 #include "engine/core/DesignFrame.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/drawing/SpriteView.h"
-#include "game/fifteen/C_PuzzleElement.h"
+#include "game/fifteen/PuzzleTile.h"
 
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
-namespace Assets::scripts::All {
+namespace fifteen {
 
 namespace {
 
@@ -27,18 +27,17 @@ std::string rectText(Vec4 rect) {
 
 } // namespace
 
-SceneObject& SplitTexture::ObjInit(Engine& engine, SpritePtr sprite) {
+SceneObject& SplitTexture::makeTile(Engine& engine, SpritePtr sprite) {
     SceneObject& tile = engine.createObject();
     auto& view = tile.addComponent<SpriteView>();
     view.sprite = std::move(sprite);
     tile.addComponent<BoxHitArea>().fitToSprite();
-    tile.addComponent<C_PuzzleElement>();
+    tile.addComponent<PuzzleTile>();
     tile.tag = "Image_Puzzle";
     return tile;
 }
 
-std::vector<SceneObject*> SplitTexture::Texture2DSplit(const Image* texture, Vec2 nm,
-                                                       const ModifiGameObj& gmo) {
+std::vector<SceneObject*> SplitTexture::cut(const Image* texture, Vec2 nm, const TileHook& onTile) {
     if (!texture) throw std::invalid_argument("texture");
     Engine& engine = engine_;
     const int width = texture->width;
@@ -103,13 +102,13 @@ std::vector<SceneObject*> SplitTexture::Texture2DSplit(const Image* texture, Vec
             const int k = i * m + j;
             PixelRect rect{static_cast<float>(x0 + i * size), static_cast<float>(y0 + j * size),
                            static_cast<float>(size), static_cast<float>(size)};
-            SceneObject& tile = ObjInit(engine, cutSprite(*texture, rect, k));
+            SceneObject& tile = makeTile(engine, cutSprite(*texture, rect, k));
             tile.setParent(&board, false);
             tile.name = "part" + std::to_string(k);
-            if (gmo) gmo(tile);
+            if (onTile) onTile(tile);
             tiles[static_cast<std::size_t>(k)] = &tile;
         }
     return tiles;
 }
 
-} // namespace Assets::scripts::All
+} // namespace fifteen

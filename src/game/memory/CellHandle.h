@@ -1,9 +1,9 @@
-// A memory cell held by a game across frames (game/common/WeakHandle.h): nullptr once the cell's object
+// A memory cell held by a game across frames (engine/core/WeakHandle.h): nullptr once the cell's object
 // is destroyed.
 #pragma once
 
 #include "engine/core/SceneObject.h"
-#include "game/common/WeakHandle.h"
-#include "game/memory/C_Cell.h"
+#include "engine/core/WeakHandle.h"
+#include "game/memory/MemoryCell.h"
 
-using CellHandle = WeakHandle<C_Cell>;
+using CellHandle = WeakHandle<MemoryCell>;

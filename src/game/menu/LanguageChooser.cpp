@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/TextLabel.h"
-#include "game/common/C_Sound.h"
+#include "game/common/SoundPlayer.h"
 #include "game/common/Palette.h"
 #include "game/common/SceneIndex.h"
 #include "game/menu/Languages.h"
@@ -29,7 +29,7 @@ bool LanguageChooser::close() {
 bool LanguageChooser::isOpen() const { return object().activeSelf(); }
 
 void LanguageChooser::choose(const languages::Language& language) {
-    C_Sound::playEffect(C_Sound::Effect::click);
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::click);
     close();
     languages::choose(engine(), language);
     engine().loadScene(scene::MainMenu); // every text of the menu written again, in the new language
@@ -41,6 +41,6 @@ void LanguageButton::update() {
     if (!hit || &hit->object() != &object()) return;
     if (!chooser_ && buildChooser) chooser_ = &buildChooser();
     if (!chooser_) return;
-    C_Sound::playEffect(C_Sound::Effect::click);
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::click);
     chooser_->open();
 }

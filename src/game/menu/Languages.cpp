@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/text/Translator.h"
-#include "game/rating/CT_RateUs.h"
+#include "game/rating/RateUsWindow.h"
 
 namespace languages {
 
@@ -42,9 +42,9 @@ void choose(Engine& engine, const Language& language) {
     engine.prefs().setInt(kChoiceKey, static_cast<int>(&language - all().data()));
     engine.setLanguage(language.code);
     // The rate-us window outlives scenes: it takes the new language now.
-    if (auto* window = TamskLibrary::CT_RateUs::Instance) {
-        window->me_Locale(TamskLibrary::CT_RateUs::f_GetLang(engine));
-        window->f_setLocalization();
+    if (auto* window = engine.findComponent<rating::RateUsWindow>()) {
+        window->language(rating::RateUsWindow::languageOf(engine));
+        window->applyLanguage();
     }
 }
 

@@ -1,8 +1,8 @@
-// A card held by another component (game/common/WeakHandle.h): empty once the card's object is destroyed.
+// A card held by another component (engine/core/WeakHandle.h): empty once the card's object is destroyed.
 #pragma once
 
-#include "game/common/WeakHandle.h"
+#include "engine/core/WeakHandle.h"
 
-class C_GameItem;
+class PairsCard;
 
-using CardHandle = WeakHandle<C_GameItem>;
+using CardHandle = WeakHandle<PairsCard>;

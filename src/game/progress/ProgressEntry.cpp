@@ -1,8 +1,8 @@
 #include "game/progress/ProgressEntry.h"
 
 #include "engine/Engine.h"
-#include "game/common/C_Sound.h"
 #include "game/common/SceneIndex.h"
+#include "game/common/SoundPlayer.h"
 
 namespace {
 constexpr float kPickDistance = 50.0f;
@@ -13,11 +13,11 @@ void ProgressEntry::update() {
     if (!engine().input().pointerDown) return;
     auto hit = engine().pick(engine().input().pointer, kPickDistance);
     if (!hit || &hit->object() != &object()) return;
-    C_Sound::playEffect(C_Sound::Effect::click);
-    startRoutine(c_Open());
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::click);
+    startRoutine(open());
 }
 
-Routine ProgressEntry::c_Open() {
+Routine ProgressEntry::open() {
     co_await seconds(kOpenDelay);
     engine().loadScene(scene::Progress);
 }

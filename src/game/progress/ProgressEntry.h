@@ -10,5 +10,5 @@ class ProgressEntry final : public Component {
     void update() override;
 
   private:
-    Routine c_Open();
+    Routine open();
 };

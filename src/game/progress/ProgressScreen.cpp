@@ -1,16 +1,16 @@
 #include "game/progress/ProgressScreen.h"
 
 #include "engine/Engine.h"
-#include "game/common/C_Sound.h"
 #include "game/common/SceneIndex.h"
+#include "game/common/SoundPlayer.h"
 
 void ProgressScreen::update() {
     if (!engine().input().backDown) return;
-    C_Sound::playEffect(C_Sound::Effect::backBlip);
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::backBlip);
     engine().loadScene(scene::MainMenu);
 }
 
-void ProgressScreen::Back() {
-    C_Sound::playEffect(C_Sound::Effect::tap);
+void ProgressScreen::goBack() {
+    SoundPlayer::playEffect(engine(), SoundPlayer::Effect::tap);
     engine().loadScene(scene::MainMenu);
 }

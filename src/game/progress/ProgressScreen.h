@@ -10,5 +10,5 @@ class ProgressScreen final : public Component {
   public:
     void update() override;
     /// The back button.
-    void Back();
+    void goBack();
 };

@@ -7,7 +7,7 @@
 //
 //   badge->roundBegins(Game::Numbers);   // hides the badge of the last run
 //   ...
-//   progress::roundFinished(engine(), Game::Numbers, m_Step);
+//   progress::roundFinished(engine(), Game::Numbers, level);
 //   badge->roundEnded();                 // shows it if the record has moved since roundBegins
 #pragma once
 

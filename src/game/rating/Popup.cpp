@@ -5,58 +5,58 @@
 #include "engine/ui/TextLabel.h"
 #include "game/rating/PopupManager.h"
 
-void Popup::Init(float topY, Lang _lang) {
-    GoogleUrl = "market://details?id=" + engine().config().appIdentifier;
-    AppleUrl = "itms-apps://" + AppleUrl;
+void Popup::init(float topY, Lang language) {
+    storeUrl = "market://details?id=" + engine().config().appIdentifier;
+    otherStoreUrl = "itms-apps://" + otherStoreUrl;
     Panel* own = getComponent<Panel>();
-    if (own) data.StartPos = Vec3(own->anchoredPosition, 0.0f);
-    if (data.popupTransform && data.showType == ShowType::FromTop) {
-        Panel& moving = *data.popupTransform;
+    if (own) data.hiddenPosition = Vec3(own->anchoredPosition, 0.0f);
+    if (data.movingPanel && data.showType == ShowType::FromTop) {
+        Panel& moving = *data.movingPanel;
         moving.anchoredPosition = {moving.anchoredPosition.x, moving.rectSize().y / 1.2f + topY};
     }
-    if (own) data.StartPos = Vec3(own->anchoredPosition, 0.0f);
+    if (own) data.hiddenPosition = Vec3(own->anchoredPosition, 0.0f);
     // A scaled popup hides back to the scale it has now, not to its position taken as a scale.
-    if (data.popupTransform && data.showType == ShowType::ScaleOn)
-        data.StartPos = data.popupTransform->object().localScale();
-    if (RateText) RateText->text = GetRateText(_lang);
+    if (data.movingPanel && data.showType == ShowType::ScaleOn)
+        data.hiddenPosition = data.movingPanel->object().localScale();
+    if (rateText) rateText->text = rateTextFor(language);
 }
 
-std::string Popup::GetRateText(Lang _lang) const {
-    for (const LangInfo& info : data.Ratetexts)
-        if (info.lang == _lang) return info.text;
+std::string Popup::rateTextFor(Lang language) const {
+    for (const LangInfo& info : data.texts)
+        if (info.lang == language) return info.text;
     return "Do you like game? \n Please rate us!!!";
 }
 
-void Popup::ShowPopup() {
-    m_Shown = true;
-    data.vectorTmp = data.DestinationPos;
-    startRoutine(Move());
+void Popup::show() {
+    shown_ = true;
+    data.target = data.shownPosition;
+    startRoutine(slide());
 }
 
-void Popup::HidePopup() {
-    m_Shown = false;
-    data.vectorTmp = data.StartPos;
-    startRoutine(Move());
+void Popup::hide() {
+    shown_ = false;
+    data.target = data.hiddenPosition;
+    startRoutine(slide());
 }
 
-void Popup::Rate() {
-    PopupManager::SetIntPlPrefs(engine(), PopupManager::k_IsRate, PopupManager::kRatedMark);
-    engine().openUrl(GoogleUrl);
-    HidePopup();
+void Popup::rateApp() {
+    PopupManager::writeInt(engine(), PopupManager::kRatedKey, PopupManager::kRatedMark);
+    engine().openUrl(storeUrl);
+    hide();
 }
 
-Routine Popup::Move() {
-    Panel* moving = data.popupTransform;
+Routine Popup::slide() {
+    Panel* moving = data.movingPanel;
     if (!moving) co_return;
     if (data.showType == ShowType::FromTop) {
-        while (moving->anchoredPosition.y != data.vectorTmp.y) {
-            moving->anchoredPosition = math::moveTowards(moving->anchoredPosition, Vec2(data.vectorTmp), kSlideStep);
+        while (moving->anchoredPosition.y != data.target.y) {
+            moving->anchoredPosition = math::moveTowards(moving->anchoredPosition, Vec2(data.target), kSlideStep);
             co_await nextFrame();
         }
     } else {
         SceneObject& scaled = moving->object();
-        while (scaled.localScale().y != data.vectorTmp.y) {
-            scaled.setLocalScale(math::moveTowards(scaled.localScale(), data.vectorTmp, kScaleStep));
+        while (scaled.localScale().y != data.target.y) {
+            scaled.setLocalScale(math::moveTowards(scaled.localScale(), data.target, kScaleStep));
             co_await nextFrame();
         }
     }

@@ -12,27 +12,27 @@ class TextLabel;
 class Popup final : public Component {
 public:
     PopupData data;
-    TextLabel* RateText = nullptr;
+    TextLabel* rateText = nullptr;
     /// The app's store page; built at set-up from the app's own identifier.
-    std::string GoogleUrl;
+    std::string storeUrl;
     /// A link for the other platform's store, prefixed with "itms-apps://" at set-up; nothing opens it.
-    std::string AppleUrl;
+    std::string otherStoreUrl;
 
     /// Per-frame steps of the motion: anchored pixels (FromTop) and scale (ScaleOn).
     static constexpr float kSlideStep = 25.0f;
     static constexpr float kScaleStep = 0.3f;
 
     /// Sets the popup up; `topY` is the line above the screen (canvas pixels from its centre).
-    void Init(float topY, Lang _lang);
-    std::string GetRateText(Lang _lang) const;
-    void ShowPopup();
-    void HidePopup();
-    /// Shown or moving in: the last request was ShowPopup.
-    bool IsShown() const { return m_Shown; }
+    void init(float topY, Lang language);
+    std::string rateTextFor(Lang language) const;
+    void show();
+    void hide();
+    /// Shown or moving in: the last request was show.
+    bool isShown() const { return shown_; }
     /// The rate control: marks the app rated, opens the store page and hides the popup.
-    void Rate();
-    Routine Move();
+    void rateApp();
+    Routine slide();
 
 private:
-    bool m_Shown = false;
+    bool shown_ = false;
 };

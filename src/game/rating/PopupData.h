@@ -13,14 +13,14 @@ enum class ShowType { FromTop = 0, ScaleOn = 1 };
 struct PopupData {
     ShowType showType = ShowType::FromTop;
     /// The panel that moves (FromTop) or scales (ScaleOn), normally the popup's own.
-    Panel* popupTransform = nullptr;
+    Panel* movingPanel = nullptr;
     /// Button-menu starts counted before the popup shows (read from the first popup only).
-    int ShowDelayCount = 0;
+    int showDelayCount = 0;
     /// Where it goes when shown: an anchored position (FromTop) or a scale (ScaleOn).
-    Vec3 DestinationPos{0.0f};
+    Vec3 shownPosition{0.0f};
     /// Where it goes when hidden; set when the popup is set up.
-    Vec3 StartPos{0.0f};
+    Vec3 hiddenPosition{0.0f};
     /// The current target of the motion.
-    Vec3 vectorTmp{0.0f};
-    std::vector<LangInfo> Ratetexts;
+    Vec3 target{0.0f};
+    std::vector<LangInfo> texts;
 };

@@ -5,12 +5,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
-#include "game/common/C_Sound.h"
 #include "game/common/Palette.h"
 #include "game/common/SceneIndex.h"
+#include "game/common/SoundPlayer.h"
 #include "game/common/TextStyle.h"
-#include "game/menu/MainMenu_new.h"
-#include "game/menu/MenuInit.h"
+#include "game/menu/ButtonMenuController.h"
+#include "game/menu/RatingPopupCheck.h"
 #include "game/rating/Popup.h"
 #include "game/rating/PopupManager.h"
 #include "game/scenes/MainCameraBuilder.h"
@@ -30,7 +30,7 @@ constexpr int kPopupSortOrder = 10; ///< over the menu's own buttons
 /// The back button's centre line, canvas y 90 (pixels above the canvas centre).
 constexpr float kTopLine = 550.0f;
 
-void buildButtons(Engine& engine, SceneObject& ui, MainMenu_new& menu) {
+void buildButtons(Engine& engine, SceneObject& ui, ButtonMenuController& menu) {
     // The title on the back button's line, as on every game screen, in the two-word title's size.
     SceneObject& title = engine.createObject("Title", &ui);
     placeCentred(title, {0.0f, kTopLine}, {520.0f, 100.0f});
@@ -43,14 +43,14 @@ void buildButtons(Engine& engine, SceneObject& ui, MainMenu_new& menu) {
 
     struct Game {
         const char* art;
-        void (MainMenu_new::*click)();
+        void (ButtonMenuController::*click)();
     };
-    const std::array<Game, 5> games{{{"memories", &MainMenu_new::Button1_click},
-                                     {"numbers", &MainMenu_new::Button2_click},
-                                     {"circles", &MainMenu_new::Button3_click},
-                                     {"fifteen", &MainMenu_new::Button4_click},
-                                     {"pairs", &MainMenu_new::Button5_click}}};
-    MainMenu_new* owner = &menu;
+    const std::array<Game, 5> games{{{"memories", &ButtonMenuController::playMemories},
+                                     {"numbers", &ButtonMenuController::playNumbers},
+                                     {"circles", &ButtonMenuController::playCircles},
+                                     {"fifteen", &ButtonMenuController::playNumberFifteen},
+                                     {"pairs", &ButtonMenuController::playPairs}}};
+    ButtonMenuController* owner = &menu;
     for (std::size_t i = 0; i < games.size(); ++i) {
         auto click = games[i].click;
         addCentredButton(engine, ui, "Button" + std::to_string(i + 1),
@@ -58,12 +58,12 @@ void buildButtons(Engine& engine, SceneObject& ui, MainMenu_new& menu) {
                          std::string("art/menu/list_") + games[i].art, [owner, click] { (owner->*click)(); });
     }
     addCentredButton(engine, ui, "OtherGames", {-148.0f, -395.0f}, {280.0f, 120.0f},
-                     "art/menu/list_other_games", [owner] { owner->OtherGames(); });
+                     "art/menu/list_other_games", [owner] { owner->openOtherGames(); });
     addCentredButton(engine, ui, "Rate", {148.0f, -395.0f}, {280.0f, 120.0f}, "art/menu/list_rate",
-                     [owner] { owner->Rate(); });
+                     [owner] { owner->rateApp(); });
     addCentredButton(engine, ui, "Back", {-310.0f, kTopLine}, {120.0f, 120.0f}, "art/ui/button_back",
                      [&engine] {
-                         C_Sound::playEffect(C_Sound::Effect::tap);
+                         SoundPlayer::playEffect(engine, SoundPlayer::Effect::tap);
                          engine.loadScene(scene::MainMenu);
                      });
 }
@@ -75,9 +75,9 @@ Popup& buildPopup(Engine& engine) {
     Panel& own = placeCentred(root, {0.0f, 0.0f}, {640.0f, 400.0f});
     auto& popup = root.addComponent<Popup>();
     popup.data.showType = ShowType::FromTop;
-    popup.data.popupTransform = &own;
-    popup.data.DestinationPos = {0.0f, 255.0f, 0.0f}; // under the title
-    popup.data.Ratetexts = ratePopupTexts();
+    popup.data.movingPanel = &own;
+    popup.data.shownPosition = {0.0f, 255.0f, 0.0f}; // under the title
+    popup.data.texts = ratePopupTexts();
 
     SceneObject& back = engine.createObject("Back", &root);
     back.addComponent<Panel>().stretch();
@@ -91,13 +91,13 @@ Popup& buildPopup(Engine& engine) {
     label.rimPixels = 5.0f;
     label.rimColor = palette::kInk;
     TextStyle::fit(label, TextFit::WrapThenShrink);
-    popup.RateText = &label;
+    popup.rateText = &label;
 
     Popup* owner = &popup;
     addCentredButton(engine, root, "Rate", {-135.0f, -112.0f}, {240.0f, 100.0f}, "art/rating/popup_rate",
-                     [owner] { owner->Rate(); });
+                     [owner] { owner->rateApp(); });
     addCentredButton(engine, root, "Later", {135.0f, -112.0f}, {240.0f, 100.0f}, "art/rating/popup_later",
-                     [owner] { owner->HidePopup(); });
+                     [owner] { owner->hide(); });
     return popup;
 }
 
@@ -111,20 +111,20 @@ void buildButtonMenuScene(Engine& engine, const GameSettings& settings) {
     SceneObject& ui = engine.createObject("UI");
     Canvas& canvas = ui.addComponent<Canvas>();
     SceneObject& controller = engine.createObject("ButtonMenu");
-    auto& menu = controller.addComponent<MainMenu_new>();
-    menu.m_RateLink = settings.rateLink();
-    menu.m_OtherGamesLink = settings.otherGamesLink();
+    auto& menu = controller.addComponent<ButtonMenuController>();
+    menu.rateLink = settings.rateLink();
+    menu.otherGamesLink = settings.otherGamesLink();
     buildButtons(engine, ui, menu);
 
     // The manager is made before the initialiser, so its set-up comes first; it lives with this scene.
     SceneObject& popups = engine.createObject("PopupManager");
     auto& manager = popups.addComponent<PopupManager>();
-    manager.MainCanvas = &canvas;
-    manager.RateKey = settings.rateKey;
-    manager.isDontDestroy = false;
+    manager.mainCanvas = &canvas;
+    manager.rateKey = settings.rateKey;
+    manager.keepOnLoads = false;
     Popup& popup = buildPopup(engine);
-    popup.data.ShowDelayCount = settings.showDelayCount;
-    manager.Popups.push_back(&popup);
+    popup.data.showDelayCount = settings.showDelayCount;
+    manager.popups.push_back(&popup);
 
-    engine.createObject("MenuInit").addComponent<MenuInit>();
+    engine.createObject("MenuInit").addComponent<RatingPopupCheck>();
 }

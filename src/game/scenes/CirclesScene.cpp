@@ -5,9 +5,9 @@
 #include "engine/drawing/SpriteView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
-#include "game/memory/C_CanStart.h"
-#include "game/memory/C_Cell.h"
-#include "game/memory/C_Game4.h"
+#include "game/memory/CirclesGame.h"
+#include "game/memory/MemoryCell.h"
+#include "game/memory/StartPermission.h"
 #include "game/scenes/MemorySceneParts.h"
 #include "game/scenes/ScreenUi.h"
 
@@ -68,7 +68,7 @@ void buildCirclesScene(Engine& engine) {
     addTray(engine, "art/memory/circles_tray", {kFieldCentre.x, kFieldCentre.y});
 
     SceneObject& gameObject = engine.createObject("Game");
-    C_Game4& game = gameObject.addComponent<C_Game4>();
+    CirclesGame& game = gameObject.addComponent<CirclesGame>();
 
     SceneObject& field = engine.createObject("Field");
     field.setLocalPosition(kFieldCentre);
@@ -81,27 +81,27 @@ void buildCirclesScene(Engine& engine) {
             circle.setLocalPosition(circlePosition(row, column));
             addSprite(engine, circle, "art/memory/circle", 1);
             circle.addComponent<SphereHitArea>().radius = kCircleRadius;
-            auto& cell = circle.addComponent<C_Cell>();
-            cell.AutoID = true;
-            cell.Circle_True = light;
-            cell.Circle_False = dark;
-            game.ml_Cell.emplace_back(&cell);
+            auto& cell = circle.addComponent<MemoryCell>();
+            cell.idFromName = true;
+            cell.lightSprite = light;
+            cell.darkSprite = dark;
+            game.fieldCircles.emplace_back(&cell);
         }
     SceneObject& shine = engine.createObject("Shine", &field);
     shine.setLocalPosition({0.0f, kSweepTop, 0.0f});
     addSprite(engine, shine, "art/memory/shine", 4);
     shine.setActive(false);
 
-    auto& permission = field.addComponent<C_CanStart>();
-    permission.blick = engine.assets().clip("sounds/effect/9", "clip/blick");
-    permission.blickLine = engine.assets().clip("sounds/effect/1", "clip/blickLine");
+    auto& permission = field.addComponent<StartPermission>();
+    permission.startClip = engine.assets().clip("sounds/effect/9", "clip/blick");
+    permission.lineClip = engine.assets().clip("sounds/effect/1", "clip/blickLine");
     auto& animator = field.addComponent<AnimationController>();
     animator.addState("Idle", AnimationClip{});
     animator.addState("Start", startClip());
     animator.addTransition("Idle", "Start").whenBool("start", true);
-    game.ma_Animator = &animator;
+    game.startAnimator = &animator;
 
-    game.m_Block =
+    game.inputBlock =
         addBlock(engine, {kFieldCentre.x, kFieldCentre.y}, kFieldBlock, true).getComponent<BoxHitArea>();
 
     game.info = &addLabel(engine, ui, "Info", kInfoCentre, {700.0f, 120.0f}, "",
@@ -109,10 +109,10 @@ void buildCirclesScene(Engine& engine) {
     game.step = &addStepChip(engine, ui, engine.tr("Step : ") + "0");
     game.recordBadge = &addRecordBadge(engine, ui, kStartCentre); // where START stood: it hides once used
     game.step->object().setActive(false);
-    game.m_StepText = game.step;
+    game.stepText = game.step;
 
     SceneObject& start = addButton(engine, ui, "Start", kStartCentre, {360.0f, 120.0f}, "art/ui/button_start",
-                                   [&game] { game.f_StartBut(); });
-    game.start_ = start.getComponent<Button>();
-    addBack(engine, ui, [&game] { game.Back(); });
+                                   [&game] { game.pressStart(); });
+    game.startButton = start.getComponent<Button>();
+    addBack(engine, ui, [&game] { game.goBack(); });
 }

@@ -6,10 +6,10 @@
 #include "engine/drawing/SpriteView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "game/common/C_Zatemnenie.h"
-#include "game/common/ParticleLifwTime.h"
-#include "game/common/ParticleWork.h"
-#include "game/menu/C_Start.h"
+#include "game/common/ScreenFade.h"
+#include "game/common/ParticleLifetime.h"
+#include "game/common/ParticleSwitch.h"
+#include "game/menu/IntroTimer.h"
 #include "game/scenes/MainCameraBuilder.h"
 #include "game/scenes/RateUsBuilder.h"
 #include "game/scenes/ScreenUi.h"
@@ -39,7 +39,7 @@ SceneObject& buildConfetti(Engine& engine) {
     effect.endColor = Color(0.94f, 0.31f, 0.43f, 0.0f);  // to Berry, fading out
     effect.endSize = 0.6f;
     effect.sortingLayer = "Effects";
-    confetti.addComponent<ParticleLifwTime>();
+    confetti.addComponent<ParticleLifetime>();
     confetti.setActive(false);
     return confetti;
 }
@@ -50,7 +50,7 @@ void animateLogo(SceneObject& logo, SceneObject& confetti) {
     show.scale("", {{0.0f, Vec3(0.35f, 0.35f, 1.0f)}, {0.45f, Vec3(1.22f, 1.22f, 1.0f)}, {0.6f, Vec3(1.15f, 1.15f, 1.0f)}})
         .alpha("", {{0.0f, 0.0f}, {0.3f, 1.0f}})
         .event(0.45f, "ParticleAction");
-    logo.addComponent<ParticleWork>().particle1 = &confetti;
+    logo.addComponent<ParticleSwitch>().particle = &confetti;
     logo.addComponent<AnimationController>().addState("Show", std::move(show));
 }
 
@@ -63,22 +63,22 @@ void buildFade(Engine& engine) {
     auto& blocker = fade.addComponent<BoxHitArea>();
     blocker.fitToSprite();
     blocker.focusable = false;
-    auto& darkness = fade.addComponent<C_Zatemnenie>();
-    darkness.msr_spriterend = &overlay;
-    darkness.alfa = kFadeSpeed;
-    darkness.ms_BoxColl = &blocker;
+    auto& darkness = fade.addComponent<ScreenFade>();
+    darkness.overlay = &overlay;
+    darkness.alphaPerSecond = kFadeSpeed;
+    darkness.inputBlocker = &blocker;
     AnimationClip lighten;
     lighten.event(0.0f, "f_StarScene", 0.0f);
     fade.addComponent<AnimationController>().addState("Lighten", std::move(lighten));
 }
 
 /// Anywhere on the screen: a tap goes on to the menu at once.
-void buildSkip(Engine& engine, C_Start& intro) {
+void buildSkip(Engine& engine, IntroTimer& intro) {
     SceneObject& ui = engine.createObject("UI");
     ui.addComponent<Canvas>();
     SceneObject& skip = engine.createObject("Skip", &ui);
     skip.addComponent<Panel>().stretch();
-    skip.addComponent<Button>().onClick.bind([&intro] { intro.f_Next(); });
+    skip.addComponent<Button>().onClick.bind([&intro] { intro.loadMenuNow(); });
 }
 } // namespace
 
@@ -96,7 +96,7 @@ void buildIntroScene(Engine& engine, const GameSettings& settings) {
     animateLogo(logo, buildConfetti(engine));
 
     SceneObject& intro = engine.createObject("Intro");
-    C_Start& start = intro.addComponent<C_Start>();
+    IntroTimer& start = intro.addComponent<IntroTimer>();
 
     buildFade(engine);
     buildSkip(engine, start);

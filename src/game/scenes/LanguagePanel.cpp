@@ -8,7 +8,6 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
 #include "game/common/Palette.h"
-#include "game/menu/C_StartMain.h"
 #include "game/menu/LanguageChooser.h"
 #include "game/menu/Languages.h"
 #include "game/scenes/ScreenUi.h"
@@ -55,16 +54,14 @@ LanguageChooser& buildLanguagePanel(Engine& engine) {
     return chooser;
 }
 
-void buildLanguageButton(Engine& engine, SceneObject& group, float y, C_StartMain& menu) {
+void buildLanguageButton(Engine& engine, SceneObject& group, float y) {
     SceneObject& globe = engine.createObject("language", &group);
     globe.setLocalPosition({0.0f, y, 0.0f});
     globe.tag = "Language";
     globe.addComponent<SpokenName>().text = engine.tr("Language");
     addSprite(engine, globe, "art/menu/button_language", 9);
     globe.addComponent<BoxHitArea>().fitToSprite();
-    globe.addComponent<LanguageButton>().buildChooser = [&engine, &menu]() -> LanguageChooser& {
-        LanguageChooser& chooser = buildLanguagePanel(engine);
-        menu.languageChooser = &chooser;
-        return chooser;
+    globe.addComponent<LanguageButton>().buildChooser = [&engine]() -> LanguageChooser& {
+        return buildLanguagePanel(engine);
     };
 }

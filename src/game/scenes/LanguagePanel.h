@@ -3,12 +3,10 @@
 #pragma once
 
 class Engine;
-class C_StartMain;
 class LanguageChooser;
 class SceneObject;
 
 /// The list, closed, on a canvas of its own over the menu; its buttons are named by language code ("ru").
 LanguageChooser& buildLanguagePanel(Engine& engine);
-/// The globe at `y` in the column `group`; its first press builds the list (buildLanguagePanel) and
-/// tells `menu` of it, so that the back key closes it.
-void buildLanguageButton(Engine& engine, SceneObject& group, float y, C_StartMain& menu);
+/// The globe at `y` in the column `group`; its first press builds the list (buildLanguagePanel).
+void buildLanguageButton(Engine& engine, SceneObject& group, float y);

@@ -5,16 +5,16 @@
 #include "engine/drawing/SpriteView.h"
 #include "engine/drawing/WorldText.h"
 #include "engine/focus/SpokenName.h"
-#include "game/common/C_Layers.h"
-#include "game/common/C_TExtLayers.h"
+#include "game/common/MeshLayer.h"
+#include "game/common/TextLayer.h"
 #include "game/common/Palette.h"
 #include "game/common/SceneIndex.h"
 #include "game/common/TextStyle.h"
-#include "game/menu/C_ButtonType.h"
-#include "game/menu/C_Circle.h"
-#include "game/menu/C_Enums.h"
-#include "game/menu/C_FadeFollow.h"
-#include "game/menu/C_StartMain.h"
+#include "game/menu/MenuButton.h"
+#include "game/menu/GameWheel.h"
+#include "game/menu/MenuButtons.h"
+#include "game/menu/FadeFollow.h"
+#include "game/menu/MainMenuController.h"
 #include "game/progress/Progress.h"
 #include "game/progress/ProgressEntry.h"
 #include "game/progress/Records.h"
@@ -47,7 +47,7 @@ const Vec3 kFrontPosition{6.9f, 0.04f, 0.0f};
 const Vec3 kInPosition{3.15f, 0.04f, 0.0f};
 constexpr float kStep = 60.0f;
 
-// Where the opening animation's elements start; they end where C_StartMain moves them.
+// Where the opening animation's elements start; they end where MainMenuController moves them.
 const Vec3 kMascotStart{0.65f, -9.0f, 0.0f};
 const Vec3 kStandStart{-2.9f, 0.0f, 0.0f}; // arrives at the centre within the first second
 const Vec3 kOrnamentLeftStart{-3.0f, 7.5f, 0.0f};
@@ -70,7 +70,7 @@ SceneObject& placed(Engine& engine, const std::string& name, Vec3 position, Scen
 }
 
 /// Panel k: its badge, its card (unfolding to the right of the badge) and its name on the card.
-SceneObject& buildPanel(Engine& engine, C_Circle& wheel, SceneObject& arm, int k, bool front) {
+SceneObject& buildPanel(Engine& engine, GameWheel& wheel, SceneObject& arm, int k, bool front) {
     SceneObject& panel = placed(engine, std::to_string(kWheelScenes[k]), front ? kFrontPosition : kInPosition, &arm);
     panel.tag = "Levels";
     addSprite(engine, panel, "art/menu/badge/" + std::to_string(k), 5);
@@ -97,15 +97,15 @@ SceneObject& buildPanel(Engine& engine, C_Circle& wheel, SceneObject& arm, int k
     auto& nameView = addSprite(engine, name, "art/menu/name/" + std::to_string(k), 6);
     nameView.color = front ? Color(1.0f) : kHidden;
 
-    wheel.ml_GamesPanel.push_back(&panel);
-    wheel.ml_Fon.push_back(&card);
-    wheel.ml_Name.push_back(&nameView);
+    wheel.panels.push_back(&panel);
+    wheel.backgrounds.push_back(&card);
+    wheel.gameNames.push_back(&nameView);
     return panel;
 }
 
-/// The wheel on its stand; panel C_StartMain::m_ActiveGeme is in front, the wheel turned to show it.
+/// The wheel on its stand; panel MainMenuController::frontGame is in front, the wheel turned to show it.
 SceneObject& buildWheel(Engine& engine, SceneObject& stand) {
-    const int front = C_StartMain::m_ActiveGeme;
+    const int front = MainMenuController::frontGame;
     SceneObject& wheel = placed(engine, "Wheel", kWheelCentre, &stand);
     wheel.tag = "circle";
     wheel.setLocalScale(Vec3(kWheelScale)); // all three: a sphere scales by the largest
@@ -113,8 +113,8 @@ SceneObject& buildWheel(Engine& engine, SceneObject& stand) {
     addSprite(engine, wheel, "art/menu/wheel", 1);
     wheel.addComponent<SphereHitArea>().radius = kWheelRadius;
     wheel.addComponent<SpokenName>().text = engine.tr("Turn the wheel");
-    auto& circle = wheel.addComponent<C_Circle>();
-    circle.m_Circle = &wheel;
+    auto& circle = wheel.addComponent<GameWheel>();
+    circle.wheel = &wheel;
     for (int k = 0; k < static_cast<int>(kWheelScenes.size()); ++k) {
         // Each panel on an arm of its own, turned back by 60 k: with the wheel at 60 k it points right.
         SceneObject& arm = engine.createObject("Arm" + std::to_string(k), &wheel);
@@ -124,14 +124,14 @@ SceneObject& buildWheel(Engine& engine, SceneObject& stand) {
     return wheel;
 }
 
-SceneObject& buildButton(Engine& engine, SceneObject& group, C_Enums::ButtonType kind, const std::string& name,
+SceneObject& buildButton(Engine& engine, SceneObject& group, MenuButtons::ButtonType kind, const std::string& name,
                          const std::string& art, float y, const std::string& spoken) {
     SceneObject& button = placed(engine, name, {0.0f, y, 0.0f}, &group);
     button.addComponent<SpokenName>().text = engine.tr(spoken);
     button.tag = "but";
     addSprite(engine, button, art, 9);
     button.addComponent<BoxHitArea>().fitToSprite();
-    button.addComponent<C_ButtonType>().me_ButtonType = kind;
+    button.addComponent<MenuButton>().kind = kind;
     return button;
 }
 
@@ -139,8 +139,8 @@ SceneObject& buildButton(Engine& engine, SceneObject& group, C_Enums::ButtonType
 SceneObject& buildButtons(Engine& engine) {
     SceneObject& group = placed(engine, "Buttons", {3.15f, -4.25f, 0.0f});
     group.setLocalScale(Vec3(0.0f));
-    using Kind = C_Enums::ButtonType;
-    buildButton(engine, group, Kind::leaderbord, "leaderbord", "art/menu/button_leader", 1.25f, translatable("Records"));
+    using Kind = MenuButtons::ButtonType;
+    buildButton(engine, group, Kind::leaderboard, "leaderbord", "art/menu/button_leader", 1.25f, translatable("Records"));
     buildButton(engine, group, Kind::site, "site", "art/menu/button_site", 0.0f, translatable("Our website"));
     buildButton(engine, group, Kind::rate, "rate", "art/menu/button_rate", -1.25f, translatable("Rate the game"));
     return group;
@@ -172,7 +172,7 @@ void buildEntry(Engine& engine, int index, const std::string& art, const std::st
 /// The leader panel: the mascot's speech bubble with a record line for each game and, below them, the
 /// entry `Progress` to the progress screen; hidden until the leader button is released. On the white
 /// card the title is Ocean and the records plain Ink; the entry stays white on its Ocean pill.
-void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
+void buildLeaderPanel(Engine& engine, MainMenuController& menu) {
     // Its tail's tip over the mascot's head.
     SceneObject& bubble = placed(engine, "LeaderPanel", {-0.05f, -0.68f, 0.0f});
     auto& back = addSprite(engine, bubble, "art/menu/leader_panel", 12, "Foreground");
@@ -236,7 +236,7 @@ void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
         SceneObject& line = text.object();
         line.setLocalPosition({0.0f, (top - heights[i] * 0.5f) / 100.0f, 0.0f});
         top -= heights[i] + (i == 0 ? kTitleGap : i + 2 == lines.size() ? kEntryGap : kLineGap);
-        auto& layers = line.addComponent<C_TExtLayers>();
+        auto& layers = line.addComponent<TextLayer>();
         layers.layer = "Foreground";
         layers.order = 14;
         auto& hit = line.addComponent<BoxHitArea>();
@@ -244,21 +244,21 @@ void buildLeaderPanel(Engine& engine, C_StartMain& menu) {
         hit.size = {static_cast<float>(text.text.size()) * text.fontPixels * 0.0062f, text.fontPixels / 100.0f, 0.2f};
         hit.setEnabled(false);
         hit.focusable = entry; // the records only show; the entry opens the progress screen
-        menu.ml_AchivButton.push_back(&text);
+        menu.leaderEntries.push_back(&text);
         if (!entry) continue;
         // The entry stands on a pill that fades with its text.
         SceneObject& pill = placed(engine, "ProgressPill", {0.0f, 0.0f, 0.0f}, &line);
         auto& pillView = addSprite(engine, pill, "art/menu/progress_entry", 13, "Foreground");
         pillView.color = kHidden;
-        auto& pillFade = pill.addComponent<C_FadeFollow>();
-        pillFade.m_Source = &text;
-        pillFade.msr_Target = &pillView;
+        auto& pillFade = pill.addComponent<FadeFollow>();
+        pillFade.source = &text;
+        pillFade.target = &pillView;
         hit.size = {3.5f, kThumbPixels / design::kPixelsPerUnit, 0.2f}; // the whole pill, a thumb high
         line.addComponent<ProgressEntry>();
     }
-    auto& follow = bubble.addComponent<C_FadeFollow>();
-    follow.m_Source = menu.ml_AchivButton.front();
-    follow.msr_Target = &back;
+    auto& follow = bubble.addComponent<FadeFollow>();
+    follow.source = menu.leaderEntries.front();
+    follow.target = &back;
 }
 
 } // namespace
@@ -267,11 +267,11 @@ void buildMainMenuScene(Engine& engine, const GameSettings& settings) {
     buildMainCamera(engine);
 
     SceneObject& controller = engine.createObject("MainMenu");
-    auto& menu = controller.addComponent<C_StartMain>();
-    menu.manCurve = AnimationCurve::easeInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    menu.m_PromoLink = settings.promotedAppLink();
-    menu.m_SiteLink = settings.publisherSearchLink();
-    menu.m_RateLink = settings.rateLink();
+    auto& menu = controller.addComponent<MainMenuController>();
+    menu.fadeCurve = AnimationCurve::easeInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    menu.promoLink = settings.promotedAppLink();
+    menu.siteLink = settings.publisherSearchLink();
+    menu.rateLink = settings.rateLink();
 
     SceneObject& background = engine.createObject("Background");
     addSprite(engine, background, "art/menu/background", 0, "Background");
@@ -307,13 +307,13 @@ void buildMainMenuScene(Engine& engine, const GameSettings& settings) {
 
     SceneObject& buttons = buildButtons(engine);
 
-    // The title is a mesh: C_Layers puts it on its layer and makes it transparent until it fades in.
+    // The title is a mesh: MeshLayer puts it on its layer and makes it transparent until it fades in.
     SceneObject& title = placed(engine, "Title", {0.0f, 5.5f, 0.0f});
     auto& mesh = title.addComponent<MeshView>();
     mesh.texture = engine.assets().sprite("art/menu/title");
     mesh.fitToTexture();
     mesh.materialColor = kHidden; // already unseen in the frame the scene is built in
-    auto& titleLayers = title.addComponent<C_Layers>();
+    auto& titleLayers = title.addComponent<MeshLayer>();
     titleLayers.layer = "Foreground";
     titleLayers.order = 10;
 
@@ -325,8 +325,8 @@ void buildMainMenuScene(Engine& engine, const GameSettings& settings) {
     buildEntry(engine, kPromoEntry, "art/menu/entry_more_games", engine.tr("More games"), {-2.6f, -5.3f, 0.0f});
 
     buildLeaderPanel(engine, menu);
-    buildLanguageButton(engine, buttons, 2.5f, menu); // above the trophy, beside the records
+    buildLanguageButton(engine, buttons, 2.5f); // above the trophy, beside the records
 
-    menu.ml_Menu = {&mascot,   &stand,    &ornamentLeft, &ornamentRight, &background, &barRight, &barLeft,
+    menu.openingParts = {&mascot,   &stand,    &ornamentLeft, &ornamentRight, &background, &barRight, &barLeft,
                     &subtitle, &buttons,  &halo,         &title,         &hint,       &wheel};
 }

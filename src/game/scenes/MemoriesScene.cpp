@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "game/common/Palette.h"
-#include "game/memory/C_Cell.h"
-#include "game/memory/C_MainGame2.h"
+#include "game/memory/MemoriesGame.h"
+#include "game/memory/MemoryCell.h"
 #include "game/scenes/MemorySceneParts.h"
 #include "game/scenes/ScreenUi.h"
 
@@ -41,9 +41,9 @@ void buildMemoriesScene(Engine& engine) {
     addTray(engine, "art/memory/tiles_tray", kGridCentre);
 
     SceneObject& gameObject = engine.createObject("Game");
-    C_MainGame2& game = gameObject.addComponent<C_MainGame2>();
+    MemoriesGame& game = gameObject.addComponent<MemoriesGame>();
     for (int id = 0; id < kPictures; ++id)
-        game.ml_Sprite.push_back(engine.assets().sprite("art/memory/picture/" + std::to_string(id)));
+        game.pictures.push_back(engine.assets().sprite("art/memory/picture/" + std::to_string(id)));
 
     SceneObject& frame = engine.createObject("TaskFrame");
     frame.setLocalPosition(kWindowCentre);
@@ -54,7 +54,7 @@ void buildMemoriesScene(Engine& engine) {
     window.setLocalScale({kShownScale, kShownScale, 1.0f});
     auto& shown = window.addComponent<SpriteView>();
     shown.sortingOrder = 2;
-    game.ms_TaskWindow = &shown;
+    game.taskWindow = &shown;
 
     const SpritePtr plain = engine.assets().sprite("art/memory/tile");
     const SpritePtr right = engine.assets().sprite("art/memory/tile_right");
@@ -69,19 +69,19 @@ void buildMemoriesScene(Engine& engine) {
         view.sprite = plain;
         view.sortingOrder = 1;
         tile.addComponent<BoxHitArea>().fitToSprite();
-        auto& cell = tile.addComponent<C_Cell>();
-        cell.AutoID = true;
-        cell.Circle_True = right;
-        cell.Circle_False = wrong;
+        auto& cell = tile.addComponent<MemoryCell>();
+        cell.idFromName = true;
+        cell.lightSprite = right;
+        cell.darkSprite = wrong;
         SceneObject& picture = engine.createObject("Picture", &tile);
         picture.setLocalScale({kPictureScale, kPictureScale, 1.0f});
-        picture.addComponent<SpriteView>().sprite = game.ml_Sprite[id];
+        picture.addComponent<SpriteView>().sprite = game.pictures[id];
         picture.getComponent<SpriteView>()->sortingOrder = 2;
     }
     // Until the start control is used no touch reaches a cell.
-    game.m_Block = addBlock(engine, kGridCentre, kGridBlock, true).getComponent<BoxHitArea>();
+    game.inputBlock = addBlock(engine, kGridCentre, kGridBlock, true).getComponent<BoxHitArea>();
 
-    game.m_TextStart = &addStepChip(engine, ui, engine.tr("Curent Step :") + "1");
+    game.stepText = &addStepChip(engine, ui, engine.tr("Curent Step :") + "1");
     game.recordBadge = &addRecordBadge(engine, ui, kRecordCentre);
     // The hint and START stand on the window's light glass, inside its rim and clear of its studs. White
     // would vanish on the glass: the hint is Ocean over the Ink rim, as text on the game's white cards.
@@ -89,10 +89,10 @@ void buildMemoriesScene(Engine& engine) {
         addLabel(engine, ui, "Info", kHintCentre, kHintBlock, "", engine.tr("Watch, then\nrepeat them!"), kHintPixels);
     hint.color = palette::kOcean;
     SceneObject& start = addButton(engine, ui, "Start", kStartCentre, kStartSize, "art/ui/button_start", {});
-    game.m_StartControl = &start;
+    game.startControl = &start;
     start.getComponent<Button>()->onClick.bind([&game, &hint] {
         hint.object().setActive(false);
-        game.f_StartControl();
+        game.pressStart();
     });
-    addBack(engine, ui, [&game] { game.Back(); });
+    addBack(engine, ui, [&game] { game.goBack(); });
 }

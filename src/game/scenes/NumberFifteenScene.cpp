@@ -8,7 +8,7 @@
 #include "game/scenes/MainCameraBuilder.h"
 #include "game/scenes/ScreenUi.h"
 
-using Assets::scripts::Fifteen::FifteenNumber;
+using fifteen::FifteenNumber;
 using namespace screen_ui;
 
 namespace {
@@ -31,7 +31,7 @@ void buildNumberFifteenScene(Engine& engine) {
     // The faces are only loaded when a board is dealt: check them with the scene, so that a missing
     // face stops the app's start with its name rather than a game without a board.
     const std::size_t faces = engine.assets().spritesIn("Numbers").size();
-    if (faces < static_cast<std::size_t>(FifteenNumber::n * FifteenNumber::m))
+    if (faces < static_cast<std::size_t>(FifteenNumber::rows * FifteenNumber::columns))
         throw AssetError("missing number faces: assets/Numbers holds " + std::to_string(faces) + " of 16");
 
     buildMainCamera(engine);
@@ -44,7 +44,7 @@ void buildNumberFifteenScene(Engine& engine) {
     SceneObject& ui = engine.createObject("UI");
     ui.addComponent<Canvas>();
     addLabel(engine, ui, "Title", kTitleCentre, {420.0f, 100.0f}, "", engine.tr("FIFTEEN"), 76.0f, true);
-    game.time = &fitOnChip(addLabel(engine, ui, "Time", kTimeCentre, {320.0f, 80.0f}, "art/fifteen/time_chip",
+    game.timeText = &fitOnChip(addLabel(engine, ui, "Time", kTimeCentre, {320.0f, 80.0f}, "art/fifteen/time_chip",
                                     engine.tr("TIME :") + "0", 44.0f, true),
                            {320.0f, 80.0f});
     game.winText = &addLabel(engine, ui, "WinText", kWinCentre, {560.0f, 140.0f}, "art/fifteen/banner",
@@ -62,11 +62,11 @@ void buildNumberFifteenScene(Engine& engine) {
 
     SceneObject& start =
         addButton(engine, ui, "Start", kStartCentre, {360.0f, 120.0f}, "art/ui/button_start", {});
-    start.getComponent<Button>()->onClick.bind([&game, &start] { game.f_Start(&start); });
+    start.getComponent<Button>()->onClick.bind([&game, &start] { game.startBoard(&start); });
     addButton(engine, ui, "Back", kBackCentre, {120.0f, 120.0f}, "art/ui/button_back",
-              [&game] { game.Back(); });
+              [&game] { game.goBack(); });
 
     // Waiting: only the invitation shows until the first board.
-    for (TextLabel* hidden : {game.time, game.winText, game.winTextTimeCount, game.winTextLastTimeCount})
+    for (TextLabel* hidden : {game.timeText, game.winText, game.winTextTimeCount, game.winTextLastTimeCount})
         hidden->object().setActive(false);
 }

@@ -8,8 +8,8 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextLabel.h"
 #include "game/common/Palette.h"
-#include "game/memory/C_Cell.h"
-#include "game/memory/C_Game3.h"
+#include "game/memory/MemoryCell.h"
+#include "game/memory/NumbersGame.h"
 #include "game/scenes/MemorySceneParts.h"
 #include "game/scenes/ScreenUi.h"
 
@@ -51,8 +51,8 @@ SceneObject& buildCell(Engine& engine, float jumpTop) {
     auto& hit = cell.addComponent<SphereHitArea>();
     hit.radius = kCellRadius;
     hit.trigger = true;
-    auto& memory = cell.addComponent<C_Cell>();
-    memory.m_JumpTop = jumpTop;
+    auto& memory = cell.addComponent<MemoryCell>();
+    memory.jumpTop = jumpTop;
 
     SceneObject& disc = engine.createObject("Disc", &cell);
     addSprite(engine, disc, "art/memory/number_cell", 1);
@@ -62,7 +62,7 @@ SceneObject& buildCell(Engine& engine, float jumpTop) {
     text.color = palette::kInk;
     text.bold = true;
     text.sortingOrder = 2;
-    memory.m_Count = &text;
+    memory.numberText = &text;
     return cell;
 }
 } // namespace
@@ -75,17 +75,17 @@ void buildNumbersScene(Engine& engine) {
     SceneObject& ui = buildFrame(engine, engine.tr("NUMBERS"));
 
     SceneObject& gameObject = engine.createObject("Game");
-    C_Game3& game = gameObject.addComponent<C_Game3>();
-    game.m_Ui = ui.getComponent<Canvas>();
-    game.m_Block = addBlock(engine, kFieldCentre, kFieldSize, true).getComponent<BoxHitArea>();
-    game.m_Block->focusable = true; // the first touch on the field starts the game: keys reach it there
+    NumbersGame& game = gameObject.addComponent<NumbersGame>();
+    game.screenUi = ui.getComponent<Canvas>();
+    game.inputBlock = addBlock(engine, kFieldCentre, kFieldSize, true).getComponent<BoxHitArea>();
+    game.inputBlock->focusable = true; // the first touch on the field starts the game: keys reach it there
 
-    game.m_TextStart = &addLabel(engine, ui, "Info", kHintCentre, {740.0f, 160.0f}, "",
+    game.startHint = &addLabel(engine, ui, "Info", kHintCentre, {740.0f, 160.0f}, "",
                                  engine.tr("Touch the screen to begin!\nOpen the numbers, smallest first."), 42.0f);
-    game.m_Count = &addStepChip(engine, ui, engine.tr("Curent Step :") + "0");
+    game.levelText = &addStepChip(engine, ui, engine.tr("Curent Step :") + "0");
     game.recordBadge = &addRecordBadge(engine, ui, kRecordCentre);
-    game.m_Count->object().setActive(false);
-    SceneObject& back = addBack(engine, ui, [&game] { game.Back(); });
-    const float jumpTop = jumpTopUnder({&back, ui.findChild("Title"), &game.m_Count->object()});
-    game.itempref = Template{[jumpTop](Engine& e) -> SceneObject& { return buildCell(e, jumpTop); }};
+    game.levelText->object().setActive(false);
+    SceneObject& back = addBack(engine, ui, [&game] { game.goBack(); });
+    const float jumpTop = jumpTopUnder({&back, ui.findChild("Title"), &game.levelText->object()});
+    game.cellTemplate = Template{[jumpTop](Engine& e) -> SceneObject& { return buildCell(e, jumpTop); }};
 }

@@ -9,16 +9,16 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
-#include "game/common/C_Effects.h"
+#include "game/common/PanelTurn.h"
 #include "game/common/Palette.h"
 #include "game/common/TextStyle.h"
-#include "game/common/ParticleLifwTime.h"
-#include "game/pairs/C_BoardTray.h"
-#include "game/pairs/C_ButtonControll.h"
-#include "game/pairs/C_GameControl1.h"
-#include "game/pairs/C_GameItem.h"
-#include "game/pairs/C_InitGame.h"
-#include "game/pairs/C_UI.h"
+#include "game/common/ParticleLifetime.h"
+#include "game/pairs/BoardTray.h"
+#include "game/pairs/PairsMenu.h"
+#include "game/pairs/PairsRound.h"
+#include "game/pairs/PairsCard.h"
+#include "game/pairs/PairsDealer.h"
+#include "game/pairs/PairsHud.h"
 #include "game/scenes/MainCameraBuilder.h"
 #include "game/scenes/PressableButton.h"
 #include "game/scenes/ScreenUi.h"
@@ -82,7 +82,7 @@ Template sparklesTemplate(SpritePtr sparkle) {
         effect.startColor = palette::kSun;
         effect.endColor = {1.0f, 1.0f, 1.0f, 0.0f};
         effect.endSize = 0.4f;
-        object.addComponent<ParticleLifwTime>();
+        object.addComponent<ParticleLifetime>();
         return object;
     }};
 }
@@ -117,18 +117,18 @@ Template cardTemplate(Engine& engine) {
         auto& hit = card.addComponent<BoxHitArea>();
         hit.size = kCardSize;
         auto& animator = card.addComponent<AnimationController>();
-        animator.addState(C_GameItem::kStateHidden, resting);
-        animator.addState(C_GameItem::kStateUp, turnUp);
-        animator.addState(C_GameItem::kStateDown, turnDown);
-        animator.addTransition(C_GameItem::kStateHidden, C_GameItem::kStateUp).onTrigger("true");
-        animator.addTransition(C_GameItem::kStateUp, C_GameItem::kStateDown).onTrigger("false");
-        animator.addTransition(C_GameItem::kStateDown, C_GameItem::kStateUp).onTrigger("true");
+        animator.addState(PairsCard::kStateHidden, resting);
+        animator.addState(PairsCard::kStateUp, turnUp);
+        animator.addState(PairsCard::kStateDown, turnDown);
+        animator.addTransition(PairsCard::kStateHidden, PairsCard::kStateUp).onTrigger("true");
+        animator.addTransition(PairsCard::kStateUp, PairsCard::kStateDown).onTrigger("false");
+        animator.addTransition(PairsCard::kStateDown, PairsCard::kStateUp).onTrigger("true");
 
-        auto& item = card.addComponent<C_GameItem>();
-        item.ms_Animator = &animator;
-        item.ms_ItemPucture = &pictureView;
-        item.ml_Colors = tints;
-        item.particleDestroy = sparkles;
+        auto& item = card.addComponent<PairsCard>();
+        item.animator = &animator;
+        item.pictureView = &pictureView;
+        item.tints = tints;
+        item.sparklesTemplate = sparkles;
         return card;
     }};
 }
@@ -140,7 +140,7 @@ struct Panels {
     SceneObject* game = nullptr;
 };
 
-SceneObject& speedButton(Engine& engine, SceneObject& panel, C_ButtonControll& menu, const std::string& name,
+SceneObject& speedButton(Engine& engine, SceneObject& panel, PairsMenu& menu, const std::string& name,
                          Vec2 centre, float speed, const std::string& caption, bool chosen) {
     SceneObject& button = engine.createObject(name, &panel);
     place(button, centre, {170.0f, 104.0f});
@@ -152,12 +152,12 @@ SceneObject& speedButton(Engine& engine, SceneObject& panel, C_ButtonControll& m
         uiObject(engine, button, "Pill", {85.0f, 52.0f}, {170.0f, 104.0f}, "art/pairs/speed_button");
     addText(uiObject(engine, pill, "Text", {85.0f, 46.0f}, {170.0f, 80.0f}), caption, 44.0f);
     auto& control = addPressableButton(button);
-    control.onClick.bind([&menu, speed] { menu.f_SetSpeed(speed); });
-    menu.ml_SpeedMarks.emplace_back(speed, markImage);
+    control.onClick.bind([&menu, speed] { menu.chooseSpeed(speed); });
+    menu.speedMarks.emplace_back(speed, markImage);
     return button;
 }
 
-SceneObject& buildSettingsPanel(Engine& engine, SceneObject& canvas, C_UI& ui, C_ButtonControll& menu) {
+SceneObject& buildSettingsPanel(Engine& engine, SceneObject& canvas, PairsHud& ui, PairsMenu& menu) {
     SceneObject& panel = uiObject(engine, canvas, "SettingsPanel", {400.0f, 630.0f}, {680.0f, 860.0f},
                                   "art/pairs/settings_panel");
     addLabel(engine, panel, "Heading", {340.0f, 62.0f}, {600.0f, 80.0f}, "", engine.tr("CHOOSE YOUR GAME"), 44.0f);
@@ -183,8 +183,8 @@ SceneObject& buildSettingsPanel(Engine& engine, SceneObject& canvas, C_UI& ui, C
     slider.handle = &handlePanel;
     slider.fill = fill.getComponent<UiImage>();
     slider.setValueWithoutNotify(0.0f);
-    slider.onValueChanged.bind([&menu](float value) { menu.f_SetTypeOfGame(value); });
-    ui.m_SliderText = &addLabel(engine, panel, "SizeText", {565.0f, 246.0f}, {150.0f, 96.0f},
+    slider.onValueChanged.bind([&menu](float value) { menu.chooseSize(value); });
+    ui.sizeText = &addLabel(engine, panel, "SizeText", {565.0f, 246.0f}, {150.0f, 96.0f},
                                 "art/pairs/size_chip", "3x2", 46.0f);
 
     addLabel(engine, panel, "SpeedCaption", {340.0f, 352.0f}, {600.0f, 60.0f}, "", engine.tr("SPEED"), 38.0f);
@@ -195,36 +195,36 @@ SceneObject& buildSettingsPanel(Engine& engine, SceneObject& canvas, C_UI& ui, C
     SceneObject& rewardChip =
         uiObject(engine, panel, "RewardChip", {340.0f, 578.0f}, {560.0f, 96.0f}, "art/pairs/reward_chip");
     addLabel(engine, rewardChip, "RewardCaption", {140.0f, 46.0f}, {220.0f, 80.0f}, "", engine.tr("REWARD"), 38.0f);
-    ui.m_reward = &addLabel(engine, rewardChip, "Reward", {390.0f, 46.0f}, {300.0f, 80.0f}, "", "1", 44.0f);
-    TextStyle::fit(*ui.m_reward); // its part of the chip, which ends 20 px past it
-    ui.Points = &fitOnChip(addLabel(engine, panel, "Points", {340.0f, 680.0f}, {560.0f, 70.0f},
+    ui.rewardText = &addLabel(engine, rewardChip, "Reward", {390.0f, 46.0f}, {300.0f, 80.0f}, "", "1", 44.0f);
+    TextStyle::fit(*ui.rewardText); // its part of the chip, which ends 20 px past it
+    ui.pointsText = &fitOnChip(addLabel(engine, panel, "Points", {340.0f, 680.0f}, {560.0f, 70.0f},
                                     "art/pairs/points_chip", engine.tr("You Points : ") + "0", 38.0f),
                            {560.0f, 70.0f});
 
     SceneObject& start =
         addButton(engine, panel, "Start", {340.0f, 786.0f}, {360.0f, 120.0f}, "art/ui/button_start", {});
-    ui.ml_SettingsControls = {&slider, slow.getComponent<Button>(), normal.getComponent<Button>(),
+    ui.settingsControls = {&slider, slow.getComponent<Button>(), normal.getComponent<Button>(),
                               fast.getComponent<Button>(), start.getComponent<Button>()};
     return panel;
 }
 
-SceneObject& buildGamePanel(Engine& engine, SceneObject& canvas, C_UI& ui) {
+SceneObject& buildGamePanel(Engine& engine, SceneObject& canvas, PairsHud& ui) {
     SceneObject& panel =
         uiObject(engine, canvas, "GamePanel", {400.0f, 232.0f}, {720.0f, 150.0f}, "art/pairs/game_panel");
     SceneObject& bar =
         uiObject(engine, panel, "TimeBar", {400.0f, 75.0f}, {560.0f, 72.0f}, "art/pairs/time_bar");
     SceneObject& fill =
         uiObject(engine, bar, "Fill", {291.0f, 36.0f}, {530.0f, 44.0f}, "art/pairs/time_fill");
-    ui.m_TTL = fill.getComponent<UiImage>();
-    ui.m_FCText = &addLabel(engine, panel, "Countdown", {360.0f, 235.0f}, {300.0f, 150.0f}, "", "", 130.0f);
+    ui.timeBar = fill.getComponent<UiImage>();
+    ui.countdownText = &addLabel(engine, panel, "Countdown", {360.0f, 235.0f}, {300.0f, 150.0f}, "", "", 130.0f);
 
     // Over the middle of the board's tray.
-    ui.m_Win = &addLabel(engine, panel, "WinText", {360.0f, 613.0f}, {700.0f, 170.0f}, "art/pairs/banner_win",
+    ui.winText = &addLabel(engine, panel, "WinText", {360.0f, 613.0f}, {700.0f, 170.0f}, "art/pairs/banner_win",
                          engine.tr("ALL PAIRS FOUND!"), 56.0f);
-    ui.m_Lose = &addLabel(engine, panel, "LoseText", {360.0f, 613.0f}, {700.0f, 170.0f},
+    ui.loseText = &addLabel(engine, panel, "LoseText", {360.0f, 613.0f}, {700.0f, 170.0f},
                           "art/pairs/banner_lose", engine.tr("TIME IS UP!"), 64.0f);
-    ui.recordBadge = &addRecordBadge(engine, ui.m_Win->object(), {350.0f, 236.0f}); // under the banner
-    for (TextLabel* result : {ui.m_Win, ui.m_Lose})
+    ui.recordBadge = &addRecordBadge(engine, ui.winText->object(), {350.0f, 236.0f}); // under the banner
+    for (TextLabel* result : {ui.winText, ui.loseText})
         result->object().setLocalScale({0.0f, 1.0f, 1.0f});
     panel.setLocalScale({1.0f, 0.0f, 1.0f}); // turned away until a round starts
     return panel;
@@ -245,33 +245,33 @@ void buildPairsScene(Engine& engine) {
     trayView.sortingOrder = -1;
 
     SceneObject& gameObject = engine.createObject("Game");
-    gameObject.addComponent<C_Effects>();
-    auto& init = gameObject.addComponent<C_InitGame>();
-    auto& control = gameObject.addComponent<C_GameControl1>();
-    auto& ui = gameObject.addComponent<C_UI>();
-    auto& menu = gameObject.addComponent<C_ButtonControll>();
-    init.ms_parent = &board;
-    auto& tray = trayObject.addComponent<C_BoardTray>();
-    tray.mc_Menu = &menu;
-    tray.msr_Tray = &trayView;
+    gameObject.addComponent<PanelTurn>();
+    auto& init = gameObject.addComponent<PairsDealer>();
+    auto& control = gameObject.addComponent<PairsRound>();
+    auto& ui = gameObject.addComponent<PairsHud>();
+    auto& menu = gameObject.addComponent<PairsMenu>();
+    init.boardParent = &board;
+    auto& tray = trayObject.addComponent<BoardTray>();
+    tray.menu = &menu;
+    tray.trayView = &trayView;
     for (const char* size : {"3x2", "4x2", "4x3", "4x4", "5x4"})
-        tray.ml_Trays.push_back(engine.assets().sprite(std::string("art/pairs/tray_") + size));
-    trayView.sprite = tray.ml_Trays[0];
-    init.ms_Prefab = cardTemplate(engine);
+        tray.trays.push_back(engine.assets().sprite(std::string("art/pairs/tray_") + size));
+    trayView.sprite = tray.trays[0];
+    init.cardTemplate = cardTemplate(engine);
     for (int k = 0; k < kPictures; ++k)
-        init.ml_ItemsPicture.push_back(engine.assets().sprite("art/pairs/cards/" + std::to_string(k)));
+        init.pictures.push_back(engine.assets().sprite("art/pairs/cards/" + std::to_string(k)));
 
     SceneObject& canvas = engine.createObject("UI");
     canvas.addComponent<Canvas>();
     addLabel(engine, canvas, "Title", {400.0f, 90.0f}, {440.0f, 110.0f}, "", engine.tr("PAIRS"), 76.0f);
     SceneObject& settings = buildSettingsPanel(engine, canvas, ui, menu);
     SceneObject& game = buildGamePanel(engine, canvas, ui);
-    control.m_SpeemPanel = &settings;
-    tray.m_SettingsPanel = &settings;
-    control.m_GameUI = &game;
+    control.settingsPanel = &settings;
+    tray.settingsPanel = &settings;
+    control.gamePanel = &game;
     settings.findChild("Start")->getComponent<Button>()->onClick.bind(
-        [&menu, &settings, &game] { menu.f_StartRound(&settings, &game); });
+        [&menu, &settings, &game] { menu.startRound(&settings, &game); });
     // Outside both panels, so that it always works.
     addButton(engine, canvas, "Back", {90.0f, 90.0f}, {120.0f, 120.0f}, "art/ui/button_back",
-              [&menu] { menu.f_BackToMenu(); });
+              [&menu] { menu.backToMenu(); });
 }

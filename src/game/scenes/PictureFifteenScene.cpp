@@ -3,15 +3,15 @@
 #include "engine/Engine.h"
 #include "engine/drawing/SpriteView.h"
 #include "engine/ui/Canvas.h"
-#include "game/common/C_Sound.h"
+#include "game/common/SoundPlayer.h"
 #include "game/common/SceneIndex.h"
-#include "game/fifteen/C_Game.h"
+#include "game/fifteen/PictureGame.h"
 #include "game/fifteen/PictureTileFrames.h"
 #include "game/scenes/MainCameraBuilder.h"
 #include "game/scenes/ScreenUi.h"
 
-using Assets::scripts::Fifteen::C_Game;
-using Assets::scripts::Fifteen::PictureTileFrames;
+using fifteen::PictureGame;
+using fifteen::PictureTileFrames;
 
 namespace {
 const Vec2 kBackCentre{90.0f, 90.0f}; // canvas pixels, y down
@@ -42,8 +42,8 @@ void buildPictureFifteenScene(Engine& engine) {
     screen_ui::addWorldArt(engine, "Tray", "art/fifteen/picture_tray", kTrayPosition, "Default", 0);
 
     SceneObject& gameObject = engine.createObject("Game");
-    auto& game = gameObject.addComponent<C_Game>();
-    game.sp = &engine.assets().image("art/fifteen/picture");
+    auto& game = gameObject.addComponent<PictureGame>();
+    game.picture = &engine.assets().image("art/fifteen/picture");
     buildGoal(engine);
     auto& frames = gameObject.addComponent<PictureTileFrames>();
     frames.board = &game;
@@ -62,7 +62,7 @@ void buildPictureFifteenScene(Engine& engine) {
     game.recordBadge = &screen_ui::addRecordBadge(engine, ui, kRecordCentre);
     screen_ui::addButton(engine, ui, "Back", kBackCentre, {120.0f, 120.0f}, "art/ui/button_back",
                              [&engine] {
-                                 C_Sound::playEffect(C_Sound::Effect::tap);
+                                 SoundPlayer::playEffect(engine, SoundPlayer::Effect::tap);
                                  engine.loadScene(scene::MainMenu);
                              });
 }

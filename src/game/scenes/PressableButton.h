@@ -1,5 +1,5 @@
 // The game's buttons all answer a press the same way: a Button whose press and release drive the
-// buttonScale feedback (a little smaller while held, back to full size when let go).
+// PressFeedback feedback (a little smaller while held, back to full size when let go).
 #pragma once
 
 class Button;

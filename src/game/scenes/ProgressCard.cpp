@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
-#include "game/common/C_Sound.h"
+#include "game/common/SoundPlayer.h"
 #include "game/common/Palette.h"
 #include "game/common/TextStyle.h"
 #include "game/progress/CardTexts.h"
@@ -159,7 +159,7 @@ void buildProgressCard(Engine& engine, SceneObject& canvas, const progress::Game
     fill(engine, parts, game, boards->current());
     if (Button* next = parts.well->getComponent<Button>())
         next->onClick.bind([&engine, parts, boards, about = &game] {
-            C_Sound::playEffect(C_Sound::Effect::tap);
+            SoundPlayer::playEffect(engine, SoundPlayer::Effect::tap);
             boards->shown = (boards->shown + 1) % boards->sizes.size();
             fill(engine, parts, *about, boards->current());
         });

@@ -6,19 +6,19 @@
 #include "engine/ui/UiImage.h"
 #include "game/common/Palette.h"
 #include "game/common/TextStyle.h"
-#include "game/rating/CT_RateUs.h"
+#include "game/rating/RateUsWindow.h"
 #include "game/scenes/RatingTexts.h"
 
 #include <string>
 
 namespace {
 
-using TamskLibrary::CT_RateUs;
+using rating::RateUsWindow;
 
 /// Above every scene's own screen.
 constexpr int kWindowSortOrder = 100;
 /// Hidden a screen's height (and a little) above the place where it shows.
-constexpr float kHiddenY = CT_RateUs::kShownY + 13.5f;
+constexpr float kHiddenY = RateUsWindow::kShownY + 13.5f;
 constexpr float kWindowZ = -1.0f;  ///< nearer the camera than any scene's hit areas
 constexpr float kButtonZ = -0.1f;  ///< stars and buttons before the window's own blocker
 
@@ -28,7 +28,7 @@ constexpr float kButtonZ = -0.1f;  ///< stars and buttons before the window's ow
 SceneObject& addPart(Engine& engine, SceneObject& window, const std::string& name, Vec2 at, Vec2 sizePixels,
                      float z = 0.0f) {
     SceneObject& part = engine.createObject(name, &window);
-    Vec2 hung{at.x, at.y - CT_RateUs::kShownY};
+    Vec2 hung{at.x, at.y - RateUsWindow::kShownY};
     part.setLocalPosition({hung.x, hung.y, z});
     auto& panel = part.addComponent<Panel>();
     panel.anchoredPosition = hung * design::kPixelsPerUnit;
@@ -66,10 +66,10 @@ SceneObject& buildRateUs(Engine& engine, const GameSettings& settings) {
     SceneObject& window = engine.createObject("RateUs");
     window.setLocalPosition({0.0f, kHiddenY, kWindowZ});
     window.addComponent<Canvas>().sortOrder = kWindowSortOrder;
-    auto& rate = window.addComponent<CT_RateUs>();
-    rate.AppPackageName = settings.appStoreId;
-    rate.ShowCount = settings.showCount;
-    rate.ml_Ratelang = rateUsTexts();
+    auto& rate = window.addComponent<RateUsWindow>();
+    rate.appStoreId = settings.appStoreId;
+    rate.showCount = settings.showCount;
+    rate.texts = rateUsTexts();
 
     // The screen dims behind the window, and nothing beneath takes a press while it is there.
     const Vec2 screen{design::kWidth, design::kHeight};
@@ -79,8 +79,8 @@ SceneObject& buildRateUs(Engine& engine, const GameSettings& settings) {
 
     const Vec2 frame{680.0f, 620.0f};
     addImage(engine, addPart(engine, window, "Window", {0.0f, 0.6f}, frame), "art/rating/window");
-    rate.mt_Label0 = &addLine(engine, window, "Label0", {0.0f, 2.62f}, 50.0f);
-    rate.mt_Label1 = &addLine(engine, window, "Label1", {0.0f, 1.86f}, 40.0f);
+    rate.line0Label = &addLine(engine, window, "Label0", {0.0f, 2.62f}, 50.0f);
+    rate.line1Label = &addLine(engine, window, "Label1", {0.0f, 1.86f}, 40.0f);
 
     addImage(engine, addPart(engine, window, "StarRow", {0.0f, 0.52f}, {640.0f, 140.0f}), "art/rating/star_row");
     const Vec2 star{112.0f, 108.0f};
@@ -89,21 +89,21 @@ SceneObject& buildRateUs(Engine& engine, const GameSettings& settings) {
         each.tag = "Rate_Star";
         addImage(engine, each, "art/rating/star").color = Color(1.0f, 1.0f, 1.0f, 0.5f);
         addBox(each, star);
-        rate.ml_ListStars.push_back(&each);
+        rate.stars.push_back(&each);
     }
 
     const Vec2 ok{260.0f, 104.0f};
     SceneObject& okButton = addPart(engine, window, "Ok", {0.0f, -1.05f}, ok, kButtonZ);
     okButton.tag = "Rate_Ok";
-    addImage(engine, okButton, "art/rating/button_ok").color = Color(1.0f, 1.0f, 1.0f, CT_RateUs::kOkDimmedAlpha);
+    addImage(engine, okButton, "art/rating/button_ok").color = Color(1.0f, 1.0f, 1.0f, RateUsWindow::kOkDimmedAlpha);
     BoxHitArea& okBox = addBox(okButton, ok);
     okBox.setEnabled(false);
-    rate.buttonRate = &okButton;
+    rate.okButton = &okButton;
 
     const Vec2 exit{100.0f, 104.0f};
     SceneObject& exitButton = addPart(engine, window, "Exit", {3.0f, 3.55f}, exit, kButtonZ);
     exitButton.tag = "Rate_Exit";
     addImage(engine, exitButton, "art/rating/button_exit");
-    rate.ml_buttonList = {&okBox, &addBox(exitButton, exit)};
+    rate.buttonAreas = {&okBox, &addBox(exitButton, exit)};
     return window;
 }

@@ -1,20 +1,20 @@
 #include "game/scenes/RatingTexts.h"
 
-std::vector<TamskLibrary::CT_RateUsLang> rateUsTexts() {
-    using Local = TamskLibrary::Enums::Local;
+std::vector<rating::RateUsText> rateUsTexts() {
+    using Language = rating::RateUsLanguages::Language;
     return {
-        {Local::RUS, "Вам нравится игра?", "Поставьте нам оценку!"},
-        {Local::ENG, "Do you like the game?", "Please rate us!"},
-        {Local::ISP, "¿Te gusta el juego?", "¡Danos tu valoración!"},
-        {Local::ITAL, "Ti piace il gioco?", "Lasciaci una valutazione!"},
-        {Local::GER, "Gefällt dir das Spiel?", "Bitte bewerte uns!"},
-        {Local::POL, "Podoba ci się gra?", "Oceń nas, proszę!"},
-        {Local::PORT, "Você gosta do jogo?", "Avalie-nos, por favor!"},
-        {Local::FRA, "Vous aimez le jeu ?", "Donnez-nous une note !"},
-        {Local::GRES, "Σας αρέσει το παιχνίδι;", "Βαθμολογήστε μας!"},
-        {Local::CHI, "你喜欢这个游戏吗？", "请给我们评分！"},
-        {Local::CHE, "Líbí se vám hra?", "Ohodnoťte nás, prosím!"},
-        {Local::DAU, "Vind je het spel leuk?", "Geef ons een beoordeling!"},
+        {Language::RUS, "Вам нравится игра?", "Поставьте нам оценку!"},
+        {Language::ENG, "Do you like the game?", "Please rate us!"},
+        {Language::ISP, "¿Te gusta el juego?", "¡Danos tu valoración!"},
+        {Language::ITAL, "Ti piace il gioco?", "Lasciaci una valutazione!"},
+        {Language::GER, "Gefällt dir das Spiel?", "Bitte bewerte uns!"},
+        {Language::POL, "Podoba ci się gra?", "Oceń nas, proszę!"},
+        {Language::PORT, "Você gosta do jogo?", "Avalie-nos, por favor!"},
+        {Language::FRA, "Vous aimez le jeu ?", "Donnez-nous une note !"},
+        {Language::GRES, "Σας αρέσει το παιχνίδι;", "Βαθμολογήστε μας!"},
+        {Language::CHI, "你喜欢这个游戏吗？", "请给我们评分！"},
+        {Language::CHE, "Líbí se vám hra?", "Ohodnoťte nás, prosím!"},
+        {Language::DAU, "Vind je het spel leuk?", "Geef ons een beoordeling!"},
     };
 }
 

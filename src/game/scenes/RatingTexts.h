@@ -2,10 +2,10 @@
 // languages, English at position 1 as the fallback) and the rating popup's text (six languages).
 #pragma once
 
-#include "game/rating/CT_RateUsLang.h"
 #include "game/rating/LangInfo.h"
+#include "game/rating/RateUsText.h"
 
 #include <vector>
 
-std::vector<TamskLibrary::CT_RateUsLang> rateUsTexts();
+std::vector<rating::RateUsText> rateUsTexts();
 std::vector<LangInfo> ratePopupTexts();

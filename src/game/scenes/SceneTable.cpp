@@ -1,15 +1,15 @@
 #include "game/scenes/SceneTable.h"
 
 #include "engine/text/MessageCatalogue.h"
-#include "game/common/C_Zatemnenie.h"
+#include "game/common/ScreenFade.h"
 #include "game/common/Palette.h"
 #include "game/common/SceneIndex.h"
-#include "game/fifteen/C_Game.h"
-#include "game/fifteen/C_Split.h"
+#include "game/fifteen/PictureGame.h"
+#include "game/fifteen/BoardLayout.h"
 #include "game/fifteen/FifteenNumber.h"
-#include "game/menu/C_StartMain.h"
 #include "game/menu/Languages.h"
-#include "game/rating/CT_RateUs.h"
+#include "game/menu/MainMenuController.h"
+#include "game/rating/RateUsWindow.h"
 #include "game/scenes/ButtonMenuScene.h"
 #include "game/scenes/CirclesScene.h"
 #include "game/scenes/IntroScene.h"
@@ -42,17 +42,17 @@ SceneList makeSceneList(const GameSettings& settings) {
 
 void resetRunState() {
     // Every value of the game that outlives its scenes, as a program run starts with it.
-    C_StartMain::m_ActiveGeme = 0;
-    C_Zatemnenie::darkEnd = false;
-    C_Split::Delta(0.0f);
-    C_Split::XCorection(0.0f);
-    C_Split::YCorection(0.0f);
-    using Assets::scripts::Fifteen::C_Game;
-    using Assets::scripts::Fifteen::FifteenNumber;
-    FifteenNumber::n = 4;
-    FifteenNumber::m = 4;
-    FifteenNumber::nm = 0;
-    C_Game::n = 4;
-    C_Game::m = 4;
-    C_Game::nm = 0;
+    MainMenuController::frontGame = 0;
+    ScreenFade::swapDone = false;
+    BoardLayout::gap(0.0f);
+    BoardLayout::xShift(0.0f);
+    BoardLayout::yShift(0.0f);
+    using fifteen::PictureGame;
+    using fifteen::FifteenNumber;
+    FifteenNumber::rows = 4;
+    FifteenNumber::columns = 4;
+    FifteenNumber::cells = 0;
+    PictureGame::columns = 4;
+    PictureGame::rows = 4;
+    PictureGame::cells = 0;
 }

@@ -1,7 +1,7 @@
 #include "game/scenes/SoundPlayerBuilder.h"
 
 #include "engine/Engine.h"
-#include "game/common/C_Sound.h"
+#include "game/common/SoundPlayer.h"
 
 #include <string>
 
@@ -19,10 +19,10 @@ void loadList(Engine& engine, std::vector<SoundClip>& list, const std::string& k
 
 SceneObject& buildSoundPlayer(Engine& engine) {
     SceneObject& player = engine.createObject("SoundPlayer");
-    auto& sound = player.addComponent<C_Sound>();
-    loadList(engine, sound.ml_Effects, "effect", C_Sound::kEffectCount);
-    loadList(engine, sound.ml_Frace, "phrase", kPhrases);
-    loadList(engine, sound.ml_Name, "name", kNames);
-    sound.Name = engine.assets().clip("sounds/menu_name", "clip/Name");
+    auto& sound = player.addComponent<SoundPlayer>();
+    loadList(engine, sound.effects, "effect", SoundPlayer::kEffectCount);
+    loadList(engine, sound.phrases, "phrase", kPhrases);
+    loadList(engine, sound.gameNames, "name", kNames);
+    sound.menuName = engine.assets().clip("sounds/menu_name", "clip/Name");
     return player;
 }

@@ -57,6 +57,15 @@ bool readWhole(int fd, std::string& bytes, std::size_t size) {
 
 } // namespace
 
+std::unique_ptr<ArtCache> ArtCache::open(const std::string& option, const char* xdgCacheHome, const char* home,
+                                         std::string installedFolder, LogFunction log) {
+    const std::string folder = folderFor(option, xdgCacheHome, home);
+    if (folder.empty()) return nullptr;
+    auto cache = std::make_unique<ArtCache>(folder, std::move(log));
+    cache->setInstalledFolder(std::move(installedFolder));
+    return cache;
+}
+
 std::string ArtCache::folderFor(const std::string& option, const char* xdgCacheHome, const char* home) {
     if (option == "off") return {};
     if (!option.empty()) return option;
@@ -72,7 +81,27 @@ std::string ArtCache::keyFor(std::string_view sourceBytes, int width, int height
 }
 
 ArtCache::ArtCache(std::string folder, LogFunction log, std::uint64_t sizeLimit)
-    : folder_(std::move(folder)), log_(std::move(log)), sizeLimit_(sizeLimit) {}
+    : folder_(std::move(folder)), log_(std::move(log)), sizeLimit_(sizeLimit) {
+    // The trim at the start runs on the writer's thread, so that the start does not wait for the folder.
+    writing_ = true;
+    try {
+        writer_ = std::thread([this] {
+            try {
+                evict();
+            } catch (const std::exception&) {
+                // No memory for the folder's list: it is trimmed after the next write.
+            }
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                writing_ = false;
+            }
+            changed_.notify_all();
+            writeLoop();
+        });
+    } catch (const std::exception&) {
+        writing_ = false; // no thread: the folder is trimmed after the first write, if one can be made
+    }
+}
 
 ArtCache::~ArtCache() {
     {
@@ -83,12 +112,26 @@ ArtCache::~ArtCache() {
     if (writer_.joinable()) writer_.join();
 }
 
-std::string ArtCache::fileFor(const std::string& key) const {
-    return folder_ + "/" + sha256Hex(key) + kSuffix;
+std::string ArtCache::fileIn(const std::string& folder, const std::string& key) {
+    return folder + "/" + sha256Hex(key) + kSuffix;
 }
 
 bool ArtCache::find(const std::string& key, const art_cache_file::Room& room) const {
-    const int fd = ::open(fileFor(key).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    return (!installedFolder_.empty() && read(fileIn(installedFolder_, key), key, room, false)) ||
+           read(fileFor(key), key, room, true);
+}
+
+bool ArtCache::has(const std::string& key) const {
+    struct stat status {};
+    const auto regular = [&status](const std::string& file) {
+        return ::stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    };
+    return (!installedFolder_.empty() && regular(fileIn(installedFolder_, key))) || regular(fileFor(key));
+}
+
+bool ArtCache::read(const std::string& file, const std::string& key, const art_cache_file::Room& room,
+                    bool touch) const {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     bool sound = false;
     struct stat status {};
@@ -100,7 +143,7 @@ bool ArtCache::find(const std::string& key, const art_cache_file::Room& room) co
         sound = readWhole(fd, bytes, static_cast<std::size_t>(status.st_size)) &&
                 art_cache_file::decode(bytes, key, room, problem);
         // Its last use, which keeps it from being among the oldest when the folder is trimmed.
-        if (sound) ::futimens(fd, nullptr);
+        if (sound && touch) ::futimens(fd, nullptr);
     }
     ::close(fd);
     return sound;
@@ -132,6 +175,11 @@ void ArtCache::keep(const std::string& key, int width, int height, const void* p
     std::lock_guard<std::mutex> lock(mutex_);
     if (!queued) queuedBytes_ -= bytes;
     changed_.notify_all();
+}
+
+bool ArtCache::unwritable() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return unwritable_;
 }
 
 void ArtCache::flush() {

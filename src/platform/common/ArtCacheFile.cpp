@@ -1,5 +1,7 @@
 #include "platform/common/ArtCacheFile.h"
 
+#include "platform/common/Sha256.h"
+
 #include <zstd.h>
 
 #include <cstring>
@@ -8,7 +10,8 @@ namespace art_cache_file {
 
 namespace {
 
-constexpr char kMagic[8] = {'B', 'W', 'A', 'R', 'T', '\r', '\n', 1};
+constexpr char kMagic[8] = {'B', 'W', 'A', 'R', 'T', '\r', '\n', 2};
+constexpr std::size_t kHeaderCheckBytes = 16;
 // Fast enough to leave no mark on a worker's time (about 1.5 ms for a 800 x 1280 picture), and the
 // pictures' flat colours compress to 1 to 5 % of their pixels anyway.
 constexpr int kLevel = 1;
@@ -41,6 +44,11 @@ class Reader {
     std::size_t at_ = 0;
 };
 
+/// The check of the header's bytes (magic, key, width and height): the start of their digest.
+std::string headerCheck(std::string_view header) {
+    return sha256Hex(header).substr(0, kHeaderCheckBytes);
+}
+
 std::uint64_t pixelBytes(int width, int height) {
     return std::uint64_t(width) * std::uint64_t(height) * 4;
 }
@@ -70,6 +78,7 @@ std::string encode(const std::string& key, int width, int height, const void* pi
     file += key;
     putNumber(file, static_cast<std::uint64_t>(width), 4);
     putNumber(file, static_cast<std::uint64_t>(height), 4);
+    file += headerCheck(file);
     putNumber(file, payload.size(), 8);
     file += payload;
     return file;
@@ -77,7 +86,7 @@ std::string encode(const std::string& key, int width, int height, const void* pi
 
 bool decode(std::string_view file, const std::string& key, const Room& room, std::string& problem) {
     Reader read(file);
-    std::string_view magic, storedKey, payload;
+    std::string_view magic, storedKey, check, payload;
     std::uint64_t keyLength = 0, width = 0, height = 0, payloadLength = 0;
     if (!read.bytes(sizeof kMagic, magic)) {
         problem = "cut short";
@@ -88,8 +97,17 @@ bool decode(std::string_view file, const std::string& key, const Room& room, std
         return false;
     }
     if (!read.number(4, keyLength) || !read.bytes(keyLength, storedKey) || !read.number(4, width) ||
-        !read.number(4, height) || !read.number(8, payloadLength)) {
+        !read.number(4, height)) {
         problem = "cut short";
+        return false;
+    }
+    const std::string_view header = file.substr(0, file.size() - read.left());
+    if (!read.bytes(kHeaderCheckBytes, check) || !read.number(8, payloadLength)) {
+        problem = "cut short";
+        return false;
+    }
+    if (check != headerCheck(header)) {
+        problem = "damaged (its key or size does not match its check)";
         return false;
     }
     if (storedKey != key) {

@@ -4,9 +4,11 @@
 // No SDL.
 //
 // Layout, numbers little-endian:
-//   8 bytes   "BWART\r\n" and the format's version (1)
+//   8 bytes   "BWART\r\n" and the format's version (2)
 //   u32       key length, then the key's bytes
 //   u32, u32  width and height in pixels
+//   16 bytes  the first 16 hex digits of the SHA-256 of all the bytes before them: a size damaged, or
+//             its width and height swapped (the same number of pixels), is refused
 //   u64       payload length: the rest of the file, exactly
 //   payload   one zstd frame of width * height * 4 bytes (ARGB8888 words in native order, rows top to
 //             bottom, no padding), with its content size and checksum

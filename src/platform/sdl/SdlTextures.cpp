@@ -49,6 +49,7 @@ SDL_Surface* withGutter(SDL_Surface* image) {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::function<void(const std::string&)> log, ArtCache* disk)
     : renderer_(renderer), log_(std::move(log)), disk_(disk) {
+    if (disk_) ahead_ = std::make_unique<ArtAhead>(*disk_);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     // No atlas for the CPU renderer (a page is plain memory, and copies cost the same from any texture);
@@ -136,8 +137,7 @@ SDL_Texture* TextureCache::ownTexture(SDL_Surface* pixels) {
 
 ArtRasteriser::Pixels TextureCache::rasteriseAt(const Image& image, float density, ArtCache* disk) {
     if (endsWith(image.file, ".svg")) {
-        int width = std::max(1, static_cast<int>(std::lround(image.width * density)));
-        int height = std::max(1, static_cast<int>(std::lround(image.height * density)));
+        const int width = artPixels(image.width, density), height = artPixels(image.height, density);
         if (SDL_Surface* pixels = svgPixels(image.file, width, height, disk)) return {pixels, {}};
     }
     std::string missing;
@@ -189,6 +189,7 @@ bool TextureCache::placeInAtlas(SDL_Surface* pixels, Loaded& loaded) {
 void TextureCache::prepare(const std::vector<const Image*>& images,
                            const std::vector<const Image*>& drawnFirst,
                            const std::vector<const Image*>& listedFirst) {
+    if (ahead_) ahead_->pause(); // the new scene's own art first
     std::unordered_set<const Image*> wanted(images.begin(), images.end());
     bool atlasHasUnwanted = false;
     for (auto it = entries_.begin(); it != entries_.end();) {
@@ -261,7 +262,21 @@ bool TextureCache::takeRasterised() {
         malloc_trim(0);
 #endif
     }
+    if (ahead_ && !rasteriser_.busy()) ahead_->resume();
     return any;
+}
+
+void TextureCache::rasteriseAhead(const std::vector<const Image*>& images) {
+    if (!ahead_) return;
+    std::vector<ArtAhead::Picture> pictures;
+    std::unordered_set<std::string> planned;
+    for (const Image* image : images) {
+        if (!endsWith(image->file, ".svg")) continue;
+        ArtAhead::Picture picture{image->file, artPixels(image->width, density_), artPixels(image->height, density_)};
+        if (planned.insert(picture.file + " " + std::to_string(picture.width) + "x" + std::to_string(picture.height)).second)
+            pictures.push_back(std::move(picture));
+    }
+    ahead_->plan(std::move(pictures));
 }
 
 bool TextureCache::releaseLarge(long long leastPixels) {

@@ -9,11 +9,13 @@
 #pragma once
 
 #include "engine/drawing/Image.h"
+#include "platform/sdl/ArtAhead.h"
 #include "platform/sdl/ArtRasteriser.h"
 
 #include <SDL_rect.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -65,6 +67,9 @@ class TextureCache {
     bool takeRasterised();
     /// Whether some of the scene's art is still being rasterised or waits to be taken.
     bool hasWaiting() { return rasteriser_.busy(); }
+    /// Art of later scenes, rasterised onto disk ahead of them (see ArtAhead) at the density set, once
+    /// the scene on screen has its own; nothing without art kept on disk.
+    void rasteriseAhead(const std::vector<const Image*>& images);
     void clear();
     std::size_t size() const { return entries_.size(); }
     std::size_t atlasPages() const { return pages_.size(); }
@@ -94,6 +99,7 @@ class TextureCache {
     SDL_Renderer* renderer_;
     std::function<void(const std::string&)> log_;
     ArtCache* disk_ = nullptr;
+    std::unique_ptr<ArtAhead> ahead_; ///< with art kept on disk
     std::unordered_map<const Image*, Entry> entries_;
     std::vector<Page> pages_;
     int pageSize_ = 1024;

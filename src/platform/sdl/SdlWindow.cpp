@@ -188,9 +188,9 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
     SDL_RenderPresent(s.renderer);
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
 
-    const std::string artFolder =
-        ArtCache::folderFor(options.artCache, SDL_getenv("XDG_CACHE_HOME"), SDL_getenv("HOME"));
-    if (!artFolder.empty()) s.artCache = std::make_unique<ArtCache>(artFolder, warn);
+    // With the art rasterised when the game was built, for the usual window sizes (tools/bake_art.cpp).
+    s.artCache = ArtCache::open(options.artCache, SDL_getenv("XDG_CACHE_HOME"), SDL_getenv("HOME"),
+                                options.assetsRoot + "/../art-cache", warn);
     s.textures = std::make_unique<TextureCache>(s.renderer, warn, s.artCache.get());
     s.texts->setRenderer(s.renderer);
     s.platform.setTextFitter([texts = s.texts.get()](const TextFitRequest& request) { return texts->fit(request); });
@@ -276,6 +276,10 @@ void SdlWindow::prepareScene(const std::vector<const Image*>& images, const std:
     // Rasterising leaves freed buffers all over the heap; give their pages back while the scene loads.
     malloc_trim(0);
 #endif
+}
+
+void SdlWindow::rasteriseAhead(const std::vector<const Image*>& images) {
+    if (state_->textures) state_->textures->rasteriseAhead(images);
 }
 
 bool SdlWindow::needsRedraw() {

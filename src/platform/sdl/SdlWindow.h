@@ -40,6 +40,7 @@ class SdlWindow final : public Window {
     Presented presentAgain(const DrawList& list);
     void prepareScene(const std::vector<const Image*>& images, const std::vector<std::string>& clipFiles,
                       const DrawList& shown) override;
+    void rasteriseAhead(const std::vector<const Image*>& images) override;
     bool needsRedraw() override;
     /// Milliseconds the last present spent drawing and in SDL_RenderPresent (0 when it drew nothing).
     PresentTimes lastPresentTimes() const override;

@@ -51,6 +51,14 @@ const std::string& svgRasteriserName() {
     return name;
 }
 
+void keepSvgPixels(const std::string& file, int width, int height, ArtCache& cache) {
+    if (ImageLibrary::ifLoaded() && !ImageLibrary::matchesBuild()) return; // nothing is kept then
+    std::string reason;
+    const std::optional<std::string> bytes = readRegularFile(file, reason);
+    if (!bytes || cache.has(ArtCache::keyFor(*bytes, width, height, svgRasteriserName()))) return;
+    SDL_FreeSurface(svgPixels(file, width, height, &cache));
+}
+
 SDL_Surface* svgPixels(const std::string& file, int width, int height, ArtCache* cache) {
     // Pixels kept by the SDL_image the game was built against are the ones to reuse; once another one
     // is found loaded (the system's was upgraded), the kept art is neither used nor added to.
@@ -62,11 +70,16 @@ SDL_Surface* svgPixels(const std::string& file, int width, int height, ArtCache*
 
     const std::string key = ArtCache::keyFor(*bytes, width, height, svgRasteriserName());
     SDL_Surface* kept = nullptr;
-    // SDL_image may make a picture a pixel larger than asked (rounding up), or smaller in one direction
-    // (keeping the art's shape); never more than a pixel larger.
+    // SDL_image keeps the art's shape: one side is the one asked for (or a pixel more, rounding up), the
+    // other at most that; pixels of any other size were not made for this ask.
     const auto room = [&](int w, int h) -> void* {
-        if (w > width + 1 || h > height + 1 || kept) return nullptr;
-        kept = emptyPixels(w, h);
+        const bool fits = w <= width + 1 && h <= height + 1 && (w >= width || h >= height);
+        if (!fits) return nullptr;
+        if (kept && (kept->w != w || kept->h != h)) { // a file before this one was refused after its room
+            SDL_FreeSurface(kept);
+            kept = nullptr;
+        }
+        if (!kept) kept = emptyPixels(w, h);
         return kept ? kept->pixels : nullptr;
     };
     if (cache->find(key, room)) return kept;

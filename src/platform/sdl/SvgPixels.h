@@ -15,3 +15,7 @@ const std::string& svgRasteriserName();
 /// The SVG file `file` at `width` x `height` pixels in ARGB8888, through `cache` when there is one;
 /// null (with SDL_image's error set) when it cannot be read or rasterised.
 SDL_Surface* svgPixels(const std::string& file, int width, int height, ArtCache* cache);
+
+/// Rasterises the SVG file `file` at `width` x `height` into `cache` unless the cache holds it already
+/// (or it cannot be read or rasterised: it is then said when it is drawn).
+void keepSvgPixels(const std::string& file, int width, int height, ArtCache& cache);

@@ -1,7 +1,7 @@
 // The panel turn: panels of the screen UI turned in to (1, 1, 1) and away to (1, 0, 1) at 5 scale units a
 // second; the newest request for a panel wins.
 #include "engine/ui/Canvas.h"
-#include "game/common/C_Effects.h"
+#include "game/common/PanelTurn.h"
 #include "support/SceneFixture.h"
 
 #include <functional>
@@ -22,7 +22,7 @@ class InFrame final : public Component {
 const Vec3 kIn{1.0f, 1.0f, 1.0f};
 const Vec3 kAway{1.0f, 0.0f, 1.0f};
 
-/// A canvas with one panel and the scene's C_Effects; requests are made inside frames, as the game's are.
+/// A canvas with one panel and the scene's PanelTurn; requests are made inside frames, as the game's are.
 class TurnFixture : public SceneFixture {
   public:
     explicit TurnFixture(Vec3 startScale, double frameSeconds = 1.0 / 60.0)
@@ -32,16 +32,16 @@ class TurnFixture : public SceneFixture {
     SceneObject& panel() { return *engine().find("Panel"); }
     /// Requests a turn inside one frame.
     void turn(SceneObject& target, bool show) {
-        engine().find("Effects")->getComponent<InFrame>()->step = [&target, show] {
-            C_Effects::Instance->f_ShowUI(&target, show);
+        engine().find("Effects")->getComponent<InFrame>()->step = [this, &target, show] {
+            engine().findComponent<PanelTurn>()->showPanel(&target, show);
         };
         frames(1);
     }
     /// Two requests for the panel inside one frame.
     void turnTwice(bool first, bool second) {
         engine().find("Effects")->getComponent<InFrame>()->step = [this, first, second] {
-            C_Effects::Instance->f_ShowUI(&panel(), first);
-            C_Effects::Instance->f_ShowUI(&panel(), second);
+            engine().findComponent<PanelTurn>()->showPanel(&panel(), first);
+            engine().findComponent<PanelTurn>()->showPanel(&panel(), second);
         };
         frames(1);
     }
@@ -67,7 +67,7 @@ class TurnFixture : public SceneFixture {
                       panel.addComponent<Panel>().size = {400.0f, 300.0f};
                       panel.setLocalScale(startScale);
                       SceneObject& effects = engine.createObject("Effects");
-                      effects.addComponent<C_Effects>();
+                      effects.addComponent<PanelTurn>();
                       effects.addComponent<InFrame>();
                   }});
         return list;
@@ -148,8 +148,8 @@ TEST(PanelTurn, TurnsOfDifferentPanelsGoOnTogether) {
     other.addComponent<Panel>();
     other.setLocalScale(kAway);
     fixture.engine().find("Effects")->getComponent<InFrame>()->step = [&fixture, &other] {
-        C_Effects::Instance->f_ShowUI(&fixture.panel(), false);
-        C_Effects::Instance->f_ShowUI(&other, true);
+        fixture.engine().findComponent<PanelTurn>()->showPanel(&fixture.panel(), false);
+        fixture.engine().findComponent<PanelTurn>()->showPanel(&other, true);
     };
     fixture.wait(0.3);
     EXPECT_EQ(fixture.panel().localScale(), kAway);

@@ -1,9 +1,9 @@
 #include "engine/drawing/ParticleEffect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "game/common/ParticleLifwTime.h"
-#include "game/common/ParticleWork.h"
-#include "game/common/buttonScale.h"
+#include "game/common/ParticleLifetime.h"
+#include "game/common/ParticleSwitch.h"
+#include "game/common/PressFeedback.h"
 #include "game/scenes/MainCameraBuilder.h"
 #include "support/SceneFixture.h"
 
@@ -22,16 +22,16 @@ public:
               SceneObject& object = engine.createObject("Play", &ui);
               object.addComponent<Panel>().size = {300.0f, 120.0f};
               object.setLocalScale({1.4f, 1.4f, 1.0f}); // as the layout left it; the feedback starts at 1
-              buttonScale* feedback = &object.addComponent<buttonScale>();
+              PressFeedback* feedback = &object.addComponent<PressFeedback>();
               auto& button = object.addComponent<Button>();
-              button.onPress.bind([feedback] { feedback->f_ButtonDown(); });
-              button.onRelease.bind([feedback] { feedback->f_buttonUp(); });
-              button.onClick.bind([feedback] { feedback->buttonClick(); });
+              button.onPress.bind([feedback] { feedback->press(); });
+              button.onRelease.bind([feedback] { feedback->release(); });
+              button.onClick.bind([feedback] { feedback->pulse(); });
           }),
-          feedback(engine().find("Play")->getComponent<buttonScale>()) {}
+          feedback(engine().find("Play")->getComponent<PressFeedback>()) {}
 
     Vec3 scale() const { return feedback->object().localScale(); }
-    buttonScale* const feedback;
+    PressFeedback* const feedback;
 };
 
 const Vec3 kRest{1.0f};
@@ -58,9 +58,9 @@ TEST(PressFeedback, HeldPressShrinksAllAxesAndTheClickPulseRestoresLater) {
 TEST(PressFeedback, TwoClicksCloseTogetherEachRestoreTheRestScale) {
     ButtonFixture fixture;
     fixture.frames(1);
-    fixture.feedback->buttonClick();
+    fixture.feedback->pulse();
     fixture.wait(0.05);
-    fixture.feedback->buttonClick();
+    fixture.feedback->pulse();
     EXPECT_EQ(fixture.scale(), kPulse);
     // The first pulse restores at 0.13 s while the second still runs; the second restores at 0.18 s.
     fixture.wait(0.09);
@@ -73,9 +73,9 @@ TEST(PressFeedback, TwoClicksCloseTogetherEachRestoreTheRestScale) {
 TEST(PressFeedback, ReleaseRestoresAtOnceAndReturnsTheComponentOnPress) {
     ButtonFixture fixture;
     fixture.frames(1);
-    fixture.feedback->buttonClick();
-    EXPECT_EQ(fixture.feedback->f_ButtonDown(), fixture.feedback);
-    fixture.feedback->f_buttonUp();
+    fixture.feedback->pulse();
+    EXPECT_EQ(fixture.feedback->press(), fixture.feedback);
+    fixture.feedback->release();
     EXPECT_EQ(fixture.scale(), kRest);
     fixture.wait(0.2);
     EXPECT_EQ(fixture.scale(), kRest);
@@ -87,7 +87,7 @@ SceneObject& addEffect(Engine& engine, const std::string& name, float duration) 
     SceneObject& object = engine.createObject(name);
     auto& effect = object.addComponent<ParticleEffect>();
     effect.setDuration(duration);
-    object.addComponent<ParticleLifwTime>();
+    object.addComponent<ParticleLifetime>();
     return object;
 }
 
@@ -111,7 +111,7 @@ TEST(ParticleLifeTime, RemovesTheEffectOnceItsDurationHasPassed) {
 TEST(ParticleLifeTime, ReadsTheDurationOnceAndNeedsAnEffect) {
     SceneFixture fixture([](Engine& engine) {
         addEffect(engine, "Sparks", 0.5f);
-        engine.createObject("Plain").addComponent<ParticleLifwTime>();
+        engine.createObject("Plain").addComponent<ParticleLifetime>();
     });
     fixture.frames(1);
     fixture.engine().find("Sparks")->getComponent<ParticleEffect>()->setDuration(5.0f);
@@ -121,20 +121,20 @@ TEST(ParticleLifeTime, ReadsTheDurationOnceAndNeedsAnEffect) {
     EXPECT_NE(fixture.engine().find("Plain"), nullptr);
 }
 
-TEST(ParticleWork, SwitchesTheEffectOnAndItPlays) {
+TEST(ParticleSwitch, SwitchesTheEffectOnAndItPlays) {
     SceneObject* sparks = nullptr;
-    ParticleWork* work = nullptr;
+    ParticleSwitch* work = nullptr;
     SceneFixture fixture([&](Engine& engine) {
         sparks = &engine.createObject("Sparks");
         sparks->addComponent<ParticleEffect>();
         sparks->setActive(false);
-        work = &engine.createObject("Trigger").addComponent<ParticleWork>();
-        work->particle1 = sparks;
-        engine.createObject("Unset").addComponent<ParticleWork>().ParticleAction(); // nothing to switch on
+        work = &engine.createObject("Trigger").addComponent<ParticleSwitch>();
+        work->particle = sparks;
+        engine.createObject("Unset").addComponent<ParticleSwitch>().switchOn(); // nothing to switch on
     });
     fixture.frames(1);
     EXPECT_FALSE(sparks->activeSelf());
-    work->ParticleAction();
+    work->switchOn();
     fixture.frames(1);
     EXPECT_TRUE(sparks->activeSelf());
     EXPECT_TRUE(sparks->getComponent<ParticleEffect>()->isPlaying());

@@ -1,5 +1,5 @@
 #include "engine/drawing/SpriteView.h"
-#include "game/common/C_Zatemnenie.h"
+#include "game/common/ScreenFade.h"
 #include "game/scenes/MainCameraBuilder.h"
 #include "support/SceneFixture.h"
 
@@ -14,7 +14,7 @@ public:
     explicit FadeFixture(float startAlpha, float speed = 1.0f, bool withOverlay = true)
         : SceneFixture(scenes(startAlpha, speed, withOverlay), 1) {}
 
-    C_Zatemnenie& fade() { return *engine().find("Fade")->getComponent<C_Zatemnenie>(); }
+    ScreenFade& fade() { return *engine().find("Fade")->getComponent<ScreenFade>(); }
     float alpha() { return engine().find("Fade")->getComponent<SpriteView>()->color.a; }
     bool blocking() { return engine().find("Fade")->getComponent<BoxHitArea>()->enabled(); }
     /// Also inactive objects (a bare name finds active ones only).
@@ -34,10 +34,10 @@ private:
                       overlay.sprite = engine.assets().sprite("art/ui/fade");
                       overlay.color = Color(1.0f, 1.0f, 1.0f, startAlpha);
                       auto& blocker = fade.addComponent<BoxHitArea>();
-                      auto& component = fade.addComponent<C_Zatemnenie>();
-                      component.msr_spriterend = withOverlay ? &overlay : nullptr;
-                      component.alfa = speed;
-                      component.ms_BoxColl = &blocker;
+                      auto& component = fade.addComponent<ScreenFade>();
+                      component.overlay = withOverlay ? &overlay : nullptr;
+                      component.alphaPerSecond = speed;
+                      component.inputBlocker = &blocker;
                       engine.createObject("Shown");
                       engine.createObject("Hidden").setActive(false);
                   }});
@@ -54,7 +54,7 @@ TEST(ScreenFade, DarkeningTakesASecondAndALittleMoreThenLoadsTheScene) {
     FadeFixture fixture(0.0f);
     fixture.frames(1);
     long long started = fixture.engine().frame();
-    fixture.fade().f_EndLvl(1);
+    fixture.fade().darkenAndLoad(1);
     fixture.wait(1.5);
     ASSERT_GE(loadFrame(fixture), 0);
     // One frame of alpha 1/60 each: the first frame whose alpha is above 1 ends the darkening.
@@ -68,7 +68,7 @@ TEST(ScreenFade, DarkeningFromPastOneLoadsAtOnce) {
     FadeFixture fixture(1.2f);
     fixture.frames(1);
     long long now = fixture.engine().frame();
-    fixture.fade().f_EndLvl(1);
+    fixture.fade().darkenAndLoad(1);
     fixture.frames(1);
     EXPECT_EQ(loadFrame(fixture), now);
 }
@@ -83,8 +83,8 @@ TEST(ScreenFade, LighteningStopsJustBelowItsTargetAndOnlyFreesTheInput) {
     for (Case c : {Case{1.0f, 0.0f, -step}, Case{1.0f, 0.5f, 0.5f - step}, Case{0.3f, 0.5f, 0.3f}}) {
         FadeFixture fixture(c.start, 2.0f);
         fixture.frames(1);
-        fixture.fade().f_SetBoxCollOn(true);
-        fixture.fade().f_StarScene(c.target);
+        fixture.fade().blockInput(true);
+        fixture.fade().lighten(c.target);
         EXPECT_FALSE(fixture.blocking());
         fixture.wait(1.0);
         EXPECT_LT(fixture.alpha(), c.target) << c.start << " to " << c.target;
@@ -98,8 +98,8 @@ TEST(ScreenFade, CrossFadeSwapsInTheDarkAndBlocksInputUntilLight) {
     SceneObject* shown = fixture.named("Shown");
     SceneObject* hidden = fixture.named("Hidden");
 
-    fixture.fade().f_zatemnenie(shown, hidden);
-    EXPECT_FALSE(C_Zatemnenie::darkEnd);
+    fixture.fade().swapInTheDark(shown, hidden);
+    EXPECT_FALSE(ScreenFade::swapDone);
     EXPECT_TRUE(fixture.blocking());
     bool swappedWhileDark = false;
     bool blockedUntilLight = true;
@@ -113,14 +113,14 @@ TEST(ScreenFade, CrossFadeSwapsInTheDarkAndBlocksInputUntilLight) {
     EXPECT_TRUE(blockedUntilLight);
     EXPECT_LT(fixture.alpha(), 0.0f);
     EXPECT_FALSE(fixture.blocking());
-    EXPECT_TRUE(C_Zatemnenie::darkEnd);
+    EXPECT_TRUE(ScreenFade::swapDone);
 }
 
 TEST(ScreenFade, WithoutAnOverlayNothingWaitsForever) {
     FadeFixture fixture(0.0f, 1.0f, false);
     fixture.frames(1);
     long long now = fixture.engine().frame();
-    fixture.fade().f_EndLvl(1);
+    fixture.fade().darkenAndLoad(1);
     fixture.frames(1);
     EXPECT_EQ(loadFrame(fixture), now);
 }

@@ -2,9 +2,9 @@
 #include "engine/drawing/MeshView.h"
 #include "engine/drawing/WorldText.h"
 #include "game/common/BaseView.h"
-#include "game/common/C_Layers.h"
-#include "game/common/C_TExtLayers.h"
-#include "game/common/c_border.h"
+#include "game/common/MeshLayer.h"
+#include "game/common/TextLayer.h"
+#include "game/common/ScreenEdge.h"
 #include "game/scenes/MainCameraBuilder.h"
 #include "support/SceneFixture.h"
 
@@ -37,7 +37,7 @@ TEST(BaseView, FitsTheCameraToTheDesignFrameWhateverItWasAndKeepsTheScreenOn) {
 }
 
 struct BorderCase {
-    c_border::borderSide side;
+    ScreenEdge::Side side;
     Vec3 expected;
 };
 
@@ -53,8 +53,8 @@ TEST_P(BorderSides, MovesTheObjectToItsSide) {
         reference.setLocalPosition({-0.5f, 2.0f, 0.0f});
         object = &engine.createObject("bordered");
         object->setLocalPosition({1.0f, 2.0f, 0.0f});
-        auto& border = object->addComponent<c_border>();
-        border.me_side = GetParam().side;
+        auto& border = object->addComponent<ScreenEdge>();
+        border.side = GetParam().side;
         border.delta = &reference;
     });
     fixture.frames(1);
@@ -65,11 +65,11 @@ TEST_P(BorderSides, MovesTheObjectToItsSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, BorderSides,
-                         ::testing::Values(BorderCase{c_border::borderSide::left, {-4.0f, 2.0f, 0.0f}},
-                                           BorderCase{c_border::borderSide::right, {4.0f, 2.0f, 0.0f}},
-                                           BorderCase{c_border::borderSide::center, {-4.0f, -6.4f, 0.0f}},
-                                           BorderCase{c_border::borderSide::leftOffScene, {-5.5f, 2.0f, 0.0f}},
-                                           BorderCase{c_border::borderSide::rightOffScene, {5.5f, 2.0f, 0.0f}}));
+                         ::testing::Values(BorderCase{ScreenEdge::Side::left, {-4.0f, 2.0f, 0.0f}},
+                                           BorderCase{ScreenEdge::Side::right, {4.0f, 2.0f, 0.0f}},
+                                           BorderCase{ScreenEdge::Side::center, {-4.0f, -6.4f, 0.0f}},
+                                           BorderCase{ScreenEdge::Side::leftOffScene, {-5.5f, 2.0f, 0.0f}},
+                                           BorderCase{ScreenEdge::Side::rightOffScene, {5.5f, 2.0f, 0.0f}}));
 
 TEST(Border, WithoutItsReferenceTheObjectStaysWhereItIs) {
     SceneObject* object = nullptr;
@@ -77,7 +77,7 @@ TEST(Border, WithoutItsReferenceTheObjectStaysWhereItIs) {
         buildMainCamera(engine);
         object = &engine.createObject("bordered");
         object->setLocalPosition({1.0f, 2.0f, 0.0f});
-        object->addComponent<c_border>().me_side = c_border::borderSide::right;
+        object->addComponent<ScreenEdge>().side = ScreenEdge::Side::right;
     });
     fixture.frames(1);
     EXPECT_EQ(object->position(), Vec3(1.0f, 2.0f, 0.0f));
@@ -90,20 +90,20 @@ TEST(DrawLayers, MeshGoesOnItsLayerInvisibleAndTextKeepsItsColour) {
         SceneObject& title = engine.createObject("title");
         mesh = &title.addComponent<MeshView>();
         mesh->materialColor = Color(0.2f, 0.4f, 0.6f, 1.0f);
-        auto& meshLayers = title.addComponent<C_Layers>();
+        auto& meshLayers = title.addComponent<MeshLayer>();
         meshLayers.layer = "Foreground";
         meshLayers.order = 7;
 
         SceneObject& label = engine.createObject("label");
         text = &label.addComponent<WorldText>();
         text->color = Color(0.0f, 0.91f, 1.0f, 0.5f);
-        auto& textLayers = label.addComponent<C_TExtLayers>();
+        auto& textLayers = label.addComponent<TextLayer>();
         textLayers.layer = "Effects";
         textLayers.order = 3;
 
         // Scene content errors: nothing to set, nothing happens.
-        engine.createObject("no mesh").addComponent<C_Layers>();
-        engine.createObject("no text").addComponent<C_TExtLayers>();
+        engine.createObject("no mesh").addComponent<MeshLayer>();
+        engine.createObject("no text").addComponent<TextLayer>();
     });
     fixture.frames(1);
     EXPECT_EQ(mesh->sortingLayer, "Foreground");

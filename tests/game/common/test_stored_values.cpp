@@ -1,9 +1,10 @@
 // The game's stored values keep their kind: a value of the other kind, a float that is no finite number, or
 // a negative time, is dropped when the store is opened, with a line naming it; other keys stay as they are.
 #include "game/common/StoredValues.h"
-#include "game/pairs/C_GameControl1.h"
-#include "game/rating/CT_RateUs.h"
+#include "game/pairs/PairsRound.h"
 #include "game/rating/PopupManager.h"
+#include "game/rating/RateUsWindow.h"
+#include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,20 @@ TEST(StoredValues, OddValuesOfTheGameAreDroppedWithALineEach) {
 }
 
 TEST(StoredValues, TheListNamesTheKeysTheGameUses) {
-    for (const char* key : {C_GameControl1::pointsKey().c_str(), TamskLibrary::CT_RateUs::k_Rate,
-                            TamskLibrary::CT_RateUs::k_RateButton, PopupManager::k_IsRate, "time"})
+    for (const char* key : {PairsRound::pointsKey().c_str(), rating::RateUsWindow::kStartsKey,
+                            rating::RateUsWindow::kRatedKey, PopupManager::kRatedKey, "time"})
         EXPECT_TRUE(stored_values::isGameKey(key)) << key;
+}
+
+TEST(StoredValues, MissingKeysReadAsMinusOneAndWritesReturnTheirValue) {
+    SceneFixture fixture;
+    Preferences& prefs = fixture.engine().prefs();
+    EXPECT_EQ(stored_values::storedInt(prefs, "never"), -1);
+    EXPECT_EQ(stored_values::storedFloat(prefs, "never"), -1.0f);
+    EXPECT_EQ(stored_values::storeInt(prefs, "time", 37), 37);
+    EXPECT_EQ(stored_values::storedInt(prefs, "time"), 37);
+    EXPECT_EQ(stored_values::storeFloat(prefs, "points", 2.5f), 2.5f);
+    EXPECT_EQ(stored_values::storedFloat(prefs, "points"), 2.5f);
+    EXPECT_EQ(stored_values::storedInt(prefs, "points"), -1); // stored as a float, not an int
+    EXPECT_EQ(fixture.store().getInt("time"), 37);
 }

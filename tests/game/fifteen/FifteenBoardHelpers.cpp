@@ -1,6 +1,7 @@
 #include "FifteenBoardHelpers.h"
 
 #include "engine/Engine.h"
+#include "game/scenes/SceneTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteView.h"
@@ -32,17 +33,29 @@ SceneList fifteenScenes() {
     return scenes;
 }
 
-void touchCell(SceneFixture& fixture, Assets::scripts::Fifteen::FifteenBoard& game, int cell) {
-    std::vector<int> cellOf = readBoard(game.a_sr, game.m_toWin);
+FifteenScene::FifteenScene(int scene) : SceneFixture(fifteenScenes(), 1) {
+    resetRunState();
+    engine().setClock([] { return 2024; });
+    frames(1);
+    engine().loadScene(scene);
+    frames(2);
+}
+
+FifteenScene::~FifteenScene() {
+    resetRunState();
+}
+
+void touchCell(SceneFixture& fixture, fifteen::FifteenBoard& game, int cell) {
+    std::vector<int> cellOf = readBoard(game.tiles, game.homeCells);
     int tile = -1;
     for (std::size_t t = 0; t < cellOf.size(); ++t)
         if (cellOf[t] == cell) tile = static_cast<int>(t);
     // A tile that has just arrived may still be growing back; wait for it to rest (or to be away).
     auto resting = [&] {
-        std::vector<int> now = readBoard(game.a_sr, game.m_toWin);
+        std::vector<int> now = readBoard(game.tiles, game.homeCells);
         for (std::size_t t = 0; t < now.size(); ++t)
             if (now[t] == cell) {
-                Vec3 scale = game.a_sr[t]->object().localScale();
+                Vec3 scale = game.tiles[t]->object().localScale();
                 return glm::distance(scale, Vec3(1.0f)) < 1e-4f;
             }
         return false;
@@ -50,13 +63,12 @@ void touchCell(SceneFixture& fixture, Assets::scripts::Fifteen::FifteenBoard& ga
     if (tile < 0 || !resting()) {
         ASSERT_TRUE(fixture.runUntil(resting, 5.0)) << "no tile rests on cell " << cell;
     }
-    Vec3 at = game.m_toWin[cell];
+    Vec3 at = game.homeCells[cell];
     fixture.tap(at.x, at.y);
 }
 
-std::vector<int> solveByTouches(SceneFixture& fixture, Assets::scripts::Fifteen::FifteenBoard& game,
-                                int keep) {
-    std::vector<int> touches = solve(readBoard(game.a_sr, game.m_toWin));
+std::vector<int> solveByTouches(SceneFixture& fixture, fifteen::FifteenBoard& game, int keep) {
+    std::vector<int> touches = solve(readBoard(game.tiles, game.homeCells));
     EXPECT_FALSE(touches.empty()) << "no solution found";
     std::size_t made = touches.size() > static_cast<std::size_t>(keep) ? touches.size() - keep : 0;
     for (std::size_t i = 0; i < made; ++i)
@@ -64,8 +76,8 @@ std::vector<int> solveByTouches(SceneFixture& fixture, Assets::scripts::Fifteen:
     return std::vector<int>(touches.begin() + static_cast<long>(made), touches.end());
 }
 
-std::string arrowInto(const Assets::scripts::Fifteen::FifteenBoard& game, int cell) {
-    Vec3 from = game.m_toWin.at(static_cast<std::size_t>(cell)), to = game.m_empty->object().position();
+std::string arrowInto(const fifteen::FifteenBoard& game, int cell) {
+    Vec3 from = game.homeCells.at(static_cast<std::size_t>(cell)), to = game.emptyTile->object().position();
     if (std::fabs(to.x - from.x) > std::fabs(to.y - from.y)) return to.x > from.x ? "Right" : "Left";
     return to.y > from.y ? "Up" : "Down";
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "support/SceneFixture.h"
 
 #include <functional>
 #include <string>
@@ -15,7 +16,7 @@ class SceneFixture;
 class SceneList;
 class SpriteView;
 
-namespace Assets::scripts::Fifteen {
+namespace fifteen {
 class FifteenBoard;
 }
 
@@ -34,17 +35,25 @@ class InFrame final : public Component {
 /// fifteen scenes.
 SceneList fifteenScenes();
 
+/// One of the game's own fifteen scenes (5 numbers, 7 picture), entered from the sound player's scene,
+/// with the clock that seeds the shuffle fixed.
+class FifteenScene : public SceneFixture {
+  public:
+    explicit FifteenScene(int scene);
+    ~FifteenScene() override;
+};
+
 
 /// Taps the tile standing on `cell` (a home cell of the board), once it rests there at full size.
-void touchCell(SceneFixture& fixture, Assets::scripts::Fifteen::FifteenBoard& game, int cell);
+void touchCell(SceneFixture& fixture, fifteen::FifteenBoard& game, int cell);
 
 /// Solves the game's board by touches, leaving the last `keep` moves undone; returns those moves' cells
 /// (the moves made are all the others).
-std::vector<int> solveByTouches(SceneFixture& fixture, Assets::scripts::Fifteen::FifteenBoard& game,
+std::vector<int> solveByTouches(SceneFixture& fixture, fifteen::FifteenBoard& game,
                                 int keep = 0);
 
 /// The arrow ("Up", "Down", "Left", "Right") that slides the tile on `cell` into the gap.
-std::string arrowInto(const Assets::scripts::Fifteen::FifteenBoard& game, int cell);
+std::string arrowInto(const fifteen::FifteenBoard& game, int cell);
 
 /// The games' camera: tagged "MainCamera", at (0, 0, -10), fitted to the design frame.
 void addCamera(Engine& engine);

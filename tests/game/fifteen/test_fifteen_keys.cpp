@@ -3,35 +3,29 @@
 // and a whole board is solved with arrows or the D-pad alone.
 #include "FifteenBoardHelpers.h"
 #include "engine/drawing/SpriteView.h"
-#include "game/fifteen/C_Game.h"
+#include "game/fifteen/PictureGame.h"
 #include "game/fifteen/FifteenNumber.h"
 #include "game/scenes/SceneTable.h"
 #include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>
 
-using Assets::scripts::Fifteen::C_Game;
-using Assets::scripts::Fifteen::FifteenBoard;
-using Assets::scripts::Fifteen::FifteenNumber;
+using fifteen::PictureGame;
+using fifteen::FifteenBoard;
+using fifteen::FifteenNumber;
 
 namespace {
 
-/// One of the game's own fifteen scenes (5 numbers, 7 picture), entered from the sound player's scene.
-class FifteenScene : public SceneFixture {
+/// A fifteen scene with the helpers of these tests.
+class FifteenScene : public fifteen_test::FifteenScene {
   public:
-    explicit FifteenScene(int scene) : SceneFixture(fifteen_test::fifteenScenes(), 1) {
-        resetRunState();
-        engine().setClock([] { return 2024; });
-        frames(1);
-        engine().loadScene(scene);
-        frames(2);
-    }
+    using fifteen_test::FifteenScene::FifteenScene;
     FifteenBoard& board() { return *engine().find("Game")->getComponent<FifteenBoard>(); }
-    Vec3 gap() { return board().m_empty->object().position(); }
+    Vec3 gap() { return board().emptyTile->object().position(); }
     /// The tile standing at `at`, if one does.
     SpriteView* tileAt(Vec3 at) {
-        for (SpriteView* tile : board().a_sr)
-            if (tile != board().m_empty && glm::distance(tile->object().position(), at) < 1e-4f) return tile;
+        for (SpriteView* tile : board().tiles)
+            if (tile != board().emptyTile && glm::distance(tile->object().position(), at) < 1e-4f) return tile;
         return nullptr;
     }
     /// An arrow, and time for its slide.
@@ -49,8 +43,8 @@ std::string padFor(const std::string& arrow) { return "Dpad" + arrow; }
 TEST(FifteenKeys, UpMovesTheTileUnderTheGapUpAndDoesNothingWithTheGapInTheBottomRow) {
     FifteenScene fixture(5);
     fixture.pressByKeys("Start");
-    ASSERT_EQ(fixture.board().a_sr.size(), 16u);
-    const float cell = fixture.board().m_radius - 0.11f;
+    ASSERT_EQ(fixture.board().tiles.size(), 16u);
+    const float cell = fixture.board().reach - 0.11f;
 
     // Down slides the tile above the gap down, so the gap climbs to the top row.
     for (int i = 0; i < 3; ++i) fixture.arrow("Down");
@@ -67,12 +61,12 @@ TEST(FifteenKeys, UpMovesTheTileUnderTheGapUpAndDoesNothingWithTheGapInTheBottom
     for (int i = 0; i < 3; ++i) fixture.arrow("Up");
     gap = fixture.gap();
     ASSERT_EQ(fixture.tileAt(gap - Vec3(0.0f, cell, 0.0f)), nullptr) << "the gap is in the bottom row";
-    std::vector<int> before = fifteen_test::readBoard(fixture.board().a_sr, fixture.board().m_toWin);
+    std::vector<int> before = fifteen_test::readBoard(fixture.board().tiles, fixture.board().homeCells);
     const std::string focus = fixture.focused();
     fixture.clearEvents();
     fixture.arrow("Up");
     fixture.arrow("DpadUp");
-    EXPECT_EQ(fifteen_test::readBoard(fixture.board().a_sr, fixture.board().m_toWin), before);
+    EXPECT_EQ(fifteen_test::readBoard(fixture.board().tiles, fixture.board().homeCells), before);
     EXPECT_TRUE(fixture.sounds().empty());
     EXPECT_TRUE(fixture.logLines().empty());
     EXPECT_EQ(fixture.focused(), focus) << "the board keeps the arrows: the focus stays";
@@ -83,16 +77,16 @@ TEST(FifteenKeys, ThePictureIsSolvedWithArrowsAndWithTheDpad) {
         SCOPED_TRACE(pad ? "D-pad" : "arrows");
         FifteenScene fixture(7);
         std::vector<int> touches =
-            fifteen_test::solve(fifteen_test::readBoard(fixture.board().a_sr, fixture.board().m_toWin));
+            fifteen_test::solve(fifteen_test::readBoard(fixture.board().tiles, fixture.board().homeCells));
         ASSERT_FALSE(touches.empty());
         for (int cell : touches) {
-            ASSERT_NE(fixture.tileAt(fixture.board().m_toWin[cell]), nullptr);
+            ASSERT_NE(fixture.tileAt(fixture.board().homeCells[cell]), nullptr);
             const std::string arrow = fifteen_test::arrowInto(fixture.board(), cell);
             fixture.arrow(pad ? padFor(arrow) : arrow);
         }
         fixture.wait(1.0);
         std::vector<std::string> lines = fixture.logLines();
         EXPECT_NE(std::find(lines.begin(), lines.end(), "True"), lines.end()) << "the picture is whole";
-        EXPECT_FALSE(static_cast<C_Game&>(fixture.board())._go);
+        EXPECT_FALSE(static_cast<PictureGame&>(fixture.board()).acceptsInput);
     }
 }

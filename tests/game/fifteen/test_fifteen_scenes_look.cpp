@@ -5,8 +5,8 @@
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/SpriteView.h"
 #include "engine/ui/TextLabel.h"
-#include "game/fifteen/C_Game.h"
 #include "game/fifteen/FifteenNumber.h"
+#include "game/fifteen/PictureGame.h"
 #include "game/scenes/SceneTable.h"
 #include "support/SceneFixture.h"
 
@@ -15,21 +15,15 @@
 #include <algorithm>
 #include <cstdlib>
 
-using Assets::scripts::Fifteen::C_Game;
-using Assets::scripts::Fifteen::FifteenNumber;
+using fifteen::FifteenNumber;
+using fifteen::PictureGame;
 
 namespace {
 
-class FifteenScene : public SceneFixture {
+/// A fifteen scene with the helpers of these tests.
+class FifteenScene : public fifteen_test::FifteenScene {
   public:
-    explicit FifteenScene(int scene) : SceneFixture(fifteen_test::fifteenScenes(), 1) {
-        resetRunState();
-        engine().setClock([] { return 2024; });
-        frames(1);
-        engine().loadScene(scene);
-        frames(2);
-    }
-    ~FifteenScene() override { resetRunState(); }
+    using fifteen_test::FifteenScene::FifteenScene;
 
     /// The world's draw order: for each item, its image's path ("" for a plain quad or a text), with
     /// " whole" where it shows all of its image rather than a piece.
@@ -72,14 +66,14 @@ void expectGameType(SceneFixture& fixture) {
 
 TEST(PictureSceneLook, TheBoardStandsFramedOnItsOwnBackdropAndEveryTileHasAnEdge) {
     FifteenScene fixture(7);
-    C_Game& game = *fixture.engine().find("Game")->getComponent<C_Game>();
-    ASSERT_EQ(game.a_sr.size(), 16u);
-    for (SpriteView* tile : game.a_sr) {
+    PictureGame& game = *fixture.engine().find("Game")->getComponent<PictureGame>();
+    ASSERT_EQ(game.tiles.size(), 16u);
+    for (SpriteView* tile : game.tiles) {
         SceneObject* edge = tile->object().findChild("Frame");
         ASSERT_NE(edge, nullptr);
         auto* view = edge->getComponent<SpriteView>();
         EXPECT_EQ(view->sprite->name(),
-                  tile == game.m_empty ? "art/fifteen/hole_slot" : "art/fifteen/tile_frame");
+                  tile == game.emptyTile ? "art/fifteen/hole_slot" : "art/fifteen/tile_frame");
         EXPECT_EQ(view->sortingOrder, tile->sortingOrder) << "it follows its tile's order";
         EXPECT_LT(edge->position().z, tile->object().position().z) << "nearer, so drawn after its tile";
         // drawn at the tile's own size
@@ -143,11 +137,11 @@ int expectEveryFrameOverItsTile(SceneFixture& fixture, const std::string& when) 
 
 TEST(PictureSceneLook, AfterTenMovesEveryTileKeepsItsFrameAndTheHoleIsASlotOfTheTray) {
     FifteenScene fixture(7);
-    C_Game& game = *fixture.engine().find("Game")->getComponent<C_Game>();
+    PictureGame& game = *fixture.engine().find("Game")->getComponent<PictureGame>();
     EXPECT_EQ(expectEveryFrameOverItsTile(fixture, "dealt"), 1);
     int previous = -1;
     for (int move = 1; move <= 10; ++move) {
-        const int hole = fifteen_test::readBoard(game.a_sr, game.m_toWin)[15];
+        const int hole = fifteen_test::readBoard(game.tiles, game.homeCells)[15];
         ASSERT_GE(hole, 0);
         // A neighbour of the hole, never the cell it just came from, so the board keeps changing.
         int cell = -1;
@@ -162,7 +156,7 @@ TEST(PictureSceneLook, AfterTenMovesEveryTileKeepsItsFrameAndTheHoleIsASlotOfThe
             fixture.frames(1);
             EXPECT_EQ(expectEveryFrameOverItsTile(fixture, "move " + std::to_string(move)), 1);
         }
-        EXPECT_EQ(game.m_empty->color, Color(0.0f, 0.0f, 0.0f, 255.0f)) << "the hole keeps its colour";
+        EXPECT_EQ(game.emptyTile->color, Color(0.0f, 0.0f, 0.0f, 255.0f)) << "the hole keeps its colour";
     }
     EXPECT_TRUE(fixture.hasLog("False"));
 
@@ -178,10 +172,10 @@ TEST(NumberSceneLook, TheDealtBoardSitsInTheMiddleOfItsTray) {
     expectGameType(fixture);
     fixture.press("Start");
     fixture.frames(2);
-    FifteenNumber& game = *FifteenNumber::instance;
-    ASSERT_EQ(game.m_toWin.size(), 16u);
-    Vec3 low = game.m_toWin[0], high = game.m_toWin[0];
-    for (const Vec3& home : game.m_toWin) {
+    FifteenNumber& game = *fixture.engine().findComponent<FifteenNumber>();
+    ASSERT_EQ(game.homeCells.size(), 16u);
+    Vec3 low = game.homeCells[0], high = game.homeCells[0];
+    for (const Vec3& home : game.homeCells) {
         low = glm::min(low, home);
         high = glm::max(high, home);
     }

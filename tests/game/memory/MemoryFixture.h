@@ -9,12 +9,14 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiControl.h"
 #include "game/common/GameSettings.h"
-#include "game/memory/C_Cell.h"
+#include "game/memory/MemoryCell.h"
 #include "game/scenes/SceneTable.h"
 #include "game/scenes/SoundPlayerBuilder.h"
 #include "support/SceneFixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,7 +51,7 @@ class MemoryFixture : public SceneFixture {
     template <class T> T& game() { return *engine().find("Game")->getComponent<T>(); }
 
     /// Taps the middle of a cell.
-    void tapCell(const C_Cell& cell) {
+    void tapCell(const MemoryCell& cell) {
         Vec3 at = cell.object().position();
         tap(at.x, at.y);
     }
@@ -74,6 +76,25 @@ class MemoryFixture : public SceneFixture {
         return -1;
     }
 };
+
+/// One row of a game's level table: a task of any level from `from` to `to` has `fewest` to `most` items.
+struct LevelRow {
+    int from, to, fewest, most;
+};
+
+/// Draws `countAt(level)` 300 times for each level of the table: every count of a row's range comes up,
+/// and no other.
+inline void expectLevelTable(const std::vector<LevelRow>& table, const std::function<int(int)>& countAt) {
+    for (const LevelRow& row : table)
+        for (int level = row.from; level <= row.to; ++level) {
+            std::set<int> seen;
+            for (int draw = 0; draw < 300; ++draw)
+                seen.insert(countAt(level));
+            EXPECT_EQ(*seen.begin(), row.fewest) << "level " << level;
+            EXPECT_EQ(*seen.rbegin(), row.most) << "level " << level;
+            EXPECT_EQ(static_cast<int>(seen.size()), row.most - row.fewest + 1) << "level " << level;
+        }
+}
 
 inline std::string spriteOf(const SceneObject& object) {
     auto* view = object.getComponent<SpriteView>();

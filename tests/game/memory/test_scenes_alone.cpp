@@ -1,11 +1,11 @@
 // Each memory game's scene built on its own, with no sound player (as a test or a tool may load it):
 // the games play their tasks silently instead of failing.
 #include "MemoryFixture.h"
-#include "game/common/C_Sound.h"
-#include "game/memory/C_CanStart.h"
-#include "game/memory/C_Game3.h"
-#include "game/memory/C_Game4.h"
-#include "game/memory/C_MainGame2.h"
+#include "game/common/SoundPlayer.h"
+#include "game/memory/CirclesGame.h"
+#include "game/memory/MemoriesGame.h"
+#include "game/memory/NumbersGame.h"
+#include "game/memory/StartPermission.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ TEST(MemoryScenes, EachGamePlaysSilentlyWithoutTheSoundPlayer) {
         SCOPED_TRACE(index);
         SceneEntry alone = *game.byIndex(index);
         SceneFixture fixture(alone.build);
-        ASSERT_EQ(C_Sound::Instance, nullptr);
+        ASSERT_EQ(fixture.engine().findComponent<SoundPlayer>(), nullptr);
         fixture.frames(1);
         SceneObject* start = fixture.engine().find("Start");
         if (start) { // memories and circles: their start control

@@ -5,7 +5,7 @@
 #include "support/TestGameSettings.h"
 #include "engine/drawing/SpriteView.h"
 #include "game/common/GameSettings.h"
-#include "game/menu/C_StartMain.h"
+#include "game/menu/MainMenuController.h"
 #include "game/scenes/SceneTable.h"
 #include "support/SceneFixture.h"
 
@@ -23,11 +23,11 @@ inline GameSettings testSettings() { return testGameSettings("game.test.wheel");
 
 class MenuFixture : public SceneFixture {
 public:
-    /// Boots the intro with a fresh run, the wheel's front index set to `activeGeme` for the menu.
-    explicit MenuFixture(int activeGeme = 0, double frameSeconds = 1.0 / 60.0)
+    /// Boots the intro with a fresh run, the wheel's front index set to `frontGame` for the menu.
+    explicit MenuFixture(int frontGame = 0, double frameSeconds = 1.0 / 60.0)
         : SceneFixture(makeSceneList(testSettings()), 1, true, frameSeconds) {
         resetRunState();
-        C_StartMain::m_ActiveGeme = activeGeme;
+        MainMenuController::frontGame = frontGame;
     }
     ~MenuFixture() override { resetRunState(); }
 

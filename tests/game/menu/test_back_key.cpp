@@ -58,7 +58,7 @@ TEST(BackKey, OnTheMainMenuClosesWhatIsOpenTopmostFirstThenQuits) {
         fixture.wait(1.2);
     };
     auto slidIn = [](RatingFixture& fixture) {
-        BoxHitArea& exit = *fixture.window().ml_buttonList[1];
+        BoxHitArea& exit = *fixture.window().buttonAreas[1];
         fixture.runUntil([&] { return exit.enabled(); }, 5.0);
     };
     const std::vector<Case> cases = {
@@ -74,7 +74,7 @@ TEST(BackKey, OnTheMainMenuClosesWhatIsOpenTopmostFirstThenQuits) {
         {"the rate-us window over the records", 9,
          [trophy](RatingFixture& fixture) {
              trophy(fixture);
-             fixture.window().f_ShowRateWin();
+             fixture.window().show();
              fixture.frames(3);
          },
          {Open::Window, Open::Records}},
@@ -126,15 +126,15 @@ TEST(BackKey, ClosesTheRecordsBubbleAndTheMenuStillTakesPresses) {
 TEST(BackKey, OnTheButtonMenuHidesThePopupAsLaterDoesThenReturnsToTheMainMenu) {
     RatingFixture fixture(ratingSettings(9, 0)); // the popup shows on every start of the button menu
     fixture.load("ButtonMenu");
-    Popup& popup = *PopupManager::Instance->Popups.front();
-    Panel& panel = *popup.data.popupTransform;
+    Popup& popup = *fixture.engine().findComponent<PopupManager>()->popups.front();
+    Panel& panel = *popup.data.movingPanel;
     fixture.wait(1.0);
-    ASSERT_EQ(panel.anchoredPosition.y, popup.data.DestinationPos.y);
+    ASSERT_EQ(panel.anchoredPosition.y, popup.data.shownPosition.y);
     fixture.clearEvents();
     fixture.back();
     fixture.wait(1.5);
     EXPECT_TRUE(fixture.sceneLoads().empty());
-    EXPECT_EQ(panel.anchoredPosition.y, popup.data.StartPos.y) << "back above the top";
+    EXPECT_EQ(panel.anchoredPosition.y, popup.data.hiddenPosition.y) << "back above the top";
     EXPECT_NE(fixture.pref("isRate"), 42);
     fixture.back();
     fixture.frames(1);

@@ -1,6 +1,6 @@
 // The button menu: each game button speaks the game's name and loads its scene once the name has been
 // said; a second press takes over; the store buttons; the back key.
-#include "game/menu/MainMenu_new.h"
+#include "game/menu/ButtonMenuController.h"
 
 #include "engine/ui/Panel.h"
 #include "game/rating/RatingFixture.h"

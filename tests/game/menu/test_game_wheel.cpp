@@ -1,4 +1,4 @@
-#include "game/menu/C_Circle.h"
+#include "game/menu/GameWheel.h"
 #include "game/menu/MenuFixture.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ namespace {
 /// Panel `front` stands out in front and every other one is slid in, folded and nameless; only the front
 /// one and the wheel take touches; the wheel stands at 60 x front.
 void expectRestingWith(MenuFixture& fixture, int front) {
-    EXPECT_EQ(C_StartMain::m_ActiveGeme, front);
+    EXPECT_EQ(MainMenuController::frontGame, front);
     EXPECT_NEAR(fixture.wheel().localEuler().z, 60.0f * static_cast<float>(front), 1e-3f);
     EXPECT_TRUE(fixture.wheelTouchable());
     for (int k = 0; k < 6; ++k) {
@@ -86,7 +86,7 @@ TEST(GameWheel, TheEndOfTheTurnComparesAnglesOnTheCircle) {
                    Case{59.96f, 60.0f, true}, Case{60.04f, 60.0f, true}, Case{359.97f, 0.0f, true},
                    Case{300.0f, 360.0f, false}, Case{359.9f, 360.0f, false}, Case{0.1f, 360.0f, false},
                    Case{180.0f, 0.0f, false}})
-        EXPECT_EQ(C_Circle::atAngle(c.angle, c.target), c.close) << c.angle << " to " << c.target;
+        EXPECT_EQ(GameWheel::atAngle(c.angle, c.target), c.close) << c.angle << " to " << c.target;
 }
 
 TEST(GameWheel, TheMenuLoadedAgainShowsTheRunsFrontPanelFullyOnScreen) {

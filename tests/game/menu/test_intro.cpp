@@ -1,5 +1,5 @@
-#include "game/common/C_Sound.h"
-#include "game/menu/C_Start.h"
+#include "game/common/SoundPlayer.h"
+#include "game/menu/IntroTimer.h"
 #include "game/menu/MenuFixture.h"
 
 #include <gtest/gtest.h>
@@ -8,15 +8,15 @@ using menu_test::MenuFixture;
 
 TEST(Intro, BuildsTheSoundPlayerThatLivesOnInTheMenu) {
     MenuFixture fixture;
-    ASSERT_NE(C_Sound::Instance, nullptr);
-    SceneObject* player = &C_Sound::Instance->object();
-    EXPECT_EQ(C_Sound::Instance->ml_Effects.size(), 13u);
-    EXPECT_EQ(C_Sound::Instance->ml_Frace.size(), 8u);
-    EXPECT_EQ(C_Sound::Instance->ml_Name.size(), 6u);
+    ASSERT_NE(fixture.engine().findComponent<SoundPlayer>(), nullptr);
+    SceneObject* player = &fixture.engine().findComponent<SoundPlayer>()->object();
+    EXPECT_EQ(fixture.engine().findComponent<SoundPlayer>()->effects.size(), 13u);
+    EXPECT_EQ(fixture.engine().findComponent<SoundPlayer>()->phrases.size(), 8u);
+    EXPECT_EQ(fixture.engine().findComponent<SoundPlayer>()->gameNames.size(), 6u);
     fixture.wait(3.1);
     EXPECT_EQ(fixture.engine().sceneIndex(), 1);
-    EXPECT_EQ(&C_Sound::Instance->object(), player);
-    for (const SoundClip& clip : C_Sound::Instance->ml_Effects) EXPECT_GT(clip.length, 0.0f) << clip.id;
+    EXPECT_EQ(&fixture.engine().findComponent<SoundPlayer>()->object(), player);
+    for (const SoundClip& clip : fixture.engine().findComponent<SoundPlayer>()->effects) EXPECT_GT(clip.length, 0.0f) << clip.id;
 }
 
 TEST(Intro, SkippingLoadsTheMenuOnceAtOnce) {
@@ -30,7 +30,7 @@ TEST(Intro, SkippingLoadsTheMenuOnceAtOnce) {
         if (skip.byTap) {
             fixture.tap(1.0f, -2.0f);
         } else {
-            fixture.engine().find("Intro")->getComponent<C_Start>()->f_Next();
+            fixture.engine().find("Intro")->getComponent<IntroTimer>()->loadMenuNow();
             fixture.frames(1);
         }
         EXPECT_EQ(fixture.sceneLoads(), (std::vector<int>{0, 1})) << skip.how;

@@ -4,7 +4,7 @@
 #include "engine/drawing/WorldText.h"
 #include "game/menu/LanguageChooser.h"
 #include "game/menu/Languages.h"
-#include "game/rating/CT_RateUs.h"
+#include "game/rating/RateUsWindow.h"
 #include "game/scenes/SceneTable.h"
 #include "support/SceneFixture.h"
 #include "support/TestGameSettings.h"
@@ -53,7 +53,7 @@ TEST(LanguageChoice, TheGlobesChoiceRewritesTheMenuAndIsTheNextStartsLanguage) {
         EXPECT_FALSE(menu.listOpen());
         EXPECT_EQ(menu.caption("8/Caption"), "Alle Spiele");
         EXPECT_EQ(menu.caption("LeaderPanel/Record0"), "MEINE REKORDE");
-        EXPECT_EQ(TamskLibrary::CT_RateUs::f_GetLang(menu.engine()), TamskLibrary::Enums::Local::GER);
+        EXPECT_EQ(rating::RateUsWindow::languageOf(menu.engine()), rating::RateUsLanguages::Language::GER);
         kept = menu.store().getInt(languages::kChoiceKey, -1);
         EXPECT_EQ(kept, 4); // German's number in the rate-us window's list
     }

@@ -1,7 +1,7 @@
 #include "engine/drawing/MeshView.h"
 #include "engine/drawing/WorldText.h"
 #include "game/common/Palette.h"
-#include "game/menu/C_ButtonType.h"
+#include "game/menu/MenuButton.h"
 #include "game/menu/MenuFixture.h"
 
 #include <gtest/gtest.h>
@@ -290,11 +290,11 @@ struct BounceFixture : SceneFixture {
         : SceneFixture([rest](Engine& engine) {
               SceneObject& object = engine.createObject("button");
               object.setLocalScale(rest);
-              object.addComponent<C_ButtonType>();
+              object.addComponent<MenuButton>();
           }) {
         frames(1);
     }
-    C_ButtonType& button() { return *engine().find("button")->getComponent<C_ButtonType>(); }
+    MenuButton& button() { return *engine().find("button")->getComponent<MenuButton>(); }
     Vec3 scale() { return engine().find("button")->localScale(); }
 };
 
@@ -302,7 +302,7 @@ struct BounceFixture : SceneFixture {
 
 TEST(PressBounce, ShrinksForNineFramesAndIsBackAfterEighteen) {
     BounceFixture fixture(Vec3(1.0f));
-    fixture.button().f_StartScale();
+    fixture.button().startBounce();
     std::vector<float> xs;
     for (int frame = 0; frame < 25; ++frame) {
         fixture.frames(1);
@@ -326,7 +326,7 @@ TEST(PressBounce, EndsAtOneWideWhateverTheRestScaleWas) {
     for (Case c : {Case{{1.5f, 1.5f, 1.0f}, {1.0f, 1.0f, 1.0f}}, Case{{1.0f, 2.0f, 1.0f}, {1.0f, 2.0f, 1.0f}},
                    Case{{1.0f, 1.0f, 3.0f}, {1.0f, 1.0f, 1.0f}}}) {
         BounceFixture fixture(c.rest);
-        fixture.button().f_StartScale();
+        fixture.button().startBounce();
         fixture.frames(120);
         Vec3 scale = fixture.scale();
         EXPECT_NEAR(scale.x, c.after.x, 0.011f);
@@ -338,25 +338,13 @@ TEST(PressBounce, EndsAtOneWideWhateverTheRestScaleWas) {
 
 TEST(PressBounce, ANewPressDuringTheBounceShrinksAgain) {
     BounceFixture fixture(Vec3(1.0f));
-    EXPECT_EQ(fixture.button().f_StartScale(), C_Enums::ButtonType::Play1);
+    EXPECT_EQ(fixture.button().startBounce(), MenuButtons::ButtonType::Play1);
     fixture.frames(12); // growing back, at about 0.94
     float growing = fixture.scale().x;
-    fixture.button().f_StartScale();
+    fixture.button().startBounce();
     fixture.frames(1);
     EXPECT_LT(fixture.scale().x, growing);
     fixture.frames(60);
     EXPECT_NEAR(fixture.scale().x, 1.0f, 0.011f);
 }
 
-TEST(KeyHelpers, MissingKeysReadAsMinusOneAndWritesReturnTheirValue) {
-    SceneFixture fixture;
-    Engine& engine = fixture.engine();
-    EXPECT_EQ(C_StartMain::f_GetKey(engine, "never"), -1);
-    EXPECT_EQ(C_StartMain::f_GetKeyF(engine, "never"), -1.0f);
-    EXPECT_EQ(C_StartMain::f_SetKey(engine, "time", 37), 37);
-    EXPECT_EQ(C_StartMain::f_GetKey(engine, "time"), 37);
-    EXPECT_EQ(C_StartMain::f_SetKeyF(engine, "points", 2.5f), 2.5f);
-    EXPECT_EQ(C_StartMain::f_GetKeyF(engine, "points"), 2.5f);
-    EXPECT_EQ(C_StartMain::f_GetKey(engine, "points"), -1); // stored as a float, not an int
-    EXPECT_EQ(fixture.store().getInt("time"), 37);
-}

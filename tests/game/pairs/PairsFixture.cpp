@@ -2,11 +2,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Slider.h"
-#include "game/pairs/C_ButtonControll.h"
-#include "game/pairs/C_GameControl1.h"
-#include "game/pairs/C_GameItem.h"
-#include "game/pairs/C_InitGame.h"
-#include "game/pairs/C_UI.h"
+#include "game/pairs/PairsCard.h"
+#include "game/pairs/PairsDealer.h"
+#include "game/pairs/PairsHud.h"
+#include "game/pairs/PairsMenu.h"
+#include "game/pairs/PairsRound.h"
 #include "game/scenes/MainCameraBuilder.h"
 #include "game/scenes/PairsScene.h"
 #include "game/scenes/SoundPlayerBuilder.h"
@@ -57,17 +57,17 @@ void PairsFixture::inFrame(std::function<void()> step) {
     frames(1);
 }
 
-C_GameControl1& PairsFixture::control() {
-    return *C_GameControl1::Instanse;
+PairsRound& PairsFixture::control() {
+    return *engine().findComponent<PairsRound>();
 }
-C_InitGame& PairsFixture::board() {
-    return *C_InitGame::Instance;
+PairsDealer& PairsFixture::board() {
+    return *engine().findComponent<PairsDealer>();
 }
-C_UI& PairsFixture::ui() {
-    return *C_UI::Instance;
+PairsHud& PairsFixture::ui() {
+    return *engine().findComponent<PairsHud>();
 }
-C_ButtonControll& PairsFixture::menu() {
-    return *engine().find("Game")->getComponent<C_ButtonControll>();
+PairsMenu& PairsFixture::menu() {
+    return *engine().find("Game")->getComponent<PairsMenu>();
 }
 
 void PairsFixture::slideSize(float value) {
@@ -85,9 +85,9 @@ void PairsFixture::startRound(float sizeValue, int speedControl) {
 void PairsFixture::waitForPlay() {
     ASSERT_TRUE(runUntil(
         [this] {
-            if (!ui().f_IsPlaying()) return false;
+            if (!ui().isPlaying()) return false;
             for (int k = 0; k < cardCount(); ++k)
-                if (!card(k).f_IsFaceDown()) return false;
+                if (!card(k).isFaceDown()) return false;
             return true;
         },
         15.0))
@@ -96,12 +96,12 @@ void PairsFixture::waitForPlay() {
 
 void PairsFixture::waitForSettings() {
     SceneObject* settings = engine().find("SettingsPanel");
-    ASSERT_TRUE(runUntil([&] { return ui().f_IsSettings() && settings->localScale().y == 1.0f; }, 900.0))
+    ASSERT_TRUE(runUntil([&] { return ui().inSettings() && settings->localScale().y == 1.0f; }, 900.0))
         << "the settings never came back";
 }
 
-C_GameItem& PairsFixture::card(int index) {
-    return *board().ml_GameItems.at(static_cast<std::size_t>(index)).get();
+PairsCard& PairsFixture::card(int index) {
+    return *board().cards.at(static_cast<std::size_t>(index)).get();
 }
 
 Vec3 PairsFixture::cardPosition(int index) {
@@ -115,7 +115,7 @@ void PairsFixture::tapCard(int index) {
 
 int PairsFixture::partnerOf(int index) {
     for (int k = 0; k < cardCount(); ++k)
-        if (k != index && card(k).m_ID == card(index).m_ID) return k;
+        if (k != index && card(k).pictureId == card(index).pictureId) return k;
     return -1;
 }
 
@@ -129,7 +129,7 @@ std::vector<std::pair<int, int>> PairsFixture::pairs() {
 }
 
 int PairsFixture::cardCount() {
-    return static_cast<int>(board().ml_GameItems.size());
+    return static_cast<int>(board().cards.size());
 }
 
 int PairsFixture::countLog(const std::string& line) const {

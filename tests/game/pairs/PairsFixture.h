@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-class C_ButtonControll;
-class C_GameControl1;
-class C_GameItem;
-class C_InitGame;
-class C_UI;
+class PairsMenu;
+class PairsRound;
+class PairsCard;
+class PairsDealer;
+class PairsHud;
 
 namespace pairs_test {
 
@@ -29,10 +29,10 @@ class PairsFixture : public SceneFixture {
     /// Runs `step` inside the next frame (in its update, as the game's own calls run), then that frame.
     void inFrame(std::function<void()> step);
 
-    C_GameControl1& control();
-    C_InitGame& board();
-    C_UI& ui();
-    C_ButtonControll& menu();
+    PairsRound& control();
+    PairsDealer& board();
+    PairsHud& ui();
+    PairsMenu& menu();
 
     /// Drags the size slider to `value` (0 to 4) as a player would.
     void slideSize(float value);
@@ -43,7 +43,7 @@ class PairsFixture : public SceneFixture {
     /// Runs until the settings are back after a round and their panel has turned in.
     void waitForSettings();
 
-    C_GameItem& card(int index);
+    PairsCard& card(int index);
     Vec3 cardPosition(int index);
     void tapCard(int index);
     /// The board index of the other card with the same picture as card `index`.

@@ -8,11 +8,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
-#include "game/pairs/C_ButtonControll.h"
-#include "game/pairs/C_GameControl1.h"
-#include "game/pairs/C_GameItem.h"
-#include "game/pairs/C_InitGame.h"
-#include "game/pairs/C_UI.h"
+#include "game/pairs/PairsCard.h"
+#include "game/pairs/PairsDealer.h"
+#include "game/pairs/PairsHud.h"
+#include "game/pairs/PairsMenu.h"
+#include "game/pairs/PairsRound.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -49,14 +49,14 @@ TEST(PairsRound, TheSceneOpensOnTheSettingsWithTheRewardAndNoStoredPoints) {
     PairsFixture fixture;
     EXPECT_EQ(fixture.sounds(), std::vector<std::string>{"phrase/5"}) << "the game's name";
     EXPECT_EQ(fixture.storedPoints(), 0.0f) << "a first start stores 0";
-    EXPECT_EQ(fixture.ui().Points->text, "You Points : 0");
-    EXPECT_EQ(fixture.ui().m_reward->text, "1");
-    EXPECT_EQ(fixture.ui().m_SliderText->text, "3x2");
+    EXPECT_EQ(fixture.ui().pointsText->text, "You Points : 0");
+    EXPECT_EQ(fixture.ui().rewardText->text, "1");
+    EXPECT_EQ(fixture.ui().sizeText->text, "3x2");
     EXPECT_EQ(settingsPanel(fixture).localScale(), kIn);
     EXPECT_EQ(gamePanel(fixture).localScale(), kAway);
-    for (TextLabel* result : {fixture.ui().m_Win, fixture.ui().m_Lose})
+    for (TextLabel* result : {fixture.ui().winText, fixture.ui().loseText})
         EXPECT_EQ(result->object().localScale(), Vec3(0.0f, 1.0f, 1.0f));
-    EXPECT_EQ(fixture.ui().m_TTL->fillAmount(), 1.0f);
+    EXPECT_EQ(fixture.ui().timeBar->fillAmount(), 1.0f);
 }
 
 TEST(PairsRound, TheRewardOfEverySizeAndSpeedWithAtMostSevenDigits) {
@@ -73,8 +73,8 @@ TEST(PairsRound, TheRewardOfEverySizeAndSpeedWithAtMostSevenDigits) {
             SCOPED_TRACE(std::string(sizes[size]) + " at Speed" + std::to_string(speed));
             fixture.slideSize(static_cast<float>(size));
             fixture.press("Speed" + std::to_string(speed));
-            EXPECT_EQ(fixture.ui().m_SliderText->text, sizes[size]);
-            EXPECT_EQ(fixture.ui().m_reward->text, expected[size][speed - 1]);
+            EXPECT_EQ(fixture.ui().sizeText->text, sizes[size]);
+            EXPECT_EQ(fixture.ui().rewardText->text, expected[size][speed - 1]);
         }
 }
 
@@ -119,23 +119,23 @@ TEST(PairsRound, OnlyASliderValueWithAWholePartFrom0To4ChoosesASize) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         PairsFixture fixture;
-        fixture.menu().f_SetTypeOfGame(2.0f);
+        fixture.menu().chooseSize(2.0f);
         fixture.frames(1);
         fixture.clearEvents();
-        fixture.menu().f_SetTypeOfGame(c.value);
+        fixture.menu().chooseSize(c.value);
         fixture.frames(1);
-        EXPECT_EQ(fixture.ui().m_SliderText->text, c.size);
+        EXPECT_EQ(fixture.ui().sizeText->text, c.size);
         EXPECT_EQ(fixture.menu().sizeX(), c.x);
         EXPECT_EQ(fixture.menu().sizeY(), c.y);
         EXPECT_EQ(fixture.sounds(), std::vector<std::string>{"effect/12"})
             << "it sounds and recomputes in every case";
-        EXPECT_EQ(fixture.ui().m_reward->text, c.reward);
+        EXPECT_EQ(fixture.ui().rewardText->text, c.reward);
     }
 }
 
 TEST(PairsRound, AWonRoundAddsTheRewardSavesItAndShowsItAlsoAfterComingBack) {
     PairsFixture fixture(10.0f);
-    EXPECT_EQ(fixture.ui().Points->text, "You Points : 10");
+    EXPECT_EQ(fixture.ui().pointsText->text, "You Points : 10");
     fixture.startRound(4.0f, 2); // "5x4" at speed 1: 36
     EXPECT_LT(settingsPanel(fixture).localScale().y, 1.0f) << "the settings turn away";
     fixture.waitForPlay();
@@ -148,11 +148,11 @@ TEST(PairsRound, AWonRoundAddsTheRewardSavesItAndShowsItAlsoAfterComingBack) {
     EXPECT_EQ(fixture.frameOf("sound", "phrase/6") - victory, 60)
         << "the win comes one second after the last pair";
     EXPECT_EQ(countSound(fixture, "phrase/6"), 1);
-    EXPECT_EQ(fixture.ui().Points->text, "You Points : 46");
+    EXPECT_EQ(fixture.ui().pointsText->text, "You Points : 46");
     EXPECT_EQ(fixture.cardCount(), 0) << "the board is cleared";
 
     // The banner grows in 0.25 s, stays 3 s and shrinks in 0.25 s; then the settings come back.
-    SceneObject& banner = fixture.ui().m_Win->object();
+    SceneObject& banner = fixture.ui().winText->object();
     const long long win = fixture.frameOf("sound", "phrase/6");
     auto lastFrame = [&] { return fixture.engine().frame() - 1; };
     ASSERT_TRUE(fixture.runUntil([&] { return banner.localScale().x == 1.0f; }, 1.0));
@@ -161,21 +161,21 @@ TEST(PairsRound, AWonRoundAddsTheRewardSavesItAndShowsItAlsoAfterComingBack) {
     ASSERT_TRUE(fixture.runUntil([&] { return banner.localScale().x != 1.0f; }, 4.0));
     const long long shrinking = lastFrame();
     EXPECT_NEAR(static_cast<double>(shrinking - full), 180.0, 1.0) << "three seconds in full";
-    EXPECT_FALSE(fixture.ui().f_IsSettings());
-    ASSERT_TRUE(fixture.runUntil([&] { return fixture.ui().f_IsSettings(); }, 1.0));
+    EXPECT_FALSE(fixture.ui().inSettings());
+    ASSERT_TRUE(fixture.runUntil([&] { return fixture.ui().inSettings(); }, 1.0));
     EXPECT_NEAR(static_cast<double>(lastFrame() - shrinking + 1), 15.0, 1.0);
     EXPECT_EQ(banner.localScale(), Vec3(0.0f, 1.0f, 1.0f));
     fixture.wait(0.25);
     EXPECT_EQ(settingsPanel(fixture).localScale(), kIn);
     EXPECT_EQ(gamePanel(fixture).localScale(), kAway);
-    EXPECT_EQ(fixture.ui().m_TTL->fillAmount(), 1.0f);
+    EXPECT_EQ(fixture.ui().timeBar->fillAmount(), 1.0f);
     EXPECT_EQ(countSound(fixture, "phrase/7"), 0);
 
     fixture.back();
     fixture.frames(2);
     fixture.engine().loadScene(2);
     fixture.frames(2);
-    EXPECT_EQ(fixture.ui().Points->text, "You Points : 46");
+    EXPECT_EQ(fixture.ui().pointsText->text, "You Points : 46");
 }
 
 TEST(PairsRound, TheTotalOfTwoWinsIsShownWithAtMostSevenDigitsAndStoredExactly) {
@@ -184,38 +184,38 @@ TEST(PairsRound, TheTotalOfTwoWinsIsShownWithAtMostSevenDigitsAndStoredExactly) 
     fixture.waitForPlay();
     matchAll(fixture);
     fixture.waitForSettings();
-    EXPECT_EQ(fixture.ui().Points->text, "You Points : 1");
+    EXPECT_EQ(fixture.ui().pointsText->text, "You Points : 1");
     fixture.startRound(4.0f, 3); // "5x4" at x2: 71.99999
-    EXPECT_EQ(fixture.ui().m_reward->text, "71.99999");
+    EXPECT_EQ(fixture.ui().rewardText->text, "71.99999");
     fixture.waitForPlay();
     matchAll(fixture);
     fixture.waitForSettings();
     EXPECT_EQ(fixture.storedPoints(), 1.0f + 71.99999f) << "the stored total keeps every bit";
-    EXPECT_EQ(fixture.ui().Points->text, "You Points : 72.99999");
+    EXPECT_EQ(fixture.ui().pointsText->text, "You Points : 72.99999");
 }
 
 TEST(PairsRound, TheCountdownShowsFiveToOneASecondEachThenTheCardsTurnAndTheBarRuns) {
     PairsFixture fixture;
     fixture.startRound(0.0f, 2);
     const long long start = fixture.engine().frame() - 1; // the frame of the press's release
-    TextLabel& count = *fixture.ui().m_FCText;
+    TextLabel& count = *fixture.ui().countdownText;
     std::vector<std::pair<long long, std::string>> shown;
     while (fixture.engine().frame() - start < 60 * 9) {
         fixture.frames(1);
         if (shown.empty() ? !count.text.empty() : count.text != shown.back().second)
             shown.emplace_back(fixture.engine().frame() - 1 - start, count.text);
-        if (!fixture.ui().f_IsPlaying()) {
-            EXPECT_EQ(fixture.ui().m_TTL->fillAmount(), 1.0f) << "no drain before play";
+        if (!fixture.ui().isPlaying()) {
+            EXPECT_EQ(fixture.ui().timeBar->fillAmount(), 1.0f) << "no drain before play";
         }
     }
     // The board starts a second after START, the countdown's first number a second after that.
     const std::vector<std::pair<long long, std::string>> expected{{120, "5"}, {180, "4"}, {240, "3"},
                                                                   {300, "2"}, {360, "1"}, {420, ""}};
     EXPECT_EQ(shown, expected);
-    EXPECT_TRUE(fixture.ui().f_IsPlaying());
-    EXPECT_LT(fixture.ui().m_TTL->fillAmount(), 1.0f);
+    EXPECT_TRUE(fixture.ui().isPlaying());
+    EXPECT_LT(fixture.ui().timeBar->fillAmount(), 1.0f);
     for (int k = 0; k < fixture.cardCount(); ++k)
-        EXPECT_TRUE(fixture.card(k).f_IsFaceDown()) << k;
+        EXPECT_TRUE(fixture.card(k).isFaceDown()) << k;
 }
 
 TEST(PairsRound, TheTimeBarLasts200SecondsOverTheSpeedAndALossAddsNothing) {
@@ -227,20 +227,20 @@ TEST(PairsRound, TheTimeBarLasts200SecondsOverTheSpeedAndALossAddsNothing) {
         SCOPED_TRACE(c.control);
         PairsFixture fixture(5.0f);
         fixture.startRound(0.0f, c.control);
-        ASSERT_TRUE(fixture.runUntil([&] { return fixture.ui().f_IsPlaying(); }, 10.0));
+        ASSERT_TRUE(fixture.runUntil([&] { return fixture.ui().isPlaying(); }, 10.0));
         const long long play = fixture.engine().frame() - 1;
         fixture.tapCard(0); // one card open when the time runs out
         ASSERT_TRUE(fixture.runUntil([&] { return fixture.hasLog("lose"); }, c.seconds + 5.0));
         EXPECT_EQ(fixture.frameOf("log", "lose") - play, static_cast<long long>(c.seconds * 60.0 + 0.5));
-        EXPECT_EQ(fixture.ui().m_TTL->fillAmount(), 0.0f);
+        EXPECT_EQ(fixture.ui().timeBar->fillAmount(), 0.0f);
         EXPECT_EQ(countSound(fixture, "phrase/7"), 1);
         EXPECT_EQ(fixture.cardCount(), 0);
         fixture.waitForSettings();
-        EXPECT_EQ(fixture.ui().m_Lose->object().localScale(), Vec3(0.0f, 1.0f, 1.0f));
+        EXPECT_EQ(fixture.ui().loseText->object().localScale(), Vec3(0.0f, 1.0f, 1.0f));
         EXPECT_EQ(countSound(fixture, "phrase/6"), 0);
         EXPECT_EQ(fixture.storedPoints(), 5.0f) << "no points after a loss";
-        EXPECT_EQ(fixture.ui().Points->text, "You Points : 5");
-        EXPECT_EQ(fixture.ui().m_TTL->fillAmount(), 1.0f);
+        EXPECT_EQ(fixture.ui().pointsText->text, "You Points : 5");
+        EXPECT_EQ(fixture.ui().timeBar->fillAmount(), 1.0f);
     }
 }
 
@@ -264,7 +264,7 @@ TEST(PairsRound, AfterALossWithPairsFoundAndACardOpenTheNextBoardStartsAfresh) {
     fixture.tapCard(pairs[1].first);
     EXPECT_FALSE(fixture.hasLog("VICTORY"));
     for (std::size_t k = 0; k < pairs.size(); ++k) {
-        ASSERT_TRUE(fixture.runUntil([&] { return fixture.card(pairs[k].first).f_IsFaceDown(); }, 2.0));
+        ASSERT_TRUE(fixture.runUntil([&] { return fixture.card(pairs[k].first).isFaceDown(); }, 2.0));
         EXPECT_FALSE(fixture.hasLog("VICTORY")) << "victory only with all four pairs";
         fixture.tapCard(pairs[k].first);
         fixture.tapCard(pairs[k].second);
@@ -277,12 +277,13 @@ TEST(PairsRound, ACardIsPickedOnlyFaceDownDuringPlayAndOnlyOnce) {
     fixture.startRound(0.0f, 2);
     // Before the time bar runs every card still has id 0: picks then would find false pairs.
     ASSERT_TRUE(
-        fixture.runUntil([&] { return fixture.cardCount() == 6 && fixture.card(0).f_IsFaceDown(); }, 3.0));
+        fixture.runUntil([&] { return fixture.cardCount() == 6 && fixture.card(0).isFaceDown(); }, 3.0));
     fixture.clearEvents();
     fixture.tapCard(0);
     fixture.tapCard(1);
     EXPECT_EQ(countSound(fixture, "effect/11"), 0);
-    ASSERT_TRUE(fixture.runUntil([&] { return fixture.ui().f_State() == C_UI::RoundState::Countdown; }, 3.0));
+    ASSERT_TRUE(
+        fixture.runUntil([&] { return fixture.ui().state() == PairsHud::RoundState::Countdown; }, 3.0));
     fixture.tapCard(0);
     EXPECT_EQ(countSound(fixture, "effect/11"), 0) << "not while the faces show for the countdown";
     fixture.waitForPlay();
@@ -296,7 +297,7 @@ TEST(PairsRound, ACardIsPickedOnlyFaceDownDuringPlayAndOnlyOnce) {
     fixture.click(fixture.cardPosition(a).x, fixture.cardPosition(a).y);
     fixture.click(fixture.cardPosition(a).x, fixture.cardPosition(a).y);
     EXPECT_EQ(countSound(fixture, "effect/11"), 1);
-    EXPECT_FALSE(fixture.card(a).f_IsFaceDown());
+    EXPECT_FALSE(fixture.card(a).isFaceDown());
 
     // Its partner makes the pair; within the 0.5 s before they leave, neither can be picked again.
     fixture.tapCard(b);
@@ -333,13 +334,13 @@ TEST(PairsRound, AWrongPairTurnsBackHalfASecondAfterTheSecondRelease) {
     fixture.up(3.5f, 5.5f);
     const long long judged = fixture.engine().frame() - 1;
     EXPECT_FALSE(fixture.hasLog("VICTORY"));
-    ASSERT_TRUE(fixture.runUntil([&] { return fixture.card(a).ms_Animator->stateName() == "Down"; }, 2.0));
+    ASSERT_TRUE(fixture.runUntil([&] { return fixture.card(a).animator->stateName() == "Down"; }, 2.0));
     EXPECT_EQ(fixture.engine().frame() - 1 - judged, 30);
-    EXPECT_EQ(fixture.card(c).ms_Animator->stateName(), "Down");
+    EXPECT_EQ(fixture.card(c).animator->stateName(), "Down");
     // A card picked while the wrong pair still shows starts a new attempt.
     fixture.tapCard(pairs[2].first);
-    EXPECT_FALSE(fixture.card(pairs[2].first).f_IsFaceDown());
-    fixture.runUntil([&] { return fixture.card(a).f_IsFaceDown(); }, 2.0);
+    EXPECT_FALSE(fixture.card(pairs[2].first).isFaceDown());
+    fixture.runUntil([&] { return fixture.card(a).isFaceDown(); }, 2.0);
     fixture.tapCard(pairs[2].second);
     EXPECT_FALSE(fixture.card(pairs[2].second).object().destroyed());
     fixture.wait(0.6);
@@ -364,23 +365,23 @@ TEST(PairsRound, ACardWhoseTurnBackIsDueIsNotPickedUntilItHasTurned) {
     fixture.tapCard(c);
     EXPECT_EQ(countSound(fixture, "effect/11"), 1);
     fixture.wait(0.75);
-    EXPECT_EQ(fixture.card(c).ms_Animator->stateName(), C_GameItem::kStateUp) << "open, it stays face up";
+    EXPECT_EQ(fixture.card(c).animator->stateName(), PairsCard::kStateUp) << "open, it stays face up";
 }
 
 TEST(PairsRound, StartBuildsOneBoardOnlyFromTheSettingsAndTheSettingsWaitForTheResult) {
     PairsFixture fixture;
     fixture.press("Start");
     fixture.press("Start"); // during the turn-away
-    fixture.engine().find("Game")->getComponent<C_ButtonControll>()->f_StartGame();
+    fixture.engine().find("Game")->getComponent<PairsMenu>()->startGame();
     fixture.frames(1);
     EXPECT_EQ(fixture.cardCount(), 6);
     EXPECT_EQ(fixture.countLog("a board is already on the table"), 0)
         << "the later presses never reach the board";
     // Sizes and speeds do nothing until the result is over; the controls take no presses.
-    fixture.menu().f_SetSpeed(2.0f);
-    fixture.menu().f_SetTypeOfGame(4.0f);
-    EXPECT_EQ(fixture.control().m_speed, 1.0f);
-    EXPECT_EQ(fixture.ui().m_SliderText->text, "3x2");
+    fixture.menu().chooseSpeed(2.0f);
+    fixture.menu().chooseSize(4.0f);
+    EXPECT_EQ(fixture.control().speed, 1.0f);
+    EXPECT_EQ(fixture.ui().sizeText->text, "3x2");
     EXPECT_FALSE(fixture.engine().find("SizeSlider")->getComponent<Slider>()->takesInput());
     EXPECT_FALSE(fixture.engine().find("Speed3")->getComponent<Button>()->takesInput());
 
@@ -393,7 +394,7 @@ TEST(PairsRound, StartBuildsOneBoardOnlyFromTheSettingsAndTheSettingsWaitForTheR
     fixture.waitForSettings();
     EXPECT_TRUE(fixture.engine().find("SizeSlider")->getComponent<Slider>()->takesInput());
     fixture.slideSize(4.0f);
-    EXPECT_EQ(fixture.ui().m_SliderText->text, "5x4");
+    EXPECT_EQ(fixture.ui().sizeText->text, "5x4");
 }
 
 TEST(PairsRound, TheLastPairStopsTheTimeBarSoNoLossCanComeBeforeTheWin) {
@@ -406,10 +407,10 @@ TEST(PairsRound, TheLastPairStopsTheTimeBarSoNoLossCanComeBeforeTheWin) {
         fixture.tapCard(pairs[k].second);
     }
     // The last pair half a second before the bar runs out: the win is due half a second after it would.
-    ASSERT_TRUE(fixture.runUntil([&] { return fixture.ui().m_TTL->fillAmount() <= 0.5f / 100.0f; }, 110.0));
+    ASSERT_TRUE(fixture.runUntil([&] { return fixture.ui().timeBar->fillAmount() <= 0.5f / 100.0f; }, 110.0));
     fixture.tapCard(pairs.back().first);
     fixture.tapCard(pairs.back().second);
-    const float left = fixture.ui().m_TTL->fillAmount();
+    const float left = fixture.ui().timeBar->fillAmount();
     EXPECT_GT(left, 0.0f);
     fixture.waitForSettings();
     EXPECT_FALSE(fixture.hasLog("lose"));

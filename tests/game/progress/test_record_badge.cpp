@@ -4,15 +4,15 @@
 #include "../memory/MemoryFixture.h"
 #include "../pairs/PairsFixture.h"
 #include "game/fifteen/FifteenNumber.h"
-#include "game/memory/C_Game3.h"
-#include "game/memory/C_Game4.h"
-#include "game/pairs/C_UI.h"
+#include "game/memory/NumbersGame.h"
+#include "game/memory/CirclesGame.h"
+#include "game/pairs/PairsHud.h"
 #include "game/progress/RecordBadge.h"
 #include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>
 
-using Assets::scripts::Fifteen::FifteenNumber;
+using fifteen::FifteenNumber;
 
 namespace {
 
@@ -23,19 +23,19 @@ bool badgeShown(SceneFixture& fixture) {
 
 /// A numbers run that solves `steps` tasks and then opens the largest number first (wrong).
 void playNumbersRun(memory_test::MemoryFixture& fixture, int steps) {
-    auto& game = fixture.game<C_Game3>();
-    auto blocked = [&] { return game.m_Block->isActiveAndEnabled(); };
+    auto& game = fixture.game<NumbersGame>();
+    auto blocked = [&] { return game.inputBlock->isActiveAndEnabled(); };
     auto tapNumber = [&](int number) {
         for (const CellHandle& handle : game.cells())
-            if (C_Cell* cell = handle.get(); cell && cell->f_getID() == number) return fixture.tapCell(*cell);
+            if (MemoryCell* cell = handle.get(); cell && cell->getItemId() == number) return fixture.tapCell(*cell);
     };
     for (int step = 0; step < steps; ++step) {
         ASSERT_GE(fixture.framesUntil([&] { return !blocked(); }), 0);
-        for (int number : std::vector<int>(game.ml_TAskID)) tapNumber(number);
+        for (int number : std::vector<int>(game.taskIds)) tapNumber(number);
         fixture.framesUntil([&] { return blocked(); });
     }
     ASSERT_GE(fixture.framesUntil([&] { return !blocked(); }), 0);
-    tapNumber(game.ml_TAskID.back());
+    tapNumber(game.taskIds.back());
 }
 
 /// Wins the board dealt, `extraSeconds` after the last move but one.
@@ -44,7 +44,7 @@ void winNumberBoard(SceneFixture& fixture, double extraSeconds) {
     std::vector<int> last = fifteen_test::solveByTouches(fixture, game, 1);
     fixture.wait(extraSeconds);
     fifteen_test::touchCell(fixture, game, last.at(0));
-    ASSERT_TRUE(fixture.runUntil([&] { return !game._go; }, 2.0)) << "no win";
+    ASSERT_TRUE(fixture.runUntil([&] { return !game.acceptsInput; }, 2.0)) << "no win";
 }
 
 } // namespace
@@ -63,7 +63,7 @@ TEST(RecordBadge, AMemoryRunShowsItOnlyWhenItReachesAHigherStep) {
         playNumbersRun(fixture, c.steps);
         EXPECT_EQ(badgeShown(fixture), c.shown) << "best " << c.storedBest << ", a run to step " << c.steps;
         // The next run's first task puts it away.
-        fixture.framesUntil([&] { return !fixture.game<C_Game3>().m_Block->isActiveAndEnabled(); });
+        fixture.framesUntil([&] { return !fixture.game<NumbersGame>().inputBlock->isActiveAndEnabled(); });
         EXPECT_FALSE(badgeShown(fixture)) << "best " << c.storedBest << ", a run to step " << c.steps;
     }
 }
@@ -85,11 +85,11 @@ TEST(RecordBadge, ChangesNoSoundOrLogLineOfTheRun) {
 
 TEST(RecordBadge, ACirclesRunThatReachesNoStepSetsNoRecord) {
     memory_test::MemoryFixture fixture(memory_test::kCircles);
-    auto& game = fixture.game<C_Game4>();
+    auto& game = fixture.game<CirclesGame>();
     fixture.press("Start");
-    ASSERT_GE(fixture.framesUntil([&] { return game.lvlCountItems > 0 && !game.m_Block->isActiveAndEnabled(); }), 0);
-    for (const CellHandle& handle : game.ml_Cell)
-        if (C_Cell* cell = handle.get(); cell && !cell->IsActive) {
+    ASSERT_GE(fixture.framesUntil([&] { return game.litCount > 0 && !game.inputBlock->isActiveAndEnabled(); }), 0);
+    for (const CellHandle& handle : game.fieldCircles)
+        if (MemoryCell* cell = handle.get(); cell && !cell->marked) {
             fixture.tapCell(*cell);
             break;
         }
@@ -121,7 +121,7 @@ TEST(RecordBadge, APairsBoardShowsItUnderTheWinsBannerAndNotForALostRound) {
         fixture.tapCard(first);
         fixture.tapCard(second);
     }
-    SceneObject& banner = fixture.ui().m_Win->object();
+    SceneObject& banner = fixture.ui().winText->object();
     ASSERT_TRUE(fixture.runUntil([&] { return banner.localScale().x == 1.0f; }, 5.0)) << "the banner is out";
     EXPECT_TRUE(badgeShown(fixture)) << "the board's first clear";
     EXPECT_EQ(fixture.engine().find("RecordBadge")->parent(), &banner) << "shown and put away with the banner";
@@ -130,6 +130,6 @@ TEST(RecordBadge, APairsBoardShowsItUnderTheWinsBannerAndNotForALostRound) {
     fixture.startRound(0.0f, 3); // "3x2": the bar runs out after 100 s
     fixture.waitForPlay();
     EXPECT_FALSE(badgeShown(fixture)) << "a new round";
-    ASSERT_TRUE(fixture.runUntil([&] { return fixture.ui().m_Lose->object().localScale().x == 1.0f; }, 120.0));
+    ASSERT_TRUE(fixture.runUntil([&] { return fixture.ui().loseText->object().localScale().x == 1.0f; }, 120.0));
     EXPECT_FALSE(badgeShown(fixture)) << "a lost round";
 }

@@ -5,13 +5,13 @@
 #include "../memory/MemoryFixture.h"
 #include "../pairs/PairsFixture.h"
 #include "engine/core/NumberFormat.h"
-#include "game/fifteen/C_Game.h"
+#include "game/fifteen/PictureGame.h"
 #include "game/fifteen/FifteenNumber.h"
-#include "game/memory/C_Game3.h"
-#include "game/memory/C_Game4.h"
-#include "game/memory/C_MainGame2.h"
-#include "game/pairs/C_GameControl1.h"
-#include "game/pairs/C_UI.h"
+#include "game/memory/NumbersGame.h"
+#include "game/memory/CirclesGame.h"
+#include "game/memory/MemoriesGame.h"
+#include "game/pairs/PairsRound.h"
+#include "game/pairs/PairsHud.h"
 #include "engine/ui/TextLabel.h"
 #include "game/common/GameSettings.h"
 #include "game/progress/Chart.h"
@@ -22,8 +22,8 @@
 
 #include <gtest/gtest.h>
 
-using Assets::scripts::Fifteen::C_Game;
-using Assets::scripts::Fifteen::FifteenNumber;
+using fifteen::PictureGame;
+using fifteen::FifteenNumber;
 using progress::Game;
 using progress::Round;
 
@@ -40,10 +40,10 @@ void winFifteenIn(SceneFixture& fixture, int seconds) {
     fixture.press("Start");
     auto& game = *fixture.engine().find("Game")->getComponent<FifteenNumber>();
     std::vector<int> last = fifteen_test::solveByTouches(fixture, game, 1);
-    ASSERT_LT(game.m_time1, static_cast<float>(seconds)) << "the solve took too long";
-    ASSERT_TRUE(fixture.runUntil([&] { return game.m_time1 == static_cast<float>(seconds); }, 60.0));
+    ASSERT_LT(game.elapsedSeconds, static_cast<float>(seconds)) << "the solve took too long";
+    ASSERT_TRUE(fixture.runUntil([&] { return game.elapsedSeconds == static_cast<float>(seconds); }, 60.0));
     fifteen_test::touchCell(fixture, game, last.at(0));
-    ASSERT_TRUE(fixture.runUntil([&] { return !game._go; }, 2.0)) << "no win";
+    ASSERT_TRUE(fixture.runUntil([&] { return !game.acceptsInput; }, 2.0)) << "no win";
     fixture.frames(1);
 }
 
@@ -98,10 +98,10 @@ TEST(Rounds, ThePictureSolveIsTimedForTheRecordOnly) {
     fixture.frames(1);
     fixture.engine().loadScene(7);
     fixture.frames(2);
-    auto& game = *fixture.engine().find("Game")->getComponent<C_Game>();
+    auto& game = *fixture.engine().find("Game")->getComponent<PictureGame>();
     const double dealt = fixture.engine().time();
     fifteen_test::solveByTouches(fixture, game, 0);
-    ASSERT_TRUE(fixture.runUntil([&] { return !game._go; }, 2.0));
+    ASSERT_TRUE(fixture.runUntil([&] { return !game.acceptsInput; }, 2.0));
     const int seconds = static_cast<int>(fixture.engine().time() - dealt);
     ASSERT_EQ(resultsOf(fixture.engine(), "Picture").size(), 1u);
     EXPECT_NEAR(resultsOf(fixture.engine(), "Picture")[0], seconds, 1);
@@ -112,17 +112,17 @@ TEST(Rounds, ThePictureSolveIsTimedForTheRecordOnly) {
 TEST(Rounds, AMemoryRunEndedByAWrongAnswerKeepsTheStepItReached) {
     using namespace memory_test;
     MemoryFixture fixture(kNumbers);
-    auto& game = fixture.game<C_Game3>();
-    auto blocked = [&] { return game.m_Block->isActiveAndEnabled(); };
-    auto cellWith = [&](int number) -> C_Cell* {
+    auto& game = fixture.game<NumbersGame>();
+    auto blocked = [&] { return game.inputBlock->isActiveAndEnabled(); };
+    auto cellWith = [&](int number) -> MemoryCell* {
         for (const CellHandle& handle : game.cells())
-            if (C_Cell* cell = handle.get(); cell && cell->f_getID() == number) return cell;
+            if (MemoryCell* cell = handle.get(); cell && cell->getItemId() == number) return cell;
         return nullptr;
     };
     fixture.tap(0.0f, -5.0f);
     for (int step = 0; step < 6; ++step) {
         ASSERT_GE(fixture.framesUntil([&] { return !blocked(); }), 0);
-        for (int number : std::vector<int>(game.ml_TAskID)) fixture.tapCell(*cellWith(number));
+        for (int number : std::vector<int>(game.taskIds)) fixture.tapCell(*cellWith(number));
         fixture.framesUntil([&] { return blocked(); });
     }
     ASSERT_GE(fixture.framesUntil([&] { return !blocked(); }), 0);
@@ -130,7 +130,7 @@ TEST(Rounds, AMemoryRunEndedByAWrongAnswerKeepsTheStepItReached) {
     EXPECT_EQ(fixture.store().getInt("NumbersBest", -1), 6) << "kept as it is reached";
     EXPECT_TRUE(resultsOf(fixture.engine(), "Number").empty()) << "the run goes on";
 
-    fixture.tapCell(*cellWith(game.ml_TAskID.back())); // the largest first: wrong
+    fixture.tapCell(*cellWith(game.taskIds.back())); // the largest first: wrong
     EXPECT_EQ(fixture.label("Step"), "Curent Step :0");
     EXPECT_EQ(resultsOf(fixture.engine(), "Number"), std::vector<int>{6});
     EXPECT_EQ(fixture.store().getInt("NumbersBest", -1), 6);
@@ -151,11 +151,11 @@ TEST(Rounds, AMemoryRunEndedByAWrongAnswerKeepsTheStepItReached) {
     // Back in the game, a run that errs at step 0 is a round too; the record stays.
     fixture.engine().loadScene(kNumbers);
     fixture.frames(2);
-    auto& again = fixture.game<C_Game3>();
+    auto& again = fixture.game<NumbersGame>();
     fixture.tap(0.0f, -5.0f);
-    ASSERT_GE(fixture.framesUntil([&] { return !again.m_Block->isActiveAndEnabled(); }), 0);
+    ASSERT_GE(fixture.framesUntil([&] { return !again.inputBlock->isActiveAndEnabled(); }), 0);
     for (const CellHandle& handle : again.cells())
-        if (C_Cell* cell = handle.get(); cell && cell->f_getID() == again.ml_TAskID.back()) fixture.tapCell(*cell);
+        if (MemoryCell* cell = handle.get(); cell && cell->getItemId() == again.taskIds.back()) fixture.tapCell(*cell);
     EXPECT_EQ(resultsOf(fixture.engine(), "Number"), (std::vector<int>{6, 0}));
     EXPECT_EQ(fixture.store().getInt("NumbersBest", -1), 6);
 }
@@ -164,26 +164,26 @@ TEST(Rounds, MemoriesAndCirclesEndARunAtAWrongAnswer) {
     using namespace memory_test;
     {
         MemoryFixture fixture(kMemories);
-        auto& game = fixture.game<C_MainGame2>();
+        auto& game = fixture.game<MemoriesGame>();
         fixture.press("Start");
-        auto blocked = [&] { return game.m_Block->isActiveAndEnabled(); };
+        auto blocked = [&] { return game.inputBlock->isActiveAndEnabled(); };
         ASSERT_GE(fixture.framesUntil([&] { return !blocked(); }), 0);
-        const int wrongId = (game.ml_TAskID[0] + 1) % 9;
+        const int wrongId = (game.taskIds[0] + 1) % 9;
         for (SceneObject* item : fixture.engine().findWithTag("GameItem")) {
-            C_Cell* cell = item->getComponent<C_Cell>();
-            if (cell && cell->f_getID() == wrongId) fixture.tapCell(*cell);
+            MemoryCell* cell = item->getComponent<MemoryCell>();
+            if (cell && cell->getItemId() == wrongId) fixture.tapCell(*cell);
         }
         EXPECT_EQ(resultsOf(fixture.engine(), "memories"), std::vector<int>{1}) << "step 1: the first task";
         EXPECT_EQ(progress::recordLine(fixture.engine().prefs(), Game::Memories), "Memories: best step 1");
     }
     {
         MemoryFixture fixture(kCircles);
-        auto& game = fixture.game<C_Game4>();
+        auto& game = fixture.game<CirclesGame>();
         fixture.press("Start");
-        auto blocked = [&] { return game.m_Block->isActiveAndEnabled(); };
-        ASSERT_GE(fixture.framesUntil([&] { return game.lvlCountItems > 0 && !blocked(); }), 0);
-        for (const CellHandle& handle : game.ml_Cell)
-            if (C_Cell* cell = handle.get(); cell && !cell->IsActive) {
+        auto blocked = [&] { return game.inputBlock->isActiveAndEnabled(); };
+        ASSERT_GE(fixture.framesUntil([&] { return game.litCount > 0 && !blocked(); }), 0);
+        for (const CellHandle& handle : game.fieldCircles)
+            if (MemoryCell* cell = handle.get(); cell && !cell->marked) {
                 fixture.tapCell(*cell);
                 break;
             }

@@ -3,10 +3,10 @@
 // first step writes nothing, and a run left twice over (the back key during the Back button's delay) is
 // written once.
 #include "../memory/MemoryFixture.h"
-#include "game/memory/C_CanStart.h"
-#include "game/memory/C_Game3.h"
-#include "game/memory/C_Game4.h"
-#include "game/memory/C_MainGame2.h"
+#include "game/memory/CirclesGame.h"
+#include "game/memory/MemoriesGame.h"
+#include "game/memory/NumbersGame.h"
+#include "game/memory/StartPermission.h"
 #include "game/progress/Days.h"
 #include "game/progress/Progress.h"
 
@@ -30,26 +30,27 @@ class LeftRun : public MemoryFixture {
 
     /// Numbers: the first touch starts; each task is solved by opening its cells in order.
     void solveNumbers(int tasks) {
-        auto& game = MemoryFixture::game<C_Game3>();
+        auto& game = MemoryFixture::game<NumbersGame>();
         tap(0.0f, -5.0f);
         for (int task = 0; task < tasks; ++task) {
-            ASSERT_GE(framesUntil([&] { return !game.m_Block->isActiveAndEnabled(); }), 0);
-            for (int number : std::vector<int>(game.ml_TAskID))
+            ASSERT_GE(framesUntil([&] { return !game.inputBlock->isActiveAndEnabled(); }), 0);
+            for (int number : std::vector<int>(game.taskIds))
                 for (const CellHandle& handle : game.cells())
-                    if (C_Cell* cell = handle.get(); cell && cell->f_getID() == number) tapCell(*cell);
-            framesUntil([&] { return game.m_Block->isActiveAndEnabled(); });
+                    if (MemoryCell* cell = handle.get(); cell && cell->getItemId() == number) tapCell(*cell);
+            framesUntil([&] { return game.inputBlock->isActiveAndEnabled(); });
         }
-        ASSERT_GE(framesUntil([&] { return !game.m_Block->isActiveAndEnabled(); }), 0);
+        ASSERT_GE(framesUntil([&] { return !game.inputBlock->isActiveAndEnabled(); }), 0);
     }
     /// Memories: START, then each task's pictures touched in the order shown.
     void solveMemories(int tasks) {
-        auto& game = MemoryFixture::game<C_MainGame2>();
+        auto& game = MemoryFixture::game<MemoriesGame>();
         press("Start");
         for (int task = 0; task < tasks; ++task) {
-            ASSERT_GE(framesUntil([&] { return !game.m_Block->isActiveAndEnabled(); }), 0);
-            for (int id : std::vector<int>(game.ml_TAskID))
+            ASSERT_GE(framesUntil([&] { return !game.inputBlock->isActiveAndEnabled(); }), 0);
+            for (int id : std::vector<int>(game.taskIds))
                 for (SceneObject* item : engine().findWithTag("GameItem"))
-                    if (C_Cell* cell = item->getComponent<C_Cell>(); cell && cell->f_getID() == id) {
+                    if (MemoryCell* cell = item->getComponent<MemoryCell>();
+                        cell && cell->getItemId() == id) {
                         tapCell(*cell);
                         break;
                     }
@@ -57,16 +58,15 @@ class LeftRun : public MemoryFixture {
     }
     /// Circles: START and its animation, then each task's lit circles touched.
     void solveCircles(int tasks) {
-        auto& game = MemoryFixture::game<C_Game4>();
+        auto& game = MemoryFixture::game<CirclesGame>();
         press("Start");
-        framesUntil([&] { return C_CanStart::Instance->camStart; });
+        framesUntil([&] { return engine().findComponent<StartPermission>()->granted; });
         frames(1);
         for (int task = 0; task < tasks; ++task) {
             ASSERT_GE(
-                framesUntil([&] { return game.lvlCountItems > 0 && !game.m_Block->isActiveAndEnabled(); }),
-                0);
-            for (const CellHandle& handle : std::vector<CellHandle>(game.ml_Cell))
-                if (C_Cell* cell = handle.get(); cell && cell->IsActive) tapCell(*cell);
+                framesUntil([&] { return game.litCount > 0 && !game.inputBlock->isActiveAndEnabled(); }), 0);
+            for (const CellHandle& handle : std::vector<CellHandle>(game.fieldCircles))
+                if (MemoryCell* cell = handle.get(); cell && cell->marked) tapCell(*cell);
         }
     }
     void leave(Leave how) {
@@ -134,9 +134,9 @@ TEST(RunsLeft, EachMemoryGameWritesItsLeftRunOnceAndNothingBeforeAStep) {
 TEST(RunsLeft, ARunEndedByAWrongAnswerIsNotWrittenAgainWhenLeft) {
     LeftRun fixture(kNumbers);
     fixture.solveNumbers(2);
-    auto& game = fixture.game<C_Game3>();
+    auto& game = fixture.game<NumbersGame>();
     for (const CellHandle& handle : game.cells()) // the largest first: wrong
-        if (C_Cell* cell = handle.get(); cell && cell->f_getID() == game.ml_TAskID.back())
+        if (MemoryCell* cell = handle.get(); cell && cell->getItemId() == game.taskIds.back())
             fixture.tapCell(*cell);
     fixture.leave(Leave::BackButton);
     ASSERT_EQ(fixture.rounds().size(), 1u);

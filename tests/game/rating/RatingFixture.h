@@ -4,7 +4,7 @@
 #include "support/TestGameSettings.h"
 #include "engine/ui/UiImage.h"
 #include "game/common/GameSettings.h"
-#include "game/rating/CT_RateUs.h"
+#include "game/rating/RateUsWindow.h"
 #include "game/scenes/SceneTable.h"
 #include "support/SceneFixture.h"
 
@@ -36,7 +36,7 @@ public:
     }
     ~RatingFixture() override { resetRunState(); }
 
-    TamskLibrary::CT_RateUs& window() { return *TamskLibrary::CT_RateUs::Instance; }
+    rating::RateUsWindow& window() { return *engine().findComponent<rating::RateUsWindow>(); }
     SceneObject& windowObject() { return window().object(); }
     int pref(const std::string& key) { return store().hasKey(key) ? engine().prefs().getInt(key) : -1; }
 
@@ -47,8 +47,8 @@ public:
     }
     /// Shows the window and runs until it has slid into place.
     void showWindow() {
-        window().f_ShowRateWin();
-        runUntil([this] { return windowObject().position().y == TamskLibrary::CT_RateUs::kShownY; }, 5.0);
+        window().show();
+        runUntil([this] { return windowObject().position().y == rating::RateUsWindow::kShownY; }, 5.0);
         frames(1);
     }
     float alphaOf(const std::string& path) { return engine().find(path)->getComponent<UiImage>()->color.a; }

@@ -13,7 +13,7 @@ TEST(RateUsKeys, TheStarsAreChosenWithLeftRightAndEnterThenOkWithDownAndEnter) {
     RatingFixture fixture(ratingSettings(1));
     fixture.load("Main");
     ASSERT_TRUE(fixture.runUntil([&] { return fixture.windowObject().activeSelf(); }, 10.0));
-    BoxHitArea& exit = *fixture.window().ml_buttonList[1];
+    BoxHitArea& exit = *fixture.window().buttonAreas[1];
     ASSERT_TRUE(fixture.runUntil([&] { return exit.enabled(); }, 5.0));
     fixture.clearEvents();
 
@@ -38,5 +38,5 @@ TEST(RateUsKeys, TheStarsAreChosenWithLeftRightAndEnterThenOkWithDownAndEnter) {
     EXPECT_EQ(fixture.focused(), "RateUs/Ok") << "OK takes the focus once a star is chosen";
     fixture.key("Enter");
     fixture.wait(0.5);
-    EXPECT_EQ(fixture.urls(), std::vector<std::string>{"market://details?id=" + fixture.window().AppPackageName});
+    EXPECT_EQ(fixture.urls(), std::vector<std::string>{"market://details?id=" + fixture.window().appStoreId});
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 using namespace rating_test;
-using TamskLibrary::CT_RateUs;
+using rating::RateUsWindow;
 
 namespace {
 
@@ -22,7 +22,7 @@ void openMenuUntilOffered(RatingFixture& fixture) {
 }
 
 void waitUntilSlidIn(RatingFixture& fixture) {
-    BoxHitArea& exit = *fixture.window().ml_buttonList[1];
+    BoxHitArea& exit = *fixture.window().buttonAreas[1];
     ASSERT_TRUE(fixture.runUntil([&] { return exit.enabled(); }, 5.0));
 }
 
@@ -52,7 +52,7 @@ TEST(RateUsOverTheMenu, APressAtEachStarsCentreChoosesThatStarAndTheWheelBehindN
     EXPECT_EQ(fixture.logLines(), (std::vector<std::string>{"NO RATE", "NO RATE", "NO RATE", "Go_RATE", "Go_RATE"}));
     EXPECT_TRUE(fixture.sounds().empty());
     EXPECT_TRUE(fixture.windowObject().activeSelf());
-    EXPECT_EQ(fixture.windowObject().position().y, CT_RateUs::kShownY);
+    EXPECT_EQ(fixture.windowObject().position().y, RateUsWindow::kShownY);
 }
 
 TEST(RateUsOverTheMenu, FromTheFirstFrameOfItsSlideNoPressReachesTheMenu) {
@@ -85,7 +85,7 @@ TEST(RateUsOverTheMenu, FromTheFirstFrameOfItsSlideNoPressReachesTheMenu) {
         EXPECT_NE(records, nullptr) << c.what << ": still on the menu";
         if (!records) continue;
         EXPECT_EQ(records->getComponent<WorldText>()->color.a, 0.0f) << c.what << ": the records stay hidden";
-        EXPECT_EQ(fixture.windowObject().position().y, CT_RateUs::kShownY) << c.what << ": the slide went on";
+        EXPECT_EQ(fixture.windowObject().position().y, RateUsWindow::kShownY) << c.what << ": the slide went on";
     }
 }
 

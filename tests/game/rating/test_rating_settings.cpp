@@ -1,4 +1,4 @@
-// The rating prompts' settings: the window's ShowCount and the popup's ShowDelayCount are whole numbers
+// The rating prompts' settings: the window's showCount and the popup's showDelayCount are whole numbers
 // from 0 to 1000; anything else stops the start with a message naming the file and the field.
 #include "game/common/GameSettings.h"
 #include "support/ScratchFolder.h"

@@ -1,0 +1,53 @@
+// The sound player: holds every clip of the game (effects, voice phrases, spoken game names and the
+// menu's name) and plays them at the camera. It survives scene loads; every scene finds it through the
+// engine by its type.
+#pragma once
+
+#include "engine/Audio.h"
+#include "engine/core/Component.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class SoundPlayer final : public Component {
+public:
+    enum class GameName { fifteenStart = 0, fifteenEnd = 1, memories = 2, numbers = 3, circles = 4, pairs = 5 };
+    /// The effects, by slot of effects (sounds/effect/N.wav; assets/README.md says what each is for).
+    enum class Effect {
+        tick = 0,      ///< not played by the game
+        whoosh = 1,    ///< the wheel turns
+        backBlip = 2,  ///< back, close
+        taskStart = 3, ///< a task starts
+        wrong = 4,
+        cover = 5,     ///< numbers get covered
+        tock = 6,      ///< a tile slides; the circles start
+        pop = 7,       ///< not played by the game
+        taDaa = 8,     ///< the menu opens
+        sparkle = 9,   ///< the menu fades in
+        click = 10,    ///< a menu button or game entry
+        chime = 11,    ///< right answer, card picked
+        tap = 12,      ///< back and menu buttons in games
+    };
+    static constexpr int kEffectCount = 13;
+    static const char* textOf(GameName name);
+
+
+    SoundClip menuName;
+    std::vector<SoundClip> effects; ///< effect N is effects[N]; at least kEffectCount
+    std::vector<SoundClip> phrases;   ///< phrases; at least 8
+    std::vector<SoundClip> gameNames;    ///< spoken game names by wheel position; at least 6
+    std::map<std::string, SoundClip> phrasesByGame;
+
+    void awake() override;
+    void start() override;
+
+    /// Plays the phrase of `name` at the camera.
+    void playGamePhrase(GameName name);
+    /// Plays spoken name `number` at the camera and returns its length in seconds.
+    float playGameName(int number);
+    void playMenuName();
+
+    /// Plays `effect` at the camera when `engine` has a sound player with that effect.
+    static void playEffect(Engine& engine, Effect effect, float volume = 1.0f);
+};
