@@ -9,13 +9,35 @@
 # scene's first name) replaces that with its own steps, for scenes whose look needs a touch or two;
 # NAME.prefs.json and NAME.history.json are put beside the run's preference file, NAME.date sets its day.
 #
+# With --lang CODE the screens speak that language (--lang ru); --lang all makes one sheet a language,
+# shots/contact_sheet_CODE.png, for the twelve the game speaks.
+#
 # Needs: a built game (build/brainwheel), xvfb-run, ImageMagick.
-# Usage: tools/contact_sheet.sh [--window WxH] [output.png]
+# Usage: tools/contact_sheet.sh [--window WxH] [--lang CODE|all] [output.png]
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 WINDOW=450x720
-if [[ ${1:-} == --window ]]; then WINDOW=$2; shift 2; fi
-OUT=${1:-$ROOT/shots/contact_sheet.png}
+LANGUAGE=
+while [[ ${1:-} == --* ]]; do
+  case $1 in
+    --window) WINDOW=$2; shift 2 ;;
+    --lang) LANGUAGE=$2; shift 2 ;;
+    *) echo "contact_sheet: unknown option $1" >&2; exit 2 ;;
+  esac
+done
+if [[ $LANGUAGE == all ]]; then
+  for code in $(ls "$ROOT"/po/*.po | xargs -n1 basename | sed 's/\.po$//'); do
+    "$0" --window "$WINDOW" --lang "$code" "$ROOT/shots/contact_sheet_$code.png"
+  done
+  exit 0
+fi
+if [[ -n $LANGUAGE && ! $LANGUAGE =~ ^[a-z]{2,3}([-_][A-Za-z0-9]+)*$ ]]; then
+  echo "contact_sheet: --lang takes a language code such as ru or pt-BR, not '$LANGUAGE'" >&2
+  exit 2
+fi
+LANG_ARGS=()
+[[ -n $LANGUAGE ]] && LANG_ARGS=(--lang "$LANGUAGE")
+OUT=${1:-$ROOT/shots/contact_sheet${LANGUAGE:+_$LANGUAGE}.png}
 GAME=$ROOT/build/brainwheel
 for tool in xvfb-run montage; do
   command -v "$tool" >/dev/null || { echo "contact_sheet: $tool is not installed" >&2; exit 1; }
@@ -72,7 +94,7 @@ for entry in "${SCENES[@]}"; do
   echo "contact_sheet: scene $index ($name)"
   # a machine without a sound device warns about it on every run: keep that out of the way unless it fails
   xvfb-run -a -s "-screen 0 1280x1400x24" "$GAME" --window "$WINDOW" --art-cache "$WORK/art" --scene "$index" --script "$script.run" \
-    --prefs "$WORK/prefs.json" "${dated[@]}" >/dev/null 2>"$WORK/stderr" || { cat "$WORK/stderr" >&2; exit 1; }
+    "${LANG_ARGS[@]}" --prefs "$WORK/prefs.json" "${dated[@]}" >/dev/null 2>"$WORK/stderr" || { cat "$WORK/stderr" >&2; exit 1; }
 done
 
 args=()

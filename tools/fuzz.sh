@@ -3,7 +3,7 @@
 # corpus in tests/fuzz/corpus/NAME. New inputs that reach new code are kept in build-asan/fuzz/NAME/corpus;
 # an input that crashes, hangs or breaks a check is saved as build-asan/fuzz/NAME/crash-* (or timeout-*).
 # Usage: tools/fuzz.sh [--runs N | --seconds S] [NAME...]
-#        NAME: script preferences settings asset_headers (default: all). Default: --seconds 60 each.
+#        NAME: script preferences settings asset_headers catalogue (default: all). Default: --seconds 60 each.
 # CI runs each for a fixed number of inputs with a fixed seed, so a run repeats exactly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,7 +20,7 @@ while [ $# -gt 0 ]; do
   *) names+=("$1"); shift ;;
   esac
 done
-[ ${#names[@]} -gt 0 ] || names=(script preferences settings asset_headers)
+[ ${#names[@]} -gt 0 ] || names=(script preferences settings asset_headers catalogue)
 
 for name in "${names[@]}"; do
   program="$build/tests/fuzz/fuzz_$name"

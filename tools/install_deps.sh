@@ -19,6 +19,8 @@ packages=(build-essential cmake ninja-build pkg-config python3
           libzstd-dev
           libglm-dev nlohmann-json3-dev googletest libgtest-dev
           fonts-dejavu-core fonts-wqy-microhei
+          # the message catalogues: xgettext, msgmerge and msgfmt
+          gettext
           # tests: a plain X server, with the session-bus launcher that the game must not leave running;
           # clang with its sanitizer and fuzzer runtimes for the sanitizer and fuzz builds; the checkers of
           # the installed desktop entry and AppStream metadata

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Finishes the web site in SITE from the page's files in PAGE, after the game is linked:
 
+- page.js with the page's own texts in every language of po/ (the entries of po/LANG.po whose
+  references name page.js), for the loading screen and the upright hint;
 - index.html with its Content-Security-Policy (a hash for each inline style, no inline script) and the
   byte counts the loading screen's progress bar counts against;
 - sw.js, the service worker, with the build's own list of files and the SHA-256 of each (so it keeps
@@ -29,6 +31,33 @@ LATER = ['fonts/wqy-microhei.ttf']
 LOADED = ['game.wasm', 'game.data']
 
 
+def po_entries(path):
+    """The translated entries of a PO file that come from page.js: {msgid: msgstr}."""
+    entries, block = {}, []
+    for line in path.read_text(encoding='utf-8').split('\n') + ['']:
+        if line.strip():
+            block.append(line)
+            continue
+        refs = ' '.join(l for l in block if l.startswith('#:'))
+        if 'page.js' in refs and not any(l.startswith('#, fuzzy') for l in block):
+            fields, current = {}, None
+            for l in block:
+                m = re.match(r'(msgid|msgstr) (".*")$', l)
+                if m:
+                    current = m.group(1)
+                    fields[current] = json.loads(m.group(2))
+                elif l.startswith('"') and current:
+                    fields[current] += json.loads(l)
+            if fields.get('msgid') and fields.get('msgstr'):
+                entries[fields['msgid']] = fields['msgstr']
+        block = []
+    return entries
+
+
+def page_texts(po_folder):
+    return {po.stem: po_entries(po) for po in sorted(po_folder.glob('*.po')) if po.stem != 'en'}
+
+
 def policy(styles):
     """The page's Content-Security-Policy: its own files, the program compiled from its own wasm, art
     made in the page (blob: and data: images), its own fonts, and nothing else."""
@@ -54,8 +83,13 @@ def main():
         sys.exit(__doc__)
     page, site = Path(sys.argv[1]), Path(sys.argv[2])
     for source in page.iterdir():
-        if source.is_file() and source.name not in ('index.html', 'sw.js.in'):
+        if source.is_file() and source.name not in ('index.html', 'sw.js.in', 'page.js'):
             shutil.copyfile(source, site / source.name)
+    script = (page / 'page.js').read_text(encoding='utf-8')
+    texts = json.dumps(page_texts(page.parents[3] / 'po'), ensure_ascii=False, sort_keys=True)
+    if '/*@PAGE_TEXTS@*/{}' not in script:
+        sys.exit('web_site: page.js lacks the place of its texts')
+    (site / 'page.js').write_text(script.replace('/*@PAGE_TEXTS@*/{}', texts), encoding='utf-8')
     for name in KEPT + LATER:
         if name != 'index.html' and not (site / name).is_file():
             sys.exit('web_site: the web site lacks ' + name)

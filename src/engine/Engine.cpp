@@ -36,6 +36,7 @@ Engine::Engine(EngineConfig config, EngineServices services, SceneList scenes)
       prefs_(*this, *services_.preferences),
       history_(*this, *services_.history, "history"), random_(config_.seed), scheduler_(*this) {
     focus_.ringColor = scenes_.focusRingColor;
+    setLanguage(config_.language);
 }
 
 Engine::~Engine() { destroyAll(); }
@@ -46,6 +47,7 @@ void Engine::boot() {
         logError("the scene list has no scene 0");
         return;
     }
+    if (scenes_.beforeFirstScene) scenes_.beforeFirstScene(*this);
     sceneIndex_ = first->index;
     sceneName_ = first->names.empty() ? std::string() : first->names.front();
     record({{"type", "scene"}, {"index", sceneIndex_}, {"name", sceneName_}});
@@ -115,6 +117,12 @@ void Engine::log(const std::string& line) {
     platform().writeLog(line);
 }
 
+void Engine::setLanguage(const std::string& code) {
+    if (std::string trouble = translator_.use(code, services_.assets->root()); !trouble.empty())
+        logError(trouble + "; the texts stay in English");
+    platform().languageChanged(translator_.catalogueLanguage());
+}
+
 void Engine::logError(const std::string& line) {
     record({{"type", "log"}, {"text", "error: " + line}});
     platform().writeError("error: " + line);
@@ -124,7 +132,7 @@ void Engine::playAtCamera(const SoundClip& clip, float volume) {
     record({{"type", "sound"}, {"clip", clip.id}, {"volume", jsonNumber(volume)}});
     if (clip.valid()) services_.audio->play(clip, volume);
     // A voice line's words reach those who read the screen rather than hear it.
-    if (!clip.caption.empty()) platform().announce(clip.caption);
+    if (!clip.caption.empty()) platform().announce(tr(clip.caption));
 }
 
 void Engine::openUrl(const std::string& url) {

@@ -38,6 +38,7 @@
 #include "engine/drawing/DrawCollector.h"
 #include "engine/focus/KeyFocus.h"
 #include "engine/picking/Picking.h"
+#include "engine/text/Translator.h"
 
 #include <cstdint>
 #include <functional>
@@ -69,7 +70,10 @@ struct EngineServices {
 struct EngineConfig {
     double frameSeconds = 1.0 / 60.0;
     std::uint64_t seed = 0;
+    /// The language the texts read in ("en", "ru-RU"): the system's, or the one the run was given.
     std::string language = "en";
+    /// The run was given its language (--lang): the game keeps to it whatever the player chose before.
+    bool languageGiven = false;
     std::string appIdentifier; ///< the app's own store identifier, from its settings
     /// Milliseconds of a clock that code seeds generators from; empty: the run's time offset by the seed.
     std::function<std::int64_t()> clock;
@@ -165,6 +169,22 @@ public:
     std::int64_t clockTicks() const;
     void setClock(std::function<std::int64_t()> clock) { config_.clock = std::move(clock); }
 
+    // --- language
+    /// The language the player reads: the config's at first, then the one setLanguage was given.
+    const std::string& language() const { return translator_.language(); }
+    /// Every text looked up from now on reads in `code`'s language (English where its catalogue is
+    /// missing; a damaged one is logged). What shows keeps its words until it is written again.
+    void setLanguage(const std::string& code);
+    const Translator& translator() const { return translator_; }
+    /// `text` in the player's language.
+    std::string tr(const std::string& text) const { return translator_.messages().translate(text); }
+    /// The form for `n` of a text that counts (`singular` for English's 1), with n filled in for its %d.
+    std::string trn(const std::string& singular, const std::string& plural, long n) const {
+        return translator_.messages().trn(singular, plural, n);
+    }
+    /// The player's texts, for code that is handed them rather than the engine.
+    const MessageCatalogue& texts() const { return translator_.messages(); }
+
     void log(const std::string& line);
     void logError(const std::string& line);
     /// Plays a clip once from the main camera's position.
@@ -233,6 +253,7 @@ private:
     Preferences prefs_;
     DocumentSaver history_;
     Random random_;
+    Translator translator_;
     long long frame_ = 0;
     InputFrame input_;
 

@@ -48,7 +48,7 @@ void Engine::performSceneLoad() {
     sceneIndex_ = entry->index;
     sceneName_ = entry->names.empty() ? std::string() : entry->names.front();
     record({{"type", "scene"}, {"index", sceneIndex_}, {"name", sceneName_}});
-    if (!entry->title.empty()) platform().announce(entry->title);
+    if (!entry->title.empty()) platform().announce(tr(entry->title));
     buildScene(*entry);
 }
 

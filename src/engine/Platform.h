@@ -21,6 +21,9 @@ public:
     virtual void keepScreenOn() {}
     /// Says a text to players who use a screen reader (a voice line's words), where the platform has one.
     virtual void announce(const std::string& /*text*/) {}
+    /// The language the game's texts now read in ("ru"; "en" for English), for what the platform shows
+    /// around the game (a web page's own texts and its language).
+    virtual void languageChanged(const std::string& /*language*/) {}
     /// Lets go of loaded art and sounds that nothing holds any more.
     virtual void releaseUnusedAssets() {}
     /// The platform log: diagnostics nobody reads in play.

@@ -12,6 +12,7 @@
 #include "app/desktop/WindowOpener.h"
 #include "platform/common/FileDocumentStore.h"
 #include "platform/common/FilePreferenceStore.h"
+#include "platform/common/LanguageCode.h"
 #include "engine/RegularFile.h"
 #include "game/common/GameSettings.h"
 #include "game/common/StoredValues.h"
@@ -20,6 +21,7 @@
 #include "platform/headless/HeadlessWindow.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -193,14 +195,23 @@ int run(int argc, char** argv, const SceneSource& source) {
         windowOptions.videoStarted = [&startup] { startup->videoStarted(); };
         if (!openWindow(windowOptions, opened, error)) return fail(error);
         if (frameStatsFile.is_open()) frameStatsFile << "# window_unix_ms " << wallClockMilliseconds() << '\n';
-        if (options.lang.empty()) language = opened.language;
     } else if (std::string missing = checks.finish(*platform); !missing.empty()) {
         return fail(missing);
+    }
+
+    // The language: the one given, else the environment's as gettext reads it, else the system's own
+    // (a phone's settings, where no locale variable is set).
+    if (options.lang.empty()) {
+        std::vector<std::string> wanted = environmentLanguages([](const char* name) { return std::getenv(name); });
+        if (wanted.empty() && windowed) wanted = {opened.language};
+        language = preferredLanguage(
+            wanted, [&assetsRoot](const std::string& code) { return Translator::hasCatalogue(code, assetsRoot); });
     }
 
     EngineConfig config;
     config.frameSeconds = options.dt;
     config.language = language;
+    config.languageGiven = !options.lang.empty();
     config.appIdentifier = settings.appStoreId;
     if (options.seed) {
         config.seed = *options.seed;

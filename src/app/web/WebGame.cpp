@@ -53,7 +53,7 @@ bool WebGame::start(std::string& error) {
     // the page shows sooner and its animation frames stay short.
     unchecked_ = scenes.entries();
     if (!canvas_.open(error)) return false;
-    config_.language = browserLanguageCode();
+    config_.language = browserLanguage(kAssets);
     config_.appIdentifier = settings_.appStoreId;
     config_.seed = static_cast<std::uint64_t>(wallClockMilliseconds());
     config_.clock = wallClockMilliseconds;

@@ -26,6 +26,10 @@ public:
     const std::vector<SceneEntry>& entries() const { return entries_; }
     bool empty() const { return entries_.empty(); }
 
+    /// Runs once as the engine boots, before scene 0 is built (the game applies what it keeps for a
+    /// whole run, such as the player's language).
+    std::function<void(Engine&)> beforeFirstScene;
+
     /// Sorting layers, back to front.
     std::vector<std::string> sortingLayers{"Background", "Default", "Foreground", "Effects", "Fade"};
     /// The colour of the ring around the control that keys have focused.

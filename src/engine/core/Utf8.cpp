@@ -94,3 +94,41 @@ void appendUtf8(std::string& out, char32_t c) {
         out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
 }
+
+char32_t capitalLetter(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - 0x20;
+    if (c >= 0x00E0 && c <= 0x00FE && c != 0x00F7) return c - 0x20;
+    if (c >= 0x0100 && c <= 0x017F) {
+        // Pairs of capital and small letter; in two runs the capital comes second.
+        const bool capitalOdd = (c >= 0x0139 && c <= 0x0148) || (c >= 0x0179 && c <= 0x017E);
+        if (c == 0x0131 || c == 0x0138 || c == 0x0149 || c == 0x017F) return c; // no pair
+        if (capitalOdd) return c % 2 == 0 ? c - 1 : c;
+        return c % 2 == 1 ? c - 1 : c;
+    }
+    switch (c) {
+    case 0x03AC: return 0x0386;
+    case 0x03AD: return 0x0388;
+    case 0x03AE: return 0x0389;
+    case 0x03AF: return 0x038A;
+    case 0x03CC: return 0x038C;
+    case 0x03CD: return 0x038E;
+    case 0x03CE: return 0x038F;
+    case 0x03C2: return 0x03A3; // the final sigma
+    default: break;
+    }
+    if (c >= 0x03B1 && c <= 0x03C9) return c - 0x20;
+    if (c >= 0x0430 && c <= 0x044F) return c - 0x20;
+    if (c >= 0x0450 && c <= 0x045F) return c - 0x50;
+    return c;
+}
+
+std::string withCapitalStart(std::string_view text) {
+    if (text.empty()) return {};
+    char32_t first = 0;
+    const std::size_t length = readUtf8(text, 0, first);
+    if (length == 0) return std::string(text);
+    std::string result;
+    appendUtf8(result, capitalLetter(first));
+    result.append(text.substr(length));
+    return result;
+}

@@ -17,3 +17,9 @@ std::size_t readUtf8(std::string_view text, std::size_t at, char32_t& codepoint)
 /// Codepoints of UTF-8 text; each malformed byte reads as U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
 void appendUtf8(std::string& out, char32_t codepoint);
+/// The capital of a small letter of the Latin, Greek and Cyrillic scripts the game's languages use
+/// ('a' to 'A', U+00E9 to U+00C9, U+010D to U+010C, U+03AC to U+0386, U+0436 to U+0416); any other
+/// codepoint as it is.
+char32_t capitalLetter(char32_t letter);
+/// `text` with its first letter a capital (a sentence's start), the rest as it is.
+std::string withCapitalStart(std::string_view text);

@@ -61,7 +61,7 @@ void FifteenNumber::countSeconds() {
         secondPart = 0.0f; // the part beyond the second is dropped
         elapsedSeconds += 1.0f;
     }
-    if (timeText) timeText->text = "TIME :" + formatFloat(elapsedSeconds);
+    if (timeText) timeText->text = engine().tr("TIME :") + formatFloat(elapsedSeconds);
 }
 
 void FifteenNumber::onEscape() {
@@ -99,8 +99,9 @@ void FifteenNumber::showTimes() {
     show(winTextTimeCount, true);
     show(winTextLastTimeCount, true);
     const int stored = storedInt(engine().prefs(), kTimeKey);
-    if (winTextTimeCount) winTextTimeCount->text = "YOU TIME IS : " + formatFloat(elapsedSeconds);
-    if (winTextLastTimeCount) winTextLastTimeCount->text = "YOU LAST TIME IS : " + std::to_string(stored);
+    // TRANSLATORS: the English keeps its old wording ("YOU TIME"); write "your time" rightly in yours.
+    if (winTextTimeCount) winTextTimeCount->text = engine().tr("YOU TIME IS : ") + formatFloat(elapsedSeconds);
+    if (winTextLastTimeCount) winTextLastTimeCount->text = engine().tr("YOU LAST TIME IS : ") + std::to_string(stored);
     // The key keeps the longest finishing time.
     if (elapsedSeconds > static_cast<float>(stored))
         engine().prefs().setInt(kTimeKey, static_cast<int>(elapsedSeconds));

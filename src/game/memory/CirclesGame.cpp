@@ -182,6 +182,6 @@ void CirclesGame::showAnswer() {
 
 void CirclesGame::showStep() {
     if (!stepText) return;
-    stepText->text = "Step : " + std::to_string(level);
+    stepText->text = engine().tr("Step : ") + std::to_string(level);
     engine().platform().announce(stepText->text); // where the last round left the player
 }

@@ -48,7 +48,8 @@ void MemoriesGame::startTask() {
     if (level == 1 && recordBadge) recordBadge->roundBegins(progress::Game::Memories); // a new run
     SoundPlayer::playEffect(engine(), SoundPlayer::Effect::taskStart, kSoft);
     if (stepText) {
-        stepText->text = "Curent Step :" + std::to_string(level);
+        // TRANSLATORS: the English chip keeps its old spelling; write it rightly in yours.
+        stepText->text = engine().tr("Curent Step :") + std::to_string(level);
         engine().platform().announce(stepText->text); // where the last round left the player
     }
     drawTask();

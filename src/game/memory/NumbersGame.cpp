@@ -229,7 +229,7 @@ void NumbersGame::pickItem() {
 
 void NumbersGame::showLevel() {
     if (!levelText) return;
-    levelText->text = "Curent Step :" + std::to_string(level);
+    levelText->text = engine().tr("Curent Step :") + std::to_string(level);
     engine().platform().announce(levelText->text); // where the last round left the player
 }
 

@@ -7,6 +7,7 @@
 #include "game/common/SoundPlayer.h"
 #include "game/menu/MenuButton.h"
 #include "game/menu/GameWheel.h"
+#include "game/menu/LanguageChooser.h"
 #include "game/rating/RateUsWindow.h"
 
 #include <charconv>
@@ -98,6 +99,7 @@ void MainMenuController::readInput() {
 void MainMenuController::handleBack() {
     // What is open over the menu closes first, the topmost first; the game ends only from the bare menu.
     if (auto* rateUs = engine().findComponent<rating::RateUsWindow>(); rateUs && rateUs->handleBack()) return;
+    if (auto* list = engine().findComponent<LanguageChooser>(); list && list->close()) return;
     if (leaderPanelShown_) {
         onButton(MenuButtons::ButtonType::leaderboard); // as a second press on the trophy
         return;

@@ -122,7 +122,8 @@ void PairsHud::calculateReward() {
 void PairsHud::showReward() {
     const PairsRound* round = engine().findComponent<PairsRound>();
     if (!pointsText || !round) return;
-    pointsText->text = "You Points : " + formatFloat(round->allPoints);
+    // TRANSLATORS: the pairs total; the English keeps its old wording ("You Points").
+    pointsText->text = engine().tr("You Points : ") + formatFloat(round->allPoints);
     engine().platform().announce(pointsText->text); // the round's result
 }
 

@@ -1,6 +1,8 @@
 #include "game/progress/CardTexts.h"
 
 #include "engine/core/Preferences.h"
+#include "engine/core/Utf8.h"
+#include "engine/text/Translator.h"
 #include "game/progress/Chart.h"
 #include "game/progress/Records.h"
 
@@ -12,9 +14,11 @@ bool better(int a, int b, Measure measure) {
     return measure == Measure::Seconds ? a < b : a > b;
 }
 
-std::string stepOrTime(const char* word, int result, Measure measure) {
-    return measure == Measure::Seconds ? std::string(word) + " " + secondsText(result)
-                                       : std::string(word) + " step " + std::to_string(result);
+/// `time` ("Best %s") or `step` ("Best step %d") with the result filled in.
+std::string stepOrTime(const std::string& time, const std::string& step, int result, Measure measure,
+                       const MessageCatalogue& words) {
+    return measure == Measure::Seconds ? fillIn(time, {secondsText(result, words)})
+                                       : fillIn(step, {std::to_string(result)});
 }
 
 } // namespace
@@ -35,26 +39,27 @@ std::optional<int> bestResult(const Preferences& prefs, const History& history, 
     return best;
 }
 
-CardTexts cardTexts(const Preferences& prefs, const History& history, Game game, const std::string& size) {
+CardTexts cardTexts(const Preferences& prefs, const History& history, Game game, const std::string& size,
+                    const MessageCatalogue& words) {
     const GameInfo& about = info(game);
     CardTexts texts;
     const std::optional<int> best = bestResult(prefs, history, game, size);
     if (best) {
-        texts.record = stepOrTime("Best", *best, about.measure);
-    } else if (game == Game::Pairs && size.empty() && !pairsBestWords(prefs).empty()) {
-        texts.record = pairsBestWords(prefs); // no round kept: the largest board the records know
-    } else if (game == Game::Fifteen && !recordWords(prefs, game).empty()) {
-        std::string words = recordWords(prefs, game); // wins from before the fastest time was kept
-        words[0] = 'W';
-        texts.record = words;
+        texts.record = stepOrTime(words.tr("Best %s"), words.tr("Best step %d"), *best, about.measure, words);
+    } else if (game == Game::Pairs && size.empty() && !pairsBestWords(prefs, words).empty()) {
+        texts.record = pairsBestWords(prefs, words); // no round kept: the largest board the records know
+    } else if (game == Game::Fifteen && !recordWords(prefs, game, words).empty()) {
+        texts.record = withCapitalStart(recordWords(prefs, game, words)); // wins from before the fastest time was kept
     } else {
-        texts.record = "No record yet";
+        texts.record = words.tr("No record yet");
     }
 
     const Chart chart = chartOf(history, about, size);
     if (!chart.bars.empty()) {
         const Bar& last = chart.bars.back();
-        texts.last = last.lost ? "Last: out of time" : stepOrTime("Last", last.result, about.measure);
+        texts.last = last.lost ? words.tr("Last: out of time")
+                               : stepOrTime(words.tr("Last %s"), words.tr("Last step %d"), last.result, about.measure,
+                                            words);
     }
     return texts;
 }

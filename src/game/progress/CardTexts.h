@@ -4,6 +4,7 @@
 // ever rewritten from the other. A memory game's run that reached step 0 is no record.
 #pragma once
 
+#include "engine/text/MessageCatalogue.h"
 #include "game/progress/Games.h"
 #include "game/progress/History.h"
 
@@ -23,8 +24,9 @@ struct CardTexts {
     std::string last;   ///< "Last 47 s", "Last step 4", "Last: out of time"; empty before a round
 };
 
-/// The card's texts for `game`; for pairs, about the board `size` charted (empty: none charted).
-CardTexts cardTexts(const Preferences& prefs, const History& history, Game game,
-                    const std::string& size = {});
+/// The card's texts for `game`; for pairs, about the board `size` charted (empty: none charted); in the
+/// language of `words`.
+CardTexts cardTexts(const Preferences& prefs, const History& history, Game game, const std::string& size = {},
+                    const MessageCatalogue& words = untranslated());
 
 } // namespace progress

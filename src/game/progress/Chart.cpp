@@ -74,9 +74,9 @@ int scaleTop(int highest, Measure measure) {
     return (wanted + 19) / 20 * 20;
 }
 
-std::string resultText(int result, Measure measure) {
-    if (measure == Measure::Seconds) return secondsText(result);
-    return std::to_string(result) + (result == 1 ? " step" : " steps");
+std::string resultText(int result, Measure measure, const MessageCatalogue& words) {
+    if (measure == Measure::Seconds) return secondsText(result, words);
+    return words.trn("%d step", "%d steps", result);
 }
 
 } // namespace progress

@@ -4,6 +4,7 @@
 // clock stands at the time it was played and is drawn as lost.
 #pragma once
 
+#include "engine/text/MessageCatalogue.h"
 #include "game/progress/Games.h"
 #include "game/progress/History.h"
 
@@ -36,6 +37,6 @@ std::vector<std::string> pairsSizesPlayed(const History& history);
 /// The scale's top for a highest result of `highest`: a round value at or above it.
 int scaleTop(int highest, Measure measure);
 /// A result with its unit, as the scale and the card write it: "150 s", "2 min", "10 steps".
-std::string resultText(int result, Measure measure);
+std::string resultText(int result, Measure measure, const MessageCatalogue& words = untranslated());
 
 } // namespace progress

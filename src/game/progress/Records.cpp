@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/text/Translator.h"
 
 #include <cmath>
 
@@ -41,50 +42,60 @@ void keepRecord(Preferences& prefs, Game game, int result, const std::string& si
     if (better) prefs.setInt(key, result);
 }
 
-std::string secondsText(int seconds) {
+std::string secondsText(int seconds, const MessageCatalogue& words) {
+    // TRANSLATORS: "%d s", "%d min" and "%d h" are short units of a time: "2 min 5 s".
+    auto in = [](const std::string& unit, int count) { return fillIn(unit, {std::to_string(count)}); };
     std::string text;
     if (seconds < 60) {
-        text = std::to_string(seconds) + " s";
+        text = in(words.tr("%d s"), seconds);
     } else if (seconds < 3600) {
-        text = std::to_string(seconds / 60) + " min";
-        if (seconds % 60) text.append(" ").append(std::to_string(seconds % 60)).append(" s");
+        text = in(words.tr("%d min"), seconds / 60);
+        if (seconds % 60) text.append(" ").append(in(words.tr("%d s"), seconds % 60));
     } else {
-        text = std::to_string(seconds / 3600) + " h";
-        if (seconds / 60 % 60) text.append(" ").append(std::to_string(seconds / 60 % 60)).append(" min");
+        text = in(words.tr("%d h"), seconds / 3600);
+        if (seconds / 60 % 60) text.append(" ").append(in(words.tr("%d min"), seconds / 60 % 60));
     }
     return text;
 }
 
-std::string pairsPointsWords(const Preferences& prefs) {
+std::string pairsPointsWords(const Preferences& prefs, const MessageCatalogue& words) {
     const float points = prefs.getFloat(kPairsPointsKey, 0.0f);
-    return std::isfinite(points) && points > 0.0f ? formatFloat(points) + " points" : std::string();
+    if (!std::isfinite(points) || points <= 0.0f) return {};
+    // English says "points" whatever the count; other languages take the count's own form.
+    const long whole = points < 2e9f ? static_cast<long>(points) : 2000000000L;
+    return fillIn(words.translate("%s points", "%s points", static_cast<unsigned long>(whole)),
+                  {formatFloat(points)});
 }
 
-std::string pairsBestWords(const Preferences& prefs) {
+std::string pairsBestWords(const Preferences& prefs, const MessageCatalogue& words) {
     // The largest board cleared tells the most.
     for (auto size = pairsSizes().rbegin(); size != pairsSizes().rend(); ++size) {
         const std::string key = pairsKey(*size);
-        if (prefs.hasKey(key)) return std::string(*size) + " in " + secondsText(prefs.getInt(key, 0));
+        // TRANSLATORS: a pairs board's size and its fastest clear: "4x3 in 21 s".
+        if (prefs.hasKey(key)) return fillIn(words.tr("%s in %s"), {*size, secondsText(prefs.getInt(key, 0), words)});
     }
     return {};
 }
 
-std::string recordWords(const Preferences& prefs, Game game) {
+std::string recordWords(const Preferences& prefs, Game game, const MessageCatalogue& words) {
     if (game == Game::Pairs) {
-        const std::string points = pairsPointsWords(prefs), best = pairsBestWords(prefs);
+        const std::string points = pairsPointsWords(prefs, words), best = pairsBestWords(prefs, words);
         return points.empty() || best.empty() ? points + best : points + ", " + best;
     }
     const std::optional<int> best = record(prefs, game);
     // Wins from before the fastest time was kept left only the game's own longest time: a time won in.
     if (!best && game == Game::Fifteen && prefs.getInt(kLongestFifteenKey, 0) > 0)
-        return "won in " + secondsText(prefs.getInt(kLongestFifteenKey, 0));
+        return fillIn(words.tr("won in %s"), {secondsText(prefs.getInt(kLongestFifteenKey, 0), words)});
     if (!best) return {};
-    return info(game).measure == Measure::Seconds ? "best " + secondsText(*best) : "best step " + std::to_string(*best);
+    // TRANSLATORS: a record, after "Fifteen: " on the records panel: the fastest time, the highest step.
+    return info(game).measure == Measure::Seconds ? fillIn(words.tr("best %s"), {secondsText(*best, words)})
+                                                   : fillIn(words.tr("best step %d"), {std::to_string(*best)});
 }
 
-std::string recordLine(const Preferences& prefs, Game game) {
-    const std::string words = recordWords(prefs, game);
-    return std::string(info(game).title) + ": " + (words.empty() ? "no game yet" : words);
+std::string recordLine(const Preferences& prefs, Game game, const MessageCatalogue& words) {
+    const std::string record = recordWords(prefs, game, words);
+    // TRANSLATORS: a game's name and its record on the records panel: "Fifteen: best 31 s".
+    return fillIn(words.tr("%s: %s"), {words.tr(info(game).title), record.empty() ? words.tr("no game yet") : record});
 }
 
 } // namespace progress

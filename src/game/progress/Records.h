@@ -4,6 +4,7 @@
 // total "AllPoints" stay as those games keep them; the records only read "AllPoints".
 #pragma once
 
+#include "engine/text/MessageCatalogue.h"
 #include "game/progress/Games.h"
 
 #include <array>
@@ -25,15 +26,17 @@ std::optional<int> record(const Preferences& prefs, Game game);
 /// A finished round's result: keeps it when it beats the record. `size` names a pairs board.
 void keepRecord(Preferences& prefs, Game game, int result, const std::string& size = {});
 
+// The words below are in the language of `words` (English when left out).
+
 /// A time as a player reads it: "31 s", "2 min 5 s", "1 h 3 min".
-std::string secondsText(int seconds);
+std::string secondsText(int seconds, const MessageCatalogue& words = untranslated());
 /// The pairs total in words ("350 points"); empty when nothing was won yet.
-std::string pairsPointsWords(const Preferences& prefs);
+std::string pairsPointsWords(const Preferences& prefs, const MessageCatalogue& words = untranslated());
 /// The fastest clear of the largest pairs board cleared ("4x3 in 21 s"); empty when none.
-std::string pairsBestWords(const Preferences& prefs);
+std::string pairsBestWords(const Preferences& prefs, const MessageCatalogue& words = untranslated());
 /// The record in words ("best 31 s", "best step 6", "350 points, 4x4 in 21 s"); empty when none.
-std::string recordWords(const Preferences& prefs, Game game);
+std::string recordWords(const Preferences& prefs, Game game, const MessageCatalogue& words = untranslated());
 /// One line of the records panel: "Fifteen: best 31 s", or "Fifteen: no game yet".
-std::string recordLine(const Preferences& prefs, Game game);
+std::string recordLine(const Preferences& prefs, Game game, const MessageCatalogue& words = untranslated());
 
 } // namespace progress

@@ -74,7 +74,7 @@ void PopupManager::writeInt(Engine& engine, const std::string& key, int value) {
     engine.prefs().setInt(key, value);
 }
 
-Lang PopupManager::systemLanguage() const { return systemLanguage(engine().config().language); }
+Lang PopupManager::systemLanguage() const { return systemLanguage(engine().language()); }
 
 Lang PopupManager::systemLanguage(const std::string& languageCode) {
     switch (systemLanguageOf(languageCode)) {

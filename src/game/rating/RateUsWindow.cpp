@@ -57,7 +57,7 @@ void RateUsWindow::init(RateUsLanguages::Language local) {
 
 void RateUsWindow::init() { init(languageOf(engine())); }
 
-RateUsLanguages::Language RateUsWindow::languageOf(Engine& engine) { return languageOf(engine.config().language); }
+RateUsLanguages::Language RateUsWindow::languageOf(Engine& engine) { return languageOf(engine.language()); }
 
 RateUsLanguages::Language RateUsWindow::languageOf(const std::string& languageCode) {
     switch (systemLanguageOf(languageCode)) {

@@ -35,10 +35,11 @@ void buildButtons(Engine& engine, SceneObject& ui, ButtonMenuController& menu) {
     SceneObject& title = engine.createObject("Title", &ui);
     placeCentred(title, {0.0f, kTopLine}, {520.0f, 100.0f});
     auto& heading = title.addComponent<TextLabel>();
-    heading.text = "ALL GAMES";
+    heading.text = engine.tr("ALL GAMES");
     heading.fontSize = 62.0f;
     heading.wrap = false;
     TextStyle::apply(heading);
+    TextStyle::fit(heading);
 
     struct Game {
         const char* art;
@@ -89,6 +90,7 @@ Popup& buildPopup(Engine& engine) {
     label.bold = true;
     label.rimPixels = 5.0f;
     label.rimColor = palette::kInk;
+    TextStyle::fit(label, TextFit::WrapThenShrink);
     popup.rateText = &label;
 
     Popup* owner = &popup;

@@ -64,7 +64,7 @@ AnimationClip startClip() {
 } // namespace
 
 void buildCirclesScene(Engine& engine) {
-    SceneObject& ui = buildFrame(engine, "CIRCLES");
+    SceneObject& ui = buildFrame(engine, engine.tr("CIRCLES"));
     addTray(engine, "art/memory/circles_tray", {kFieldCentre.x, kFieldCentre.y});
 
     SceneObject& gameObject = engine.createObject("Game");
@@ -105,8 +105,8 @@ void buildCirclesScene(Engine& engine) {
         addBlock(engine, {kFieldCentre.x, kFieldCentre.y}, kFieldBlock, true).getComponent<BoxHitArea>();
 
     game.info = &addLabel(engine, ui, "Info", kInfoCentre, {700.0f, 120.0f}, "",
-                          "Remember the circles that light up, then touch them!", 40.0f);
-    game.step = &addStepChip(engine, ui, "Step : 0");
+                          engine.tr("Remember the circles that light up, then touch them!"), 40.0f);
+    game.step = &addStepChip(engine, ui, engine.tr("Step : ") + "0");
     game.recordBadge = &addRecordBadge(engine, ui, kStartCentre); // where START stood: it hides once used
     game.step->object().setActive(false);
     game.stepText = game.step;

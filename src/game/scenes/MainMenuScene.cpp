@@ -18,6 +18,7 @@
 #include "game/progress/Progress.h"
 #include "game/progress/ProgressEntry.h"
 #include "game/progress/Records.h"
+#include "game/scenes/LanguagePanel.h"
 #include "game/scenes/MainCameraBuilder.h"
 #include "game/scenes/PressableButton.h"
 #include "game/scenes/ScreenUi.h"
@@ -79,7 +80,7 @@ SceneObject& buildPanel(Engine& engine, GameWheel& wheel, SceneObject& arm, int 
     hit.size = {5.4f, 1.9f, 0.2f};
     hit.setEnabled(front);
     if (const SceneEntry* game = engine.scenes().byIndex(kWheelScenes[k]))
-        panel.addComponent<SpokenName>().text = game->title;
+        panel.addComponent<SpokenName>().text = engine.tr(game->title);
 
     SceneObject& card = placed(engine, "Fon", {-0.2f, 0.0f, 0.0f}, &panel);
     auto& cardView = card.addComponent<SpriteView>();
@@ -112,7 +113,7 @@ SceneObject& buildWheel(Engine& engine, SceneObject& stand) {
     wheel.setLocalEuler({0.0f, 0.0f, kStep * static_cast<float>(front)});
     addSprite(engine, wheel, "art/menu/wheel", 1);
     wheel.addComponent<SphereHitArea>().radius = kWheelRadius;
-    wheel.addComponent<SpokenName>().text = "Turn the wheel";
+    wheel.addComponent<SpokenName>().text = engine.tr("Turn the wheel");
     auto& circle = wheel.addComponent<GameWheel>();
     circle.wheel = &wheel;
     for (int k = 0; k < static_cast<int>(kWheelScenes.size()); ++k) {
@@ -127,7 +128,7 @@ SceneObject& buildWheel(Engine& engine, SceneObject& stand) {
 SceneObject& buildButton(Engine& engine, SceneObject& group, MenuButtons::ButtonType kind, const std::string& name,
                          const std::string& art, float y, const std::string& spoken) {
     SceneObject& button = placed(engine, name, {0.0f, y, 0.0f}, &group);
-    button.addComponent<SpokenName>().text = spoken;
+    button.addComponent<SpokenName>().text = engine.tr(spoken);
     button.tag = "but";
     addSprite(engine, button, art, 9);
     button.addComponent<BoxHitArea>().fitToSprite();
@@ -140,9 +141,9 @@ SceneObject& buildButtons(Engine& engine) {
     SceneObject& group = placed(engine, "Buttons", {3.15f, -4.25f, 0.0f});
     group.setLocalScale(Vec3(0.0f));
     using Kind = MenuButtons::ButtonType;
-    buildButton(engine, group, Kind::leaderboard, "leaderbord", "art/menu/button_leader", 1.25f, "Records");
-    buildButton(engine, group, Kind::site, "site", "art/menu/button_site", 0.0f, "Our website");
-    buildButton(engine, group, Kind::rate, "rate", "art/menu/button_rate", -1.25f, "Rate the game");
+    buildButton(engine, group, Kind::leaderboard, "leaderbord", "art/menu/button_leader", 1.25f, translatable("Records"));
+    buildButton(engine, group, Kind::site, "site", "art/menu/button_site", 0.0f, translatable("Our website"));
+    buildButton(engine, group, Kind::rate, "rate", "art/menu/button_rate", -1.25f, translatable("Rate the game"));
     return group;
 }
 
@@ -151,6 +152,7 @@ SceneObject& buildButtons(Engine& engine) {
 void buildEntry(Engine& engine, int index, const std::string& art, const std::string& caption, Vec3 position) {
     constexpr float kEntryScale = 0.9f;
     constexpr float kCaptionPixels = 38.0f;
+    constexpr float kCaptionWidth = 250.0f; ///< design pixels: the entry's middle stands 140 px from the edge
     SceneObject& entry = placed(engine, std::to_string(index), position);
     entry.tag = "Levels";
     entry.setLocalScale({kEntryScale, kEntryScale, 1.0f});
@@ -162,6 +164,8 @@ void buildEntry(Engine& engine, int index, const std::string& art, const std::st
     text.text = caption;
     text.fontPixels = kCaptionPixels / kEntryScale;
     TextStyle::apply(text);
+    // Within the screen's margin on the left, whatever the language's words.
+    TextStyle::fit(text, {kCaptionWidth / kEntryScale, 2.0f * text.fontPixels}, TextFit::ShrinkThenWrap);
     text.color = palette::kCloud;
     text.sortingOrder = 9;
 }
@@ -187,7 +191,7 @@ void buildLeaderPanel(Engine& engine, MainMenuController& menu) {
     progress::history(engine); // read now, so a damaged history is set aside as the menu opens
     std::vector<std::string> records;
     for (const progress::GameInfo& game : progress::games())
-        records.push_back(progress::recordLine(engine.prefs(), game.game));
+        records.push_back(progress::recordLine(engine.prefs(), game.game, engine.texts()));
 
     // Text pixels: the card's inner rim is 588 x 514, its middle 17 above the bubble's (over the tail).
     // Each line keeps to the rim's width less a margin; a record too long for one line even at the
@@ -201,10 +205,10 @@ void buildLeaderPanel(Engine& engine, MainMenuController& menu) {
         Color colour;
         bool rim;
     };
-    std::vector<Line> lines{{"Record0", "MY RECORDS", 42.0f, palette::kOcean, true}};
+    std::vector<Line> lines{{"Record0", engine.tr("MY RECORDS"), 42.0f, palette::kOcean, true}};
     for (const std::string& record : records)
         lines.push_back({"Record" + std::to_string(lines.size()), record, 36.0f, palette::kInk, false});
-    lines.push_back({"Progress", "MY PROGRESS", 38.0f, palette::kCloud, true});
+    lines.push_back({"Progress", engine.tr("MY PROGRESS"), 38.0f, palette::kCloud, true});
 
     std::vector<WorldText*> texts;
     std::vector<float> heights;
@@ -318,11 +322,12 @@ void buildMainMenuScene(Engine& engine, const GameSettings& settings) {
     addSprite(engine, hint, "art/menu/hint", 8).color = kHidden;
 
     // Far enough from the left edge for the wider caption to keep the screen's margin.
-    buildEntry(engine, scene::ButtonMenu, "art/menu/entry_all_games", "All games", {-2.6f, -3.65f, 0.0f});
-    buildEntry(engine, kPromoEntry, "art/menu/entry_more_games", "More games", {-2.6f, -5.3f, 0.0f});
+    buildEntry(engine, scene::ButtonMenu, "art/menu/entry_all_games", engine.tr("All games"), {-2.6f, -3.65f, 0.0f});
+    buildEntry(engine, kPromoEntry, "art/menu/entry_more_games", engine.tr("More games"), {-2.6f, -5.3f, 0.0f});
 
     buildLeaderPanel(engine, menu);
     buildMenuTodayEntry(engine, buttons, menu.leaderPanelArea);
+    buildLanguageButton(engine, buttons, 2.5f); // above the trophy, beside the records
 
     menu.openingParts = {&mascot,   &stand,    &ornamentLeft, &ornamentRight, &background, &barRight, &barLeft,
                     &subtitle, &buttons,  &halo,         &title,         &hint,       &wheel};

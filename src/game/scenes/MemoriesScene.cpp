@@ -37,7 +37,7 @@ const Vec2 kRecordCentre{400.0f, 398.0f}; // on the glass, empty between two run
 } // namespace
 
 void buildMemoriesScene(Engine& engine) {
-    SceneObject& ui = buildFrame(engine, "MEMORIES");
+    SceneObject& ui = buildFrame(engine, engine.tr("MEMORIES"));
     addTray(engine, "art/memory/tiles_tray", kGridCentre);
 
     SceneObject& gameObject = engine.createObject("Game");
@@ -81,12 +81,12 @@ void buildMemoriesScene(Engine& engine) {
     // Until the start control is used no touch reaches a cell.
     game.inputBlock = addBlock(engine, kGridCentre, kGridBlock, true).getComponent<BoxHitArea>();
 
-    game.stepText = &addStepChip(engine, ui, "Curent Step :1");
+    game.stepText = &addStepChip(engine, ui, engine.tr("Curent Step :") + "1");
     game.recordBadge = &addRecordBadge(engine, ui, kRecordCentre);
     // The hint and START stand on the window's light glass, inside its rim and clear of its studs. White
     // would vanish on the glass: the hint is Ocean over the Ink rim, as text on the game's white cards.
     TextLabel& hint =
-        addLabel(engine, ui, "Info", kHintCentre, kHintBlock, "", "Watch, then\nrepeat them!", kHintPixels);
+        addLabel(engine, ui, "Info", kHintCentre, kHintBlock, "", engine.tr("Watch, then\nrepeat them!"), kHintPixels);
     hint.color = palette::kOcean;
     SceneObject& start = addButton(engine, ui, "Start", kStartCentre, kStartSize, "art/ui/button_start", {});
     game.startControl = &start;

@@ -43,12 +43,12 @@ void buildNumberFifteenScene(Engine& engine) {
 
     SceneObject& ui = engine.createObject("UI");
     ui.addComponent<Canvas>();
-    addLabel(engine, ui, "Title", kTitleCentre, {420.0f, 100.0f}, "", "FIFTEEN", 76.0f, true);
+    addLabel(engine, ui, "Title", kTitleCentre, {420.0f, 100.0f}, "", engine.tr("FIFTEEN"), 76.0f, true);
     game.timeText = &fitOnChip(addLabel(engine, ui, "Time", kTimeCentre, {320.0f, 80.0f}, "art/fifteen/time_chip",
-                                    "TIME :0", 44.0f, true),
+                                    engine.tr("TIME :") + "0", 44.0f, true),
                            {320.0f, 80.0f});
     game.winText = &addLabel(engine, ui, "WinText", kWinCentre, {560.0f, 140.0f}, "art/fifteen/banner",
-                             "WELL DONE!", 72.0f, true);
+                             engine.tr("WELL DONE!"), 72.0f, true);
     game.winTextTimeCount = &fitOnChip(addLabel(engine, ui, "TimeCount", kTimeCountCentre, {560.0f, 90.0f},
                                                 "art/fifteen/chip", "", 40.0f, true),
                                        {560.0f, 90.0f});
@@ -56,7 +56,7 @@ void buildNumberFifteenScene(Engine& engine) {
                                                     "art/fifteen/chip", "", 40.0f, true),
                                            {560.0f, 90.0f});
     game.info = &addLabel(engine, ui, "Info", kInfoCentre, {720.0f, 110.0f}, "",
-                          "Slide the numbers into order.\nTap START for a new board!", 42.0f, true);
+                          engine.tr("Slide the numbers into order.\nTap START for a new board!"), 42.0f, true);
 
     game.recordBadge = &addRecordBadge(engine, ui, kRecordCentre);
 

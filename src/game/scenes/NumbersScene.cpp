@@ -72,7 +72,7 @@ void buildNumbersScene(Engine& engine) {
     engine.assets().image("art/memory/number_cover");
     engine.assets().image("art/memory/number_cell");
 
-    SceneObject& ui = buildFrame(engine, "NUMBERS");
+    SceneObject& ui = buildFrame(engine, engine.tr("NUMBERS"));
 
     SceneObject& gameObject = engine.createObject("Game");
     NumbersGame& game = gameObject.addComponent<NumbersGame>();
@@ -81,8 +81,8 @@ void buildNumbersScene(Engine& engine) {
     game.inputBlock->focusable = true; // the first touch on the field starts the game: keys reach it there
 
     game.startHint = &addLabel(engine, ui, "Info", kHintCentre, {740.0f, 160.0f}, "",
-                                 "Touch the screen to begin!\nOpen the numbers, smallest first.", 42.0f);
-    game.levelText = &addStepChip(engine, ui, "Curent Step :0");
+                                 engine.tr("Touch the screen to begin!\nOpen the numbers, smallest first."), 42.0f);
+    game.levelText = &addStepChip(engine, ui, engine.tr("Curent Step :") + "0");
     game.recordBadge = &addRecordBadge(engine, ui, kRecordCentre);
     game.levelText->object().setActive(false);
     SceneObject& back = addBack(engine, ui, [&game] { game.goBack(); });

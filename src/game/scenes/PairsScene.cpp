@@ -160,9 +160,9 @@ SceneObject& speedButton(Engine& engine, SceneObject& panel, PairsMenu& menu, co
 SceneObject& buildSettingsPanel(Engine& engine, SceneObject& canvas, PairsHud& ui, PairsMenu& menu) {
     SceneObject& panel = uiObject(engine, canvas, "SettingsPanel", {400.0f, 630.0f}, {680.0f, 860.0f},
                                   "art/pairs/settings_panel");
-    addLabel(engine, panel, "Heading", {340.0f, 62.0f}, {600.0f, 80.0f}, "", "CHOOSE YOUR GAME", 44.0f);
+    addLabel(engine, panel, "Heading", {340.0f, 62.0f}, {600.0f, 80.0f}, "", engine.tr("CHOOSE YOUR GAME"), 44.0f);
 
-    addLabel(engine, panel, "BoardCaption", {340.0f, 162.0f}, {600.0f, 60.0f}, "", "BOARD SIZE", 38.0f);
+    addLabel(engine, panel, "BoardCaption", {340.0f, 162.0f}, {600.0f, 60.0f}, "", engine.tr("BOARD SIZE"), 38.0f);
     SceneObject& sliderObject =
         uiObject(engine, panel, "SizeSlider", {260.0f, 246.0f}, {420.0f, 64.0f}, "art/pairs/slider_track");
     SceneObject& fill =
@@ -187,18 +187,18 @@ SceneObject& buildSettingsPanel(Engine& engine, SceneObject& canvas, PairsHud& u
     ui.sizeText = &addLabel(engine, panel, "SizeText", {565.0f, 246.0f}, {150.0f, 96.0f},
                                 "art/pairs/size_chip", "3x2", 46.0f);
 
-    addLabel(engine, panel, "SpeedCaption", {340.0f, 352.0f}, {600.0f, 60.0f}, "", "SPEED", 38.0f);
+    addLabel(engine, panel, "SpeedCaption", {340.0f, 352.0f}, {600.0f, 60.0f}, "", engine.tr("SPEED"), 38.0f);
     SceneObject& slow = speedButton(engine, panel, menu, "Speed1", {140.0f, 446.0f}, 0.5f, "x0.5", false);
     SceneObject& normal = speedButton(engine, panel, menu, "Speed2", {340.0f, 446.0f}, 1.0f, "x1", true);
     SceneObject& fast = speedButton(engine, panel, menu, "Speed3", {540.0f, 446.0f}, 2.0f, "x2", false);
 
     SceneObject& rewardChip =
         uiObject(engine, panel, "RewardChip", {340.0f, 578.0f}, {560.0f, 96.0f}, "art/pairs/reward_chip");
-    addLabel(engine, rewardChip, "RewardCaption", {140.0f, 46.0f}, {220.0f, 80.0f}, "", "REWARD", 38.0f);
+    addLabel(engine, rewardChip, "RewardCaption", {140.0f, 46.0f}, {220.0f, 80.0f}, "", engine.tr("REWARD"), 38.0f);
     ui.rewardText = &addLabel(engine, rewardChip, "Reward", {390.0f, 46.0f}, {300.0f, 80.0f}, "", "1", 44.0f);
     TextStyle::fit(*ui.rewardText); // its part of the chip, which ends 20 px past it
     ui.pointsText = &fitOnChip(addLabel(engine, panel, "Points", {340.0f, 680.0f}, {560.0f, 70.0f},
-                                    "art/pairs/points_chip", "You Points : 0", 38.0f),
+                                    "art/pairs/points_chip", engine.tr("You Points : ") + "0", 38.0f),
                            {560.0f, 70.0f});
 
     SceneObject& start =
@@ -220,9 +220,9 @@ SceneObject& buildGamePanel(Engine& engine, SceneObject& canvas, PairsHud& ui) {
 
     // Over the middle of the board's tray.
     ui.winText = &addLabel(engine, panel, "WinText", {360.0f, 613.0f}, {700.0f, 170.0f}, "art/pairs/banner_win",
-                         "ALL PAIRS FOUND!", 56.0f);
+                         engine.tr("ALL PAIRS FOUND!"), 56.0f);
     ui.loseText = &addLabel(engine, panel, "LoseText", {360.0f, 613.0f}, {700.0f, 170.0f},
-                          "art/pairs/banner_lose", "TIME IS UP!", 64.0f);
+                          "art/pairs/banner_lose", engine.tr("TIME IS UP!"), 64.0f);
     ui.recordBadge = &addRecordBadge(engine, ui.winText->object(), {350.0f, 236.0f}); // under the banner
     for (TextLabel* result : {ui.winText, ui.loseText})
         result->object().setLocalScale({0.0f, 1.0f, 1.0f});
@@ -263,7 +263,7 @@ void buildPairsScene(Engine& engine) {
 
     SceneObject& canvas = engine.createObject("UI");
     canvas.addComponent<Canvas>();
-    addLabel(engine, canvas, "Title", {400.0f, 90.0f}, {440.0f, 110.0f}, "", "PAIRS", 76.0f);
+    addLabel(engine, canvas, "Title", {400.0f, 90.0f}, {440.0f, 110.0f}, "", engine.tr("PAIRS"), 76.0f);
     SceneObject& settings = buildSettingsPanel(engine, canvas, ui, menu);
     SceneObject& game = buildGamePanel(engine, canvas, ui);
     control.settingsPanel = &settings;

@@ -57,7 +57,7 @@ void buildPictureFifteenScene(Engine& engine) {
     // every game's back button makes.
     SceneObject& ui = engine.createObject("UI");
     ui.addComponent<Canvas>();
-    screen_ui::addLabel(engine, ui, "Title", kTitleCentre, {520.0f, 100.0f}, "", "PICTURE PUZZLE", 62.0f,
+    screen_ui::addLabel(engine, ui, "Title", kTitleCentre, {520.0f, 100.0f}, "", engine.tr("PICTURE PUZZLE"), 62.0f,
                             true);
     game.recordBadge = &screen_ui::addRecordBadge(engine, ui, kRecordCentre);
     screen_ui::addButton(engine, ui, "Back", kBackCentre, {120.0f, 120.0f}, "art/ui/button_back",

@@ -93,18 +93,23 @@ struct CardParts {
 
 /// The pairs chart's board tab; with an arrow when a press shows another board, the size left of it.
 TextLabel& addBoardTab(Engine& engine, SceneObject& well, bool arrow) {
-    if (!arrow)
-        return addText(uiObject(engine, well, "Board", kTabCentre, kTabSize, "art/progress/size_tab"), "",
-                       kSmallPixels);
-    SceneObject& tab = uiObject(engine, well, "Tab", kTabCentre - Vec2{kTabArrow * 0.5f, 0.0f},
-                                kTabSize + Vec2{kTabArrow, 0.0f}, "art/progress/size_tab_next");
-    return addText(uiObject(engine, tab, "Board", kTabSize * 0.5f, kTabSize), "", kSmallPixels);
+    SceneObject* parent = &well;
+    Vec2 centre = kTabCentre;
+    if (arrow) {
+        parent = &uiObject(engine, well, "Tab", kTabCentre - Vec2{kTabArrow * 0.5f, 0.0f},
+                           kTabSize + Vec2{kTabArrow, 0.0f}, "art/progress/size_tab_next");
+        centre = kTabSize * 0.5f;
+    }
+    TextLabel& size = addText(uiObject(engine, *parent, "Board", centre, kTabSize, arrow ? "" : "art/progress/size_tab"),
+                              "", kSmallPixels);
+    size.box = TextBox{}; // a board's size ("5x4") reads the same in every language and always fits its tab
+    return size;
 }
 
 /// Writes the card's texts and chart for the board `size` (pairs; empty for the other games).
 void fill(Engine& engine, const CardParts& parts, const progress::GameInfo& game, const std::string& size) {
     const progress::History& history = progress::history(engine);
-    const progress::CardTexts texts = progress::cardTexts(engine.prefs(), history, game.game, size);
+    const progress::CardTexts texts = progress::cardTexts(engine.prefs(), history, game.game, size, engine.texts());
     parts.record->text = texts.record;
     parts.last->text = texts.last;
     if (parts.tab) parts.tab->text = size;
@@ -124,7 +129,7 @@ void buildProgressCard(Engine& engine, SceneObject& canvas, const progress::Game
              "art/menu/badge/" + std::to_string(game.wheelBadge));
 
     const bool pairs = game.game == progress::Game::Pairs;
-    TextLabel& title = addLine(engine, card, "Title", kTextLeft, kTextWidth, kTitleY, 40.0f, upper(game.title),
+    TextLabel& title = addLine(engine, card, "Title", kTextLeft, kTextWidth, kTitleY, 40.0f, engine.tr(upper(game.title)),
                                kNamePixels, game.colour, true);
     CardParts parts;
     parts.record = &addLine(engine, card, "Record", kTextLeft, kTextWidth, kRecordY, 36.0f, "", kRecordPixels,
@@ -139,7 +144,7 @@ void buildProgressCard(Engine& engine, SceneObject& canvas, const progress::Game
     }
 
     TextLabel& points = addLine(engine, card, "Points", kTextLeft, kNameRowWidth, kTitleY, 40.0f,
-                                progress::pairsPointsWords(engine.prefs()), kSmallPixels, kRecordColour, true);
+                                progress::pairsPointsWords(engine.prefs(), engine.texts()), kSmallPixels, kRecordColour, true);
     points.horizontal = HorizontalAlign::Right;
     shareNameRow(title, points, kNameRowWidth);
     auto boards = std::make_shared<PairsBoards>();

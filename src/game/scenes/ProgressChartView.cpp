@@ -52,7 +52,7 @@ void buildScale(Engine& engine, SceneObject& plot, const progress::Chart& chart,
     quad(engine, plot, "Top", {middle, kScaleTop}, {width, 2.0f}, faint);
     quad(engine, plot, "Half", {middle, (kScaleTop + kBaseline) * 0.5f}, {width, 2.0f}, faint);
     TextLabel& label =
-        text(engine, plot, "Scale", kLabelCentre, kLabelSize, progress::resultText(chart.top, game.measure));
+        text(engine, plot, "Scale", kLabelCentre, kLabelSize, progress::resultText(chart.top, game.measure, engine.texts()));
     label.horizontal = HorizontalAlign::Left;
     TextStyle::fit(label);
 }
@@ -81,7 +81,7 @@ SceneObject& buildPlot(Engine& engine, SceneObject& well, const progress::Chart&
     SceneObject& plot = screen_ui::uiObject(engine, well, "Plot", kWellSize * 0.5f, kWellSize);
     if (chart.bars.empty()) {
         TextLabel& hint =
-            text(engine, plot, "Hint", kWellSize * 0.5f, kWellSize - Vec2{24.0f, 12.0f}, game.firstHint);
+            text(engine, plot, "Hint", kWellSize * 0.5f, kWellSize - Vec2{24.0f, 12.0f}, engine.tr(game.firstHint));
         hint.wrap = true;
         TextStyle::fit(hint, TextFit::WrapThenShrink);
         return plot;

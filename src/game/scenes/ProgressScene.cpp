@@ -28,8 +28,12 @@ constexpr float kCardPitch = 158.0f;
 // Line height of the days played.
 constexpr float kDaysPixels = 38.0f;
 
-std::string daysText(int days, const char* what) {
-    return std::to_string(days) + (days == 1 ? " DAY " : " DAYS ") + what;
+std::string daysInARowText(const Engine& engine, int days) {
+    return engine.trn("%d DAY IN A ROW", "%d DAYS IN A ROW", days);
+}
+
+std::string daysInAllText(const Engine& engine, int days) {
+    return engine.trn("%d DAY IN ALL", "%d DAYS IN ALL", days);
 }
 
 } // namespace
@@ -43,17 +47,17 @@ void buildProgressScene(Engine& engine) {
 
     SceneObject& ui = engine.createObject("UI");
     ui.addComponent<Canvas>();
-    TextStyle::fit(addLabel(engine, ui, "Title", kTitleCentre, {540.0f, 90.0f}, "", "MY PROGRESS", 62.0f, true));
+    TextStyle::fit(addLabel(engine, ui, "Title", kTitleCentre, {540.0f, 90.0f}, "", engine.tr("MY PROGRESS"), 62.0f, true));
     addButton(engine, ui, "Back", kBackCentre, {120.0f, 120.0f}, "art/ui/button_back", [&screen] { screen.goBack(); });
 
     const progress::DaysPlayed days = progress::daysPlayed(progress::history(engine), engine.platform().localDate());
     // The days on their chips, clear of the pills' ends (18 px: "0 DAYS IN A ROW" keeps its size).
     const Vec2 chipText{kChipSize.x - 36.0f, 0.0f};
     TextStyle::fit(addLabel(engine, ui, "DaysInARow", kInARowCentre, kChipSize, "art/progress/chip",
-                            daysText(days.inARow, "IN A ROW"), kDaysPixels, true),
+                            daysInARowText(engine, days.inARow), kDaysPixels, true),
                    TextFit::Shrink, chipText);
     TextStyle::fit(addLabel(engine, ui, "DaysInAll", kInAllCentre, kChipSize, "art/progress/chip",
-                            daysText(days.inAll, "IN ALL"), kDaysPixels, true),
+                            daysInAllText(engine, days.inAll), kDaysPixels, true),
                    TextFit::Shrink, chipText);
 
     float top = kFirstCardTop;

@@ -5,6 +5,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
 #include "game/common/Palette.h"
+#include "game/common/TextStyle.h"
 #include "game/rating/RateUsWindow.h"
 #include "game/scenes/RatingTexts.h"
 
@@ -55,6 +56,7 @@ TextLabel& addLine(Engine& engine, SceneObject& window, const std::string& name,
     label.wrap = false;
     label.rimPixels = fontSize * 0.12f;
     label.rimColor = palette::kInk;
+    TextStyle::fit(label); // the longest language's line shrinks to the window's width
     return label;
 }
 

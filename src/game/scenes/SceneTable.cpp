@@ -1,11 +1,13 @@
 #include "game/scenes/SceneTable.h"
 
+#include "engine/text/MessageCatalogue.h"
 #include "game/common/ScreenFade.h"
 #include "game/common/Palette.h"
 #include "game/common/SceneIndex.h"
 #include "game/fifteen/PictureGame.h"
 #include "game/fifteen/BoardLayout.h"
 #include "game/fifteen/FifteenNumber.h"
+#include "game/menu/Languages.h"
 #include "game/menu/MainMenuController.h"
 #include "game/rating/RateUsWindow.h"
 #include "game/scenes/ButtonMenuScene.h"
@@ -22,18 +24,19 @@
 SceneList makeSceneList(const GameSettings& settings) {
     SceneList scenes;
     scenes.focusRingColor = palette::kSun;
-    scenes.add({scene::Intro, {"Intro"}, [settings](Engine& e) { buildIntroScene(e, settings); }, "Brain Wheel"});
+    scenes.add({scene::Intro, {"Intro"}, [settings](Engine& e) { buildIntroScene(e, settings); }, translatable("Brain Wheel")});
     scenes.add({scene::MainMenu, {"Main", "main"}, [settings](Engine& e) { buildMainMenuScene(e, settings); },
-                "Brain Wheel"});
-    scenes.add({scene::Pairs, {"Para"}, buildPairsScene, "Pairs"});
-    scenes.add({scene::Memories, {"memories"}, buildMemoriesScene, "Memories"});
-    scenes.add({scene::Circles, {"circle"}, buildCirclesScene, "Circles"});
-    scenes.add({scene::NumberFifteen, {"15"}, buildNumberFifteenScene, "Fifteen"});
-    scenes.add({scene::Numbers, {"Number"}, buildNumbersScene, "Numbers"});
-    scenes.add({scene::PictureFifteen, {"Picture"}, buildPictureFifteenScene, "Picture puzzle"});
+                translatable("Brain Wheel")});
+    scenes.add({scene::Pairs, {"Para"}, buildPairsScene, translatable("Pairs")});
+    scenes.add({scene::Memories, {"memories"}, buildMemoriesScene, translatable("Memories")});
+    scenes.add({scene::Circles, {"circle"}, buildCirclesScene, translatable("Circles")});
+    scenes.add({scene::NumberFifteen, {"15"}, buildNumberFifteenScene, translatable("Fifteen")});
+    scenes.add({scene::Numbers, {"Number"}, buildNumbersScene, translatable("Numbers")});
+    scenes.add({scene::PictureFifteen, {"Picture"}, buildPictureFifteenScene, translatable("Picture puzzle")});
     scenes.add({scene::ButtonMenu, {"ButtonMenu"}, [settings](Engine& e) { buildButtonMenuScene(e, settings); },
-                "All games"});
-    scenes.add({scene::Progress, {"Progress"}, buildProgressScene, "My progress"});
+                translatable("All games")});
+    scenes.add({scene::Progress, {"Progress"}, buildProgressScene, translatable("My progress")});
+    scenes.beforeFirstScene = languages::applyChosen;
     return scenes;
 }
 

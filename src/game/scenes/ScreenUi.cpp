@@ -72,6 +72,8 @@ TextLabel& addText(SceneObject& object, const std::string& text, float fontSize)
     label.text = text;
     label.fontSize = fontSize;
     TextStyle::apply(label);
+    // Its rectangle is its box: a longer text (another language's words) wraps, then shrinks to keep in it.
+    TextStyle::fit(label, TextFit::WrapThenShrink);
     return label;
 }
 
@@ -116,7 +118,7 @@ RecordBadge& addRecordBadge(Engine& engine, SceneObject& parent, Vec2 centre) {
     SceneObject& badge = uiObject(engine, parent, "RecordBadge", centre, {300.0f, 92.0f}, "art/ui/record_badge");
     SceneObject& words = engine.createObject("Text", &badge);
     placeCentred(words, {0.0f, 2.0f}, {248.0f, 76.0f});
-    addText(words, "New record!", 38.0f);
+    addText(words, engine.tr("New record!"), 38.0f);
     return badge.addComponent<RecordBadge>();
 }
 

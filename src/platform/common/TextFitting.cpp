@@ -33,7 +33,8 @@ class Fitter {
             float size = given;
             if (hard.widest > 0.0f) size = std::min(size, given * box_.width / hard.widest);
             size = std::min(size, box_.height / static_cast<float>(hardLines));
-            size = std::floor(size * 10.0f + kTolerance) / 10.0f; // tenths: sizes read plainly in a dump
+            // tenths when it shrinks (sizes read plainly in a dump); a text that fits keeps its own size
+            if (size < given - kTolerance) size = std::floor(size * 10.0f + kTolerance) / 10.0f;
             if (size >= smallest - kTolerance) return result(layout(size, false), size, hardLines, false);
             if (box_.fit == TextFit::Shrink) return elided(layout(smallest, false), smallest, hardLines);
         }

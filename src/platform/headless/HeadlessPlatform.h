@@ -27,7 +27,7 @@ public:
     /// Fitted with DejaVu's advances from a table (TableMeasurer): no font is opened.
     FittedText fitText(const TextFitRequest& request) const override;
 
-    static constexpr std::size_t kUrlsKept = 8;
+    static constexpr std::size_t kUrlsKept = 16;
     long long urlsOpened = 0;
     std::deque<std::string> lastUrls; ///< the last kUrlsKept links opened, the newest at the back
     /// The last kUrlsKept texts a screen reader would have said, the newest at the back.

@@ -43,6 +43,9 @@ void bw_keep_screen_on(void);
 void bw_when_idle(void);
 /// Puts a text in the page's live region, which screen readers say.
 void bw_announce(const char* text);
+/// The page speaks the game's language ("ru") from now on, and in the next visit's loading screen.
+void bw_page_language(const char* language);
+/// The browser's preferred languages (navigator.languages), colon-separated; the caller frees it.
 char* bw_language(void);
 void bw_watch_back(void);
 int bw_back_presses(void);

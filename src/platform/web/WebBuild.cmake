@@ -38,6 +38,14 @@ add_custom_target(assets ALL
   COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/assets -DDST=${ASSET_OUT} -P ${CMAKE_SOURCE_DIR}/tools/copy_assets.cmake
   COMMENT "Copying assets and fonts")
 
+include(${CMAKE_SOURCE_DIR}/po/Catalogues.cmake)
+add_custom_target(asset_catalogues ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CATALOGUE_OUT} ${ASSET_OUT}/locale
+  DEPENDS ${CATALOGUE_FILES}
+  COMMENT "Copying the catalogues into the assets")
+add_dependencies(asset_catalogues assets catalogues)
+add_dependencies(brainwheel asset_catalogues)
+
 include(${CMAKE_CURRENT_LIST_DIR}/WebSite.cmake OPTIONAL)
 
 # The replay scripts under node: the same traces, byte for byte, as the native build's.

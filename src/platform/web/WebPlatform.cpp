@@ -1,10 +1,12 @@
 #include "platform/web/WebPlatform.h"
 
+#include "engine/text/Translator.h"
 #include "platform/common/LanguageCode.h"
 #include "platform/common/StoreLink.h"
 #include "platform/web/JsBridge.h"
 
 #include <cstdlib>
+#include <vector>
 
 void WebPlatform::openUrl(const std::string& url) {
     const std::string target = storeWebLink(url, storeWebHost_);
@@ -23,6 +25,10 @@ void WebPlatform::announce(const std::string& text) {
     bw_announce(text.c_str());
 }
 
+void WebPlatform::languageChanged(const std::string& language) {
+    bw_page_language(language.c_str());
+}
+
 void WebPlatform::releaseUnusedAssets() {
     if (release_) release_();
 }
@@ -35,9 +41,11 @@ void WebPlatform::writeError(const std::string& line) {
     bw_log(line.c_str(), 1);
 }
 
-std::string browserLanguageCode() {
-    char* tag = bw_language();
-    std::string code = languageCode(tag ? tag : "");
-    std::free(tag);
-    return code;
+std::string browserLanguage(const std::string& assetsRoot) {
+    char* tags = bw_language();
+    const std::vector<std::string> wanted = languageList(tags ? tags : "");
+    std::free(tags);
+    return preferredLanguage(wanted, [&assetsRoot](const std::string& code) {
+        return Translator::hasCatalogue(code, assetsRoot);
+    });
 }

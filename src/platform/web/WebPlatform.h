@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+
 class WebPlatform final : public Platform {
   public:
     void setStoreWebHost(std::string host) { storeWebHost_ = std::move(host); }
@@ -24,6 +25,7 @@ class WebPlatform final : public Platform {
     bool canQuit() const override;
     void keepScreenOn() override;
     void announce(const std::string& text) override;
+    void languageChanged(const std::string& language) override;
     void releaseUnusedAssets() override;
     void writeLog(const std::string& line) override;
     void writeError(const std::string& line) override;
@@ -34,5 +36,6 @@ class WebPlatform final : public Platform {
     std::function<FittedText(const TextFitRequest&)> fit_;
 };
 
-/// The browser's preferred language as a two- or three-letter code ("en", "ru", "zh"); "en" if unknown.
-std::string browserLanguageCode();
+/// The first of the browser's preferred languages (navigator.languages) that the assets at `assetsRoot`
+/// have texts for; else the first it prefers (the rating prompts may speak it), or "en".
+std::string browserLanguage(const std::string& assetsRoot);

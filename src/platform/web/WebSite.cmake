@@ -18,9 +18,11 @@ add_custom_command(OUTPUT ${WEB_ASSETS}/settings.json
   COMMAND ${CMAKE_COMMAND} -E rm -f ${WEB_ASSETS}/README.md
   DEPENDS ${ASSET_FILES}
   COMMENT "Gathering the web site's assets")
+# The Chinese face keeps the characters of the texts: the catalogue and the source.
+file(GLOB_RECURSE GAME_TEXT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/game/*.cpp)
 add_custom_command(OUTPUT ${SITE}/fonts/DejaVuSans-Bold.ttf ${SITE}/fonts/DejaVuSans.ttf ${SITE}/fonts/wqy-microhei.ttf
-  COMMAND ${SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web_fonts.py ${SITE}/fonts
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web_fonts.py
+  COMMAND ${SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web_fonts.py ${SITE}/fonts ${CMAKE_SOURCE_DIR}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web_fonts.py ${CMAKE_SOURCE_DIR}/po/zh.po ${GAME_TEXT_SOURCES}
   COMMENT "Cutting the web site's fonts")
 add_custom_target(web_assets DEPENDS ${WEB_ASSETS}/settings.json ${SITE}/fonts/DejaVuSans-Bold.ttf)
 
@@ -28,15 +30,16 @@ add_custom_target(web_assets DEPENDS ${WEB_ASSETS}/settings.json ${SITE}/fonts/D
 file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${WEB}/site/*)
 add_executable(site)
 target_link_libraries(site PRIVATE web_entry)
-add_dependencies(site web_assets)
+add_dependencies(site web_assets catalogues)
 set_target_properties(site PROPERTIES OUTPUT_NAME game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
-  LINK_DEPENDS "${WEB}/library_brainwheel.js;${WEB}/library_brainwheel_draw.js;${ASSET_FILES};${PAGE_FILES};${CMAKE_SOURCE_DIR}/tools/web_site.py")
+  LINK_DEPENDS "${CATALOGUE_SOURCES};${CATALOGUE_FILES};${WEB}/library_brainwheel.js;${WEB}/library_brainwheel_draw.js;${ASSET_FILES};${PAGE_FILES};${CMAKE_SOURCE_DIR}/tools/web_site.py")
 target_link_options(site PRIVATE
   -sENVIRONMENT=web
   # SHELL: keeps the two flags apart (CMake folds repeated options into one).
   "SHELL:--js-library ${WEB}/library_brainwheel.js"
   "SHELL:--js-library ${WEB}/library_brainwheel_draw.js"
   --preload-file ${WEB_ASSETS}@/assets
+  "SHELL:--preload-file ${CATALOGUE_OUT}@/assets/locale"
   "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_bw_hook_dump','_bw_hook_page_point','_bw_hook_stats']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','addRunDependency','removeRunDependency']")
 

@@ -196,6 +196,11 @@ var LibraryBrainWheel = {
 
   // The page's live region (role="status"): a screen reader says what is put there. The same words
   // twice in a row (a name said again) are said again too.
+  bw_page_language: function (language) {
+    var code = UTF8ToString(language);
+    if (window.brainwheel && window.brainwheel.useLanguage) window.brainwheel.useLanguage(code);
+  },
+
   bw_announce: function (text) {
     var region = document.getElementById('announce');
     if (!region) return;
@@ -225,7 +230,7 @@ var LibraryBrainWheel = {
   bw_language__deps: ['malloc'],
   bw_language: function () {
     var languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
-    return BW.cString(String(languages[0] || 'en'));
+    return BW.cString(Array.prototype.join.call(languages, ':') || 'en');
   },
 
   // The browser's back button is the game's back key: a guard entry in the history takes it, and is

@@ -8,6 +8,33 @@
   var hooks = window.brainwheel = window.brainwheel || {trace: [], log: []};
   hooks.verbose = /[?&]verbose\b/.test(location.search);
 
+  // The page's own texts in each language the game speaks, written in by the build from po/LANG.po.
+  var PAGE_TEXTS = /*@PAGE_TEXTS@*/{};
+  var LANGUAGE_ITEM = 'brainwheel.language';
+  function pageText(text) {
+    var texts = PAGE_TEXTS[document.documentElement.lang];
+    return (texts && texts[text]) || text;
+  }
+  // The page speaks the game's language: the player's last choice, else the first of the browser's
+  // that the game has texts for, else English; the game says so again once it runs.
+  hooks.useLanguage = function (code) {
+    document.documentElement.lang = code;
+    var bar = document.getElementById('bar'), hint = document.querySelector('#turn p');
+    if (bar) bar.setAttribute('aria-label', pageText('Loading')); // gone once the game is up
+    if (hint) hint.textContent = pageText('Turn your phone upright to play');
+    try { localStorage.setItem(LANGUAGE_ITEM, code); } catch (e) {} // a page without storage keeps it for the visit
+  };
+  (function () {
+    var wanted = [];
+    try { wanted.push(localStorage.getItem(LANGUAGE_ITEM) || ''); } catch (e) {}
+    wanted = wanted.concat(navigator.languages || [navigator.language || '']);
+    for (var i = 0; i < wanted.length; ++i) {
+      var code = String(wanted[i] || '').toLowerCase().split(/[-_]/)[0];
+      if (code === 'en' || PAGE_TEXTS[code]) return hooks.useLanguage(code);
+    }
+    hooks.useLanguage('en');
+  })();
+
   var loading = document.getElementById('loading');
   var bar = document.querySelector('#bar');
   var sizes = JSON.parse(loading.getAttribute('data-bytes'));
@@ -147,7 +174,7 @@
     instantiateWasm: function (imports, receive) {
       compiled.then(function (module) {
         return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
-      }).catch(function (error) { fail('Brain Wheel cannot start: ' + error); });
+      }).catch(function (error) { fail(pageText('Brain Wheel cannot start: ') + error); });
       return {}; // the exports follow through receive
     },
     // game.js is started once the assets are in: they are handed to it here.
@@ -173,9 +200,9 @@
     hooks.assetBytes = bytes;
     var script = document.createElement('script');
     script.src = 'game.js';
-    script.onerror = function () { fail('Brain Wheel cannot start: game.js did not load'); };
+    script.onerror = function () { fail(pageText('Brain Wheel cannot start: ') + 'game.js'); };
     document.body.appendChild(script);
-  }).catch(function (error) { fail('Brain Wheel cannot start: ' + error.message); });
+  }).catch(function (error) { fail(pageText('Brain Wheel cannot start: ') + error.message); });
   compiled.catch(function (error) { fail('Brain Wheel cannot start: ' + error.message); });
 
   // The service worker keeps what this first visit fetched (it asks the browser's cache first), so the
