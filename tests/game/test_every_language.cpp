@@ -6,8 +6,10 @@
 // own name.
 #include "engine/ui/Slider.h"
 #include "game/common/TextStyle.h"
+#include "game/daily/DayScore.h"
 #include "game/rating/RateUsWindow.h"
 #include "game/scenes/SceneTable.h"
+#include "game/scenes/TodayCardBuilder.h"
 #include "support/SceneFixture.h"
 #include "support/TestGameSettings.h"
 
@@ -38,10 +40,14 @@ public:
     ~Screen() override { resetRunState(); }
 };
 
+/// The card over a game of today's set, or with `last` the day's result.
+void showTodayCard(Screen& screen, bool last);
+
 struct State {
     int scene;
     const char* what;
     std::function<void(Screen&)> bringOut;
+    bool englishShrinks = false; ///< a count on a chip may take a smaller size in English too
 };
 
 const std::vector<State>& states() {
@@ -60,8 +66,23 @@ const std::vector<State>& states() {
         {7, "the picture puzzle", {}},
         {8, "the button menu and its popup", {}},
         {9, "the progress screen", {}},
+        {9, "the calendar of the day's sets", [](Screen& s) { s.press("Calendar"); s.wait(0.5); }, true},
+        {1, "the card over a game of today's set", [](Screen& s) { showTodayCard(s, false); }, true},
+        {1, "the card of the day's result", [](Screen& s) { showTodayCard(s, true); }},
     };
     return list;
+}
+
+void showTodayCard(Screen& screen, bool last) {
+    daily::TodayCard card;
+    card.game = progress::Game::Picture; // the longest title and a rule in minutes
+    card.points = 85;
+    card.rule = daily::ruleText(card.game, {}, screen.engine().texts());
+    card.number = last ? 3 : 2;
+    card.last = last;
+    if (last) card.results = {{progress::Game::Pairs, 100}, {progress::Game::Memories, 60}, {card.game, 85}};
+    card.total = 245;
+    buildTodayCard(screen.engine(), card, [] {});
 }
 
 Json dumpOf(const std::string& language, const State& state) {
@@ -145,7 +166,7 @@ TEST(EveryLanguage, EveryTextFitsItsBoxAndNoEnglishWordIsLeft) {
                 EXPECT_FALSE(fit["elided"].get<bool>()) << where << path << " \"" << words << "\" " << fit.dump();
                 EXPECT_GE(fit["pixels"].get<float>(), TextStyle::kSmallestPixels - 1e-3f) << where << path;
                 // English keeps its look: its texts fit as they stand.
-                if (std::string(language) == "en") {
+                if (std::string(language) == "en" && !state.englishShrinks) {
                     EXPECT_FALSE(fit["shrunk"].get<bool>()) << where << path;
                 }
                 if (std::string(language) == "en" || ownTablesOrNames(path)) continue;

@@ -147,8 +147,8 @@ TEST(KeysPlay, EveryScreensFocusOrderIsItsReadingOrder) {
         std::vector<std::string> order;
     };
     const std::vector<Case> cases = {
-        {1, 9.0, {"WheelStand/Wheel", "WheelStand/Wheel/Arm0/2", "Buttons/language", "Buttons/leaderbord", "8",
-                  "Buttons/site", "42", "Buttons/rate"}},
+        {1, 9.0, {"WheelStand/Wheel", "WheelStand/Wheel/Arm0/2", "Today", "Buttons/language", "Buttons/leaderbord",
+                  "8", "Buttons/site", "42", "Buttons/rate"}},
         {2, 1.0, {"UI/Back", "UI/SettingsPanel/SizeSlider", "UI/SettingsPanel/Speed1", "UI/SettingsPanel/Speed2",
                   "UI/SettingsPanel/Speed3", "UI/SettingsPanel/Start"}},
         {3, 1.0, {"UI/Back", "UI/Start"}},
@@ -175,8 +175,8 @@ TEST(KeysPlay, TheMenuSaysWhatTheFocusIsOn) {
     game.tabOrder();
     const auto& said = game.platform().announced;
     EXPECT_EQ(std::vector<std::string>(said.begin(), said.end()),
-              (std::vector<std::string>{"Turn the wheel", "Pairs", "Language", "Records", "All games", "Our website",
-                                        "More games", "Rate the game", "Turn the wheel"}));
+              (std::vector<std::string>{"Turn the wheel", "Pairs", "Today's set", "Language", "Records", "All games",
+                                        "Our website", "More games", "Rate the game", "Turn the wheel"}));
 }
 
 TEST(KeysPlay, ThePictureBoardIsFocusedRowByRowLeftToRight) {

@@ -1,5 +1,6 @@
 #include "game/daily/DayScore.h"
 
+#include "engine/text/Translator.h"
 #include "game/progress/Records.h"
 
 #include <algorithm>
@@ -45,12 +46,16 @@ int pointsOf(progress::Game game, const progress::Round& round) {
     return static_cast<int>(std::lround(share * kMostPoints));
 }
 
-std::string ruleText(progress::Game game, const std::string& size) {
+std::string ruleText(progress::Game game, const std::string& size, const MessageCatalogue& words) {
     if (progress::info(game).measure == progress::Measure::Step)
-        return std::to_string(kPointsPerStep) + " points a step, " + std::to_string(kMostPoints) + " at most";
+        // TRANSLATORS: the points for each step a game reaches and the most it gives: "10 points a step, 100 at most".
+        return fillIn(words.tr("%d points a step, %d at most"),
+                      {std::to_string(kPointsPerStep), std::to_string(kMostPoints)});
     const int par = parSeconds(game, size);
-    return std::to_string(kMostPoints) + " at " + progress::secondsText(par) + " or less, 0 at " +
-           progress::secondsText(par * kParFactor);
+    // TRANSLATORS: full points up to a time, none from a longer one: "100 at 1 min 30 s or less, 0 at 6 min".
+    return fillIn(words.tr("%d at %s or less, 0 at %s"),
+                  {std::to_string(kMostPoints), progress::secondsText(par, words),
+                   progress::secondsText(par * kParFactor, words)});
 }
 
 } // namespace daily

@@ -4,6 +4,7 @@
 // points a step, 100 at most. The day's score is the sum of its three games, out of 300.
 #pragma once
 
+#include "engine/text/MessageCatalogue.h"
 #include "game/progress/Games.h"
 #include "game/progress/History.h"
 
@@ -19,6 +20,7 @@ int parSeconds(progress::Game game, const std::string& size = {});
 /// The points of a finished round of `game`.
 int pointsOf(progress::Game game, const progress::Round& round);
 /// The rule as the card's small print writes it: "100 at 1 min 30 s or less, 0 at 6 min".
-std::string ruleText(progress::Game game, const std::string& size = {});
+std::string ruleText(progress::Game game, const std::string& size = {},
+                     const MessageCatalogue& words = untranslated());
 
 } // namespace daily

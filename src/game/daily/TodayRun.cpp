@@ -22,10 +22,10 @@ int sceneOf(Engine& engine, progress::Game game) {
 }
 
 /// The last card: the day's games and points as the set round keeps them.
-TodayCard resultCard(const DailySet& set, const progress::SetRound& done) {
+TodayCard resultCard(const DailySet& set, const progress::SetRound& done, const MessageCatalogue& words) {
     TodayCard card;
     card.game = set.games.back();
-    card.rule = ruleText(card.game, set.pairsSize);
+    card.rule = ruleText(card.game, set.pairsSize, words);
     card.number = static_cast<int>(kGamesInASet);
     card.last = true;
     for (std::size_t i = 0; i < done.games.size() && i < done.points.size(); ++i)
@@ -59,7 +59,7 @@ void TodayRun::open(Engine& engine, int returnScene, CardBuilder buildCard) {
     }
     const progress::History& history = progress::history(engine);
     if (const std::optional<progress::SetRound> done = doneOn(history, set->day)) {
-        buildCard(engine, resultCard(*set, *done), [] {});
+        buildCard(engine, resultCard(*set, *done, engine.texts()), [] {});
         return;
     }
     const std::size_t next = std::min(progressOf(history, *set).nextGame(), kGamesInASet - 1);
@@ -92,11 +92,11 @@ void TodayRun::gameEnded(const progress::Round& round) {
     // The set is kept as soon as its last round is: a kill before "Next" loses none of it.
     const progress::SetRound done = setRoundOf(set_, progress);
     if (last && !progress.finished) progress::setFinished(engine(), done);
-    TodayCard card = last ? resultCard(set_, done) : TodayCard{};
+    TodayCard card = last ? resultCard(set_, done, engine().texts()) : TodayCard{};
     if (!last) {
         card.game = set_.games[playing_];
         card.points = pointsOf(card.game, round);
-        card.rule = ruleText(card.game, round.size);
+        card.rule = ruleText(card.game, round.size, engine().texts());
         card.number = static_cast<int>(playing_) + 1;
     }
     engine().log("today: " + std::string(progress::info(card.game).scene) + " " + std::to_string(card.points) +

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/focus/SpokenName.h"
+#include "engine/text/Translator.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
 #include "game/common/SoundPlayer.h"
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <sstream>
 
 using namespace screen_ui;
 
@@ -29,11 +31,11 @@ const Vec2 kPageSize{740.0f, 940.0f};
 constexpr float kPitch = 100.0f, kFirstColumn = 70.0f, kFirstRow = 180.0f;
 const Vec2 kDaySize{88.0f, 88.0f};
 const Vec2 kRingSize{100.0f, 100.0f};
+constexpr float kWeekdaysHeight = 32.0f; // ends where the first week's dates begin
 constexpr float kHeadingY = 56.0f, kWeekdaysY = 118.0f, kInfoY = 665.0f, kChipsY = 750.0f, kTodayY = 852.0f;
 const Vec2 kChipSize{330.0f, 90.0f};
 const Vec2 kTodaySize{320.0f, 106.0f};
 constexpr float kHeadingPixels = 44.0f, kDayPixels = 36.0f, kSmallPixels = 31.0f, kChipPixels = 38.0f;
-const char* const kHint = "Tap a green day to see its score";
 
 Color markColour(daily::DayMark mark) {
     switch (mark) {
@@ -80,15 +82,19 @@ void buildPage(Engine& engine, SceneObject& page) {
     const daily::Calendar calendar =
         daily::calendarOf(progress::history(engine), engine.platform().localDate());
     TextLabel& heading = addLabel(engine, page, "Heading", {kPageSize.x * 0.5f, kHeadingY}, {600.0f, 60.0f}, "",
-                                  "LAST FIVE WEEKS", kHeadingPixels);
+                                  engine.tr("LAST FIVE WEEKS"), kHeadingPixels);
     heading.color = palette::kOcean;
     TextStyle::fit(heading);
-    static constexpr std::array<const char*, 7> kWeekdays{"M", "T", "W", "T", "F", "S", "S"};
-    for (std::size_t i = 0; i < kWeekdays.size(); ++i)
+    // One text for the week, so that each language gives its own letters to its own days (in English
+    // Tuesday and Thursday share a "T").
+    // TRANSLATORS: the seven weekdays' first letters, Monday first, each apart by a space.
+    std::istringstream weekdays(engine.tr("M T W T F S S"));
+    std::string letter;
+    for (int i = 0; i < 7 && weekdays >> letter; ++i)
         inkLine(engine, page, "Weekday" + std::to_string(i), {kFirstColumn + kPitch * static_cast<float>(i), kWeekdaysY},
-                {kPitch, 40.0f}, kWeekdays[i], kSmallPixels);
-    TextLabel& info = inkLine(engine, page, "DayScore", {kPageSize.x * 0.5f, kInfoY}, {640.0f, 40.0f}, kHint,
-                              kSmallPixels);
+                {kPitch, kWeekdaysHeight}, letter, kSmallPixels);
+    TextLabel& info = inkLine(engine, page, "DayScore", {kPageSize.x * 0.5f, kInfoY}, {640.0f, 40.0f},
+                              engine.tr("Tap a green day to see its score"), kSmallPixels);
     for (std::size_t i = 0; i < calendar.days.size(); ++i) {
         const Vec2 centre{kFirstColumn + kPitch * static_cast<float>(i % 7),
                           kFirstRow + kPitch * static_cast<float>(i / 7)};
@@ -96,10 +102,11 @@ void buildPage(Engine& engine, SceneObject& page) {
     }
     const int inARow = calendar.setsInARow;
     fitOnChip(addLabel(engine, page, "SetsInARow", {195.0f, kChipsY}, kChipSize, "art/progress/chip",
-                       std::to_string(inARow) + (inARow == 1 ? " SET IN A ROW" : " SETS IN A ROW"), kChipPixels),
+                       engine.trn("%d SET IN A ROW", "%d SETS IN A ROW", inARow), kChipPixels),
               kChipSize);
     fitOnChip(addLabel(engine, page, "BestDay", {545.0f, kChipsY}, kChipSize, "art/progress/chip",
-                       calendar.bestScore ? "BEST DAY " + std::to_string(*calendar.bestScore) : "NO SET YET",
+                       calendar.bestScore ? fillIn(engine.tr("BEST DAY %d"), {std::to_string(*calendar.bestScore)})
+                                          : engine.tr("NO SET YET"),
                        kChipPixels),
               kChipSize);
     SceneObject& today = addButton(engine, page, "Today", {kPageSize.x * 0.5f, kTodayY}, kTodaySize,
@@ -107,9 +114,9 @@ void buildPage(Engine& engine, SceneObject& page) {
                                        SoundPlayer::playEffect(engine, SoundPlayer::Effect::tap);
                                        daily::TodayRun::open(engine, scene::Progress, &buildTodayCard);
                                    });
-    today.addComponent<SpokenName>().text = "Today's set";
+    today.addComponent<SpokenName>().text = engine.tr("Today's set");
     TextStyle::fit(addText(uiObject(engine, today, "Text", kTodaySize * 0.5f - Vec2{0.0f, 5.0f}, {kTodaySize.x, kChipPixels * 2.0f}),
-                           "TODAY'S SET", kChipPixels),
+                           engine.tr("TODAY'S SET"), kChipPixels),
                    TextFit::Shrink, {kTodaySize.x - 40.0f, kChipPixels * 2.0f});
 }
 
@@ -127,5 +134,5 @@ void buildCalendarPage(Engine& engine, SceneObject& ui, std::vector<SceneObject*
                                         page.setActive(*shown);
                                         for (SceneObject* card : cards) card->setActive(!*shown);
                                     });
-    button.addComponent<SpokenName>().text = "Calendar";
+    button.addComponent<SpokenName>().text = engine.tr("Calendar");
 }

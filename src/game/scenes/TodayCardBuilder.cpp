@@ -1,6 +1,7 @@
 #include "game/scenes/TodayCardBuilder.h"
 
 #include "engine/Engine.h"
+#include "engine/text/Translator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
@@ -55,9 +56,13 @@ TextLabel& line(Engine& engine, SceneObject& card, const std::string& name, floa
 void gameResult(Engine& engine, SceneObject& card, const daily::TodayCard& shown) {
     const progress::GameInfo& game = progress::info(shown.game);
     line(engine, card, "Place", 200.0f, kCaptionPixels,
-         "GAME " + std::to_string(shown.number) + " OF " + std::to_string(daily::kGamesInASet), palette::kInk, false);
+         // TRANSLATORS: the game's place in today's set: "GAME 2 OF 3".
+         fillIn(engine.tr("GAME %d OF %d"), {std::to_string(shown.number), std::to_string(daily::kGamesInASet)}),
+         palette::kInk, false);
     line(engine, card, "Points", 310.0f, kBigPixels, std::to_string(shown.points), game.colour, true);
-    line(engine, card, "OutOf", 400.0f, kCaptionPixels, "POINTS OF 100", palette::kInk, false);
+    // Under the points in big figures: English says "points" whatever the count, other languages take its form.
+    line(engine, card, "OutOf", 400.0f, kCaptionPixels, engine.trn("POINTS OF 100", "POINTS OF 100", shown.points),
+         palette::kInk, false);
     line(engine, card, "Rule", 500.0f, kSmallPixels, shown.rule, palette::kInk, false, 2.0f);
 }
 
@@ -66,13 +71,14 @@ void dayResult(Engine& engine, SceneObject& card, const daily::TodayCard& shown)
     for (std::size_t i = 0; i < shown.results.size(); ++i) {
         const auto& [game, points] = shown.results[i];
         line(engine, card, "Game" + std::to_string(i + 1), y, kLinePixels,
-             std::string(progress::info(game).title) + ": " + std::to_string(points), palette::kInk, false);
+             engine.tr(progress::info(game).title) + ": " + std::to_string(points), palette::kInk, false);
         y += 62.0f;
     }
     line(engine, card, "Total", 420.0f, kTotalPixels, std::to_string(shown.total) + " / 300",
          palette::kOcean, true);
     line(engine, card, "Rule", 510.0f, kSmallPixels,
-         "Last game: " + shown.rule + ". A new set at midnight!", palette::kInk, false, 2.0f);
+         // TRANSLATORS: %s is the last game's scoring rule: "100 at 1 min 30 s or less, 0 at 6 min".
+         fillIn(engine.tr("Last game: %s. A new set at midnight!"), {shown.rule}), palette::kInk, false, 2.0f);
 }
 
 } // namespace
@@ -88,7 +94,7 @@ void buildTodayCard(Engine& engine, const daily::TodayCard& shown, std::function
     const Color colour = shown.last ? palette::kOcean : progress::info(shown.game).colour;
     uiObject(engine, card, "Band", kBandCentre, kBandSize, "art/today/band").getComponent<UiImage>()->color = colour;
     TextStyle::fit(addLabel(engine, card, "Heading", kBandCentre, kBandSize - Vec2{60.0f, 20.0f}, "",
-                            shown.last ? std::string("TODAY") : upper(progress::info(shown.game).title),
+                            engine.tr(shown.last ? std::string("TODAY") : upper(progress::info(shown.game).title)),
                             kHeadingPixels));
     if (shown.last) dayResult(engine, card, shown);
     else gameResult(engine, card, shown);
@@ -109,6 +115,6 @@ void buildTodayCard(Engine& engine, const daily::TodayCard& shown, std::function
         close();
         if (daily::TodayRun::running(engine)) engine.loadScene(scene::MainMenu);
     };
-    addText(uiObject(engine, button, "Text", kNextSize * 0.5f - Vec2{0.0f, 6.0f}, kNextSize), "NEXT", 56.0f);
+    addText(uiObject(engine, button, "Text", kNextSize * 0.5f - Vec2{0.0f, 6.0f}, kNextSize), engine.tr("NEXT"), 56.0f);
     engine.setModal(&root);
 }

@@ -14,12 +14,11 @@
 namespace {
 
 // World units: clear of the hint above it (its foot at -1.2) and the records button below (its top at
-// -2.37); its hit area a thumb high between them.
-const Vec3 kMenuPosition{1.75f, -1.8f, 0.0f};
+// -2.37), its hit area a thumb high between them; left of the language globe, its hit ending at x 2.5.
+const Vec3 kMenuPosition{1.15f, -1.8f, 0.0f};
 constexpr float kPillScale = 0.75f;
 constexpr float kWidth = 2.7f;
 constexpr float kTextPixels = 38.0f;
-const char* const kSpoken = "Today's set";
 
 } // namespace
 
@@ -27,12 +26,12 @@ void buildMenuTodayEntry(Engine& engine, SceneObject& buttons, HitArea* bubble) 
     SceneObject& entry = engine.createObject("Today");
     entry.setLocalPosition(kMenuPosition);
     entry.setLocalScale(buttons.localScale());
-    entry.addComponent<SpokenName>().text = kSpoken;
+    entry.addComponent<SpokenName>().text = engine.tr("Today's set");
     SceneObject& pill = engine.createObject("Pill", &entry);
     pill.setLocalScale({kPillScale, kPillScale, 1.0f});
     screen_ui::addSprite(engine, pill, "art/menu/progress_entry", 8);
     auto& text = entry.addComponent<WorldText>();
-    text.text = "TODAY";
+    text.text = engine.tr("TODAY");
     text.fontPixels = kTextPixels;
     TextStyle::apply(text);
     text.color = palette::kCloud;
