@@ -133,7 +133,7 @@ void buildProgressCard(Engine& engine, SceneObject& canvas, const progress::Game
                                kNamePixels, game.colour, true);
     CardParts parts;
     parts.record = &addLine(engine, card, "Record", kTextLeft, kTextWidth, kRecordY, 36.0f, "", kRecordPixels,
-                            kRecordColour, true);
+                            kRecordColour, false);
     parts.last = &addLine(engine, card, "Last", kTextLeft, kTextWidth, kLastY, 32.0f, "", kSmallPixels,
                           palette::kInk, false);
     if (!pairs) {
@@ -144,7 +144,7 @@ void buildProgressCard(Engine& engine, SceneObject& canvas, const progress::Game
     }
 
     TextLabel& points = addLine(engine, card, "Points", kTextLeft, kNameRowWidth, kTitleY, 40.0f,
-                                progress::pairsPointsWords(engine.prefs(), engine.texts()), kSmallPixels, kRecordColour, true);
+                                progress::pairsPointsWords(engine.prefs(), engine.texts()), kSmallPixels, kRecordColour, false);
     points.horizontal = HorizontalAlign::Right;
     shareNameRow(title, points, kNameRowWidth);
     auto boards = std::make_shared<PairsBoards>();

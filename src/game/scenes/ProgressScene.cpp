@@ -47,7 +47,7 @@ void buildProgressScene(Engine& engine) {
 
     SceneObject& ui = engine.createObject("UI");
     ui.addComponent<Canvas>();
-    TextStyle::fit(addLabel(engine, ui, "Title", kTitleCentre, {540.0f, 90.0f}, "", engine.tr("MY PROGRESS"), 62.0f, true));
+    TextStyle::fit(addLabel(engine, ui, "Title", kTitleCentre, {440.0f, 90.0f}, "", engine.tr("MY PROGRESS"), 62.0f, true));
     addButton(engine, ui, "Back", kBackCentre, {120.0f, 120.0f}, "art/ui/button_back", [&screen] { screen.goBack(); });
 
     const progress::DaysPlayed days = progress::daysPlayed(progress::history(engine), engine.platform().localDate());
