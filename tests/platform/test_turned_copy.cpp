@@ -186,6 +186,31 @@ TEST_F(TwoScreens, StretchedCopiesGiveSdlsPixels) {
     }
 }
 
+TEST_F(TwoScreens, StretchedCopiesOnlyTheKeptLayersUsedOrOfSpareSizesGo) {
+    makePicture(64, 48);
+    const SDL_Rect all{0, 0, 64, 48};
+    // Drawn into the kept layers only: those hold its pixels, the copy goes when the frame ends.
+    ASSERT_NE(stretched_->copyOf(ours_.picture, 1, all, 45, 34, true), nullptr);
+    stretched_->endFrame();
+    EXPECT_EQ(stretched_->size(), 0u);
+    // Shown: kept for the frames after, as a turning picture comes back to a size.
+    ASSERT_NE(stretched_->copyOf(ours_.picture, 1, all, 45, 34), nullptr);
+    stretched_->endFrame();
+    EXPECT_EQ(stretched_->size(), 1u);
+    // A turning picture cut a pixel wider or taller frame by frame keeps two of its sizes, not four.
+    const int sizes[][2] = {{45, 34}, {44, 34}, {44, 33}, {45, 33}, {45, 34}, {44, 33}};
+    for (const auto& size : sizes) {
+        SDL_Texture* copy = stretched_->copyOf(ours_.picture, 1, all, size[0], size[1]);
+        ASSERT_NE(copy, nullptr);
+        int width = 0, height = 0;
+        SDL_QueryTexture(copy, nullptr, nullptr, &width, &height);
+        EXPECT_EQ(width, size[0]);
+        EXPECT_EQ(height, size[1]);
+        stretched_->endFrame();
+        EXPECT_LE(stretched_->size(), 2u);
+    }
+}
+
 TEST_F(TwoScreens, CopiesOfAnotherPictureAreNotReused) {
     makePicture(50, 50);
     const SDL_FRect target{40, 40, 50, 50};

@@ -84,16 +84,17 @@ void TextureCache::clearAtlas() {
     pages_.clear();
 }
 
-TextureCache::Loaded TextureCache::texture(const Image& image) {
+TextureCache::Loaded TextureCache::texture(const Image& image, bool shown) {
     auto found = entries_.find(&image);
     if (found != entries_.end() && found->second.file == image.file) {
         found->second.lastUsed = frame_;
+        if (shown) found->second.lastShown = frame_;
         return found->second.loaded;
     }
     if (found != entries_.end() && !found->second.inAtlas && found->second.loaded.texture)
         SDL_DestroyTexture(found->second.loaded.texture);
     Entry& entry = entries_[&image];
-    entry = Entry{image.file, {}, false, frame_};
+    entry = Entry{image.file, {}, false, frame_, shown ? frame_ : 0};
 
     ArtRasteriser::Pixels pixels;
     if (!rasteriser_.take(image, pixels)) pixels = rasteriseAt(image, density_, disk_);
@@ -217,7 +218,7 @@ void TextureCache::prepare(const std::vector<const Image*>& images,
     for (const Image* image : images) {
         auto found = entries_.find(image);
         if (found != entries_.end() && found->second.file == image->file) { // kept from before
-            found->second.lastUsed = frame_;
+            found->second.lastUsed = found->second.lastShown = frame_;
             continue;
         }
         (first.count(image) ? shownFirst : listed.count(image) ? soon : later).push_back(image);
@@ -249,7 +250,7 @@ bool TextureCache::takeRasterised() {
             continue;
         }
         Entry& entry = entries_[image];
-        entry = Entry{image->file, {}, false, frame_};
+        entry = Entry{image->file, {}, false, frame_, frame_};
         upload(entry, *image, pixels);
         any = true;
     }
@@ -279,22 +280,42 @@ void TextureCache::rasteriseAhead(const std::vector<const Image*>& images) {
     ahead_->plan(std::move(pictures));
 }
 
+bool TextureCache::onDisk(const Entry& entry, long long leastPixels) const {
+    const long long pixels = static_cast<long long>(entry.loaded.area.w) * entry.loaded.area.h;
+    return disk_ && !entry.inAtlas && entry.loaded.texture && pixels >= leastPixels && endsWith(entry.file, ".svg");
+}
+
 bool TextureCache::releaseLarge(long long leastPixels) {
     // Without art kept on disk a picture would have to be rasterised again: keep it then. While art is
     // still on its way, wait for it.
     if (!disk_) return true;
     if (rasteriser_.busy()) return false;
     for (auto it = entries_.begin(); it != entries_.end();) {
+        if (!onDisk(it->second, leastPixels)) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.loaded.texture);
+        it = entries_.erase(it);
+    }
+    return true;
+}
+
+void TextureCache::releaseUnshown(long long leastPixels, unsigned unusedFrames) {
+    if (!disk_ || rasteriser_.busy()) return;
+    for (auto it = entries_.begin(); it != entries_.end();) {
         const Entry& entry = it->second;
-        const long long pixels = static_cast<long long>(entry.loaded.area.w) * entry.loaded.area.h;
-        if (entry.inAtlas || !entry.loaded.texture || pixels < leastPixels || !endsWith(entry.file, ".svg")) {
+        // A backdrop under the kept layers is needed again only when they are drawn anew (a few
+        // milliseconds to read back); a picture hidden for a second shows again at the earliest when
+        // something fades it in.
+        const bool onlyKept = entry.lastUsed == frame_ && entry.lastShown != frame_;
+        if (!onDisk(entry, leastPixels) || !(onlyKept || frame_ - entry.lastUsed >= unusedFrames)) {
             ++it;
             continue;
         }
         SDL_DestroyTexture(entry.loaded.texture);
         it = entries_.erase(it);
     }
-    return true;
 }
 
 void TextureCache::releaseUnused() {

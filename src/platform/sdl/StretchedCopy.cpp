@@ -12,11 +12,15 @@ StretchedCopies::~StretchedCopies() {
 }
 
 SDL_Texture* StretchedCopies::copyOf(SDL_Texture* texture, unsigned picture, const SDL_Rect& source, int width,
-                                     int height) {
+                                     int height, bool intoKept) {
     for (Copy& copy : copies_)
         if (copy.from == texture && copy.picture == picture && SDL_RectEquals(&copy.source, &source) &&
             copy.width == width && copy.height == height) {
             copy.lastUsed = frame_;
+            if (!intoKept) {
+                copy.lastShown = frame_;
+                copy.shown = true;
+            }
             return copy.stretched;
         }
     Uint32 format = 0;
@@ -24,6 +28,7 @@ SDL_Texture* StretchedCopies::copyOf(SDL_Texture* texture, unsigned picture, con
     if (SDL_QueryTexture(texture, &format, &access, &textureWidth, &textureHeight) != 0 ||
         format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING || width <= 0 || height <= 0)
         return nullptr;
+    makeRoomFor(texture, picture, source);
     SDL_Texture* stretched =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!stretched) return nullptr;
@@ -54,13 +59,26 @@ SDL_Texture* StretchedCopies::copyOf(SDL_Texture* texture, unsigned picture, con
     SDL_GetTextureScaleMode(texture, &scale);
     SDL_SetTextureBlendMode(stretched, blend);
     SDL_SetTextureScaleMode(stretched, scale);
-    copies_.push_back(Copy{texture, picture, source, width, height, stretched, frame_});
+    copies_.push_back(Copy{texture, picture, source, width, height, stretched, frame_, frame_, !intoKept});
     return stretched;
+}
+
+void StretchedCopies::makeRoomFor(SDL_Texture* texture, unsigned picture, const SDL_Rect& source) {
+    int sizes = 0;
+    auto oldest = copies_.end();
+    for (auto it = copies_.begin(); it != copies_.end(); ++it) {
+        if (it->from != texture || it->picture != picture || !SDL_RectEquals(&it->source, &source)) continue;
+        ++sizes;
+        if (it->lastUsed != frame_ && (oldest == copies_.end() || it->lastShown < oldest->lastShown)) oldest = it;
+    }
+    if (sizes < kSizesKept || oldest == copies_.end()) return;
+    SDL_DestroyTexture(oldest->stretched);
+    copies_.erase(oldest);
 }
 
 void StretchedCopies::endFrame(bool keepUsed) {
     for (Copy& copy : copies_)
-        if (!keepUsed || frame_ - copy.lastUsed >= kKeptFrames) {
+        if (!keepUsed || !copy.shown || frame_ - copy.lastShown >= kKeptFrames) {
             SDL_DestroyTexture(copy.stretched);
             copy.stretched = nullptr;
         }
