@@ -34,13 +34,9 @@ if [ -n "$cores" ]; then
   pin=(taskset -c "$(( $(nproc) - cores ))-$(( $(nproc) - 1 ))")
 fi
 source bench/virtual_display.sh turn
-source bench/run_steps.sh # play, start, alive, finish
+source bench/run_steps.sh # play, start, alive, finish; rss_mib, summary, percentile
 
 printf 'wait 8\npress Wheel\nwait 4\n' >"$work/turn.script"
-rss_mib() { awk '/VmRSS/ {printf "%.1f\n", $2 / 1024}' /proc/"$1"/status; }
-summary() { sort -g | awk '{v[NR] = $1} END {m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
-  if (NR == 1) printf "%.3g", m; else printf "%.3g [%.3g-%.3g]", m, v[1], v[NR]}'; }
-percentile() { sort -g | awk -v p="$1" '{v[NR] = $1} END {if (NR == 0) {print 0; exit} i = int(NR * p / 100 + 0.999); if (i < 1) i = 1; if (i > NR) i = NR; print v[i]}'; }
 
 for g in "${!games[@]}"; do
   for size in $sizes; do

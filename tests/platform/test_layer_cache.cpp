@@ -127,8 +127,9 @@ TEST(LayerCache, LargePicturesLetGoAtRestComeBackWithTheSamePixels) {
 }
 
 TEST(LayerCache, PicturesHeldByTheKeptLayersLetGoWhileTheWheelTurns) {
-    // The window's screen reads art back from disk and lets go of what only the kept layers show, as a
-    // window does after each frame; the other draws everything every frame from pictures it keeps.
+    // The window's screen reads art back from disk and lets go of the large pictures no frame drew for
+    // a while (those under the kept layers), as a window does after each frame; the other draws
+    // everything every frame from pictures it keeps.
     ScratchFolder folder("layers-turn");
     ArtCache art(folder.path(), [](const std::string&) {});
     MemoryScreen window(&art), everything;
@@ -140,17 +141,17 @@ TEST(LayerCache, PicturesHeldByTheKeptLayersLetGoWhileTheWheelTurns) {
     SceneFixture fixture(makeSceneList(testGameSettings("game.test.layers")), 5);
     fixture.wait(8.0);
     std::size_t fewest = SIZE_MAX, readBack = 0;
-    for (int frame = 0; frame < 90; ++frame) {
+    for (int frame = 0; frame < 100; ++frame) {
         if (frame == 20) fixture.tap(0.0f, -3.5f);
         // Mid-turn the kept layers go and are drawn again from pictures read back from disk.
-        if (frame == 40) cached->releaseKept();
+        if (frame == 60) cached->releaseKept();
         fixture.frames(1);
         DrawList list;
         fixture.engine().collectDrawList(list);
         std::vector<Uint32> shown = window.draw(*cached, list);
         const std::size_t drawnFrom = window.textures().size();
-        window.textures().releaseUnshown(kLarge, 60);
-        if (frame >= 40) readBack += drawnFrom - window.textures().size();
+        window.textures().releaseUndrawn(kLarge, 10);
+        if (frame >= 60) readBack += drawnFrom - window.textures().size();
         if (frame > 20) fewest = std::min(fewest, window.textures().size());
         std::vector<Uint32> expected = everything.draw(*plain, list);
         ASSERT_TRUE(shown == expected) << "frame " << frame << " of the menu: " << difference(shown, expected);

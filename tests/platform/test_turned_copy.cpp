@@ -186,17 +186,9 @@ TEST_F(TwoScreens, StretchedCopiesGiveSdlsPixels) {
     }
 }
 
-TEST_F(TwoScreens, StretchedCopiesOnlyTheKeptLayersUsedOrOfSpareSizesGo) {
+TEST_F(TwoScreens, StretchedCopiesKeepTwoSizesOfAPicture) {
     makePicture(64, 48);
     const SDL_Rect all{0, 0, 64, 48};
-    // Drawn into the kept layers only: those hold its pixels, the copy goes when the frame ends.
-    ASSERT_NE(stretched_->copyOf(ours_.picture, 1, all, 45, 34, true), nullptr);
-    stretched_->endFrame();
-    EXPECT_EQ(stretched_->size(), 0u);
-    // Shown: kept for the frames after, as a turning picture comes back to a size.
-    ASSERT_NE(stretched_->copyOf(ours_.picture, 1, all, 45, 34), nullptr);
-    stretched_->endFrame();
-    EXPECT_EQ(stretched_->size(), 1u);
     // A turning picture cut a pixel wider or taller frame by frame keeps two of its sizes, not four.
     const int sizes[][2] = {{45, 34}, {44, 34}, {44, 33}, {45, 33}, {45, 34}, {44, 33}};
     for (const auto& size : sizes) {
@@ -209,6 +201,11 @@ TEST_F(TwoScreens, StretchedCopiesOnlyTheKeptLayersUsedOrOfSpareSizesGo) {
         stretched_->endFrame();
         EXPECT_LE(stretched_->size(), 2u);
     }
+    // Sizes drawn in one frame are all kept: a frame may draw a picture at three sizes.
+    for (const auto& size : sizes)
+        ASSERT_NE(stretched_->copyOf(ours_.picture, 1, all, size[0], size[1]), nullptr);
+    EXPECT_EQ(stretched_->size(), 4u);
+    stretched_->endFrame();
 }
 
 TEST_F(TwoScreens, CopiesOfAnotherPictureAreNotReused) {

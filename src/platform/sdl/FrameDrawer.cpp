@@ -237,7 +237,7 @@ void FrameDrawer::drawQuad(const DrawItem& item, const PixelMapping& map) {
     TextureCache::Loaded texture;
     TextureArea area;
     if (item.image) {
-        texture = textures_.texture(*item.image, !intoKept_);
+        texture = textures_.texture(*item.image);
         if (!texture.texture) return;
         // The image may sit anywhere in its texture (an atlas).
         const PixelRect slot{static_cast<float>(texture.area.x), static_cast<float>(texture.area.y),
@@ -278,7 +278,7 @@ bool FrameDrawer::drawTurned(const Quad& p, const TextureCache::Loaded& texture,
     if (mirroredUp != (vTop > vBottom)) flip |= SDL_FLIP_VERTICAL;
     double angle = std::atan2(unitRight.y, unitRight.x) * 180.0 / 3.14159265358979323846;
     TurnedCopies::Draw turnedDraw{texture.texture, source, target, angle, static_cast<SDL_RendererFlip>(flip),
-                                  color, clip_, texture.picture, intoKept_};
+                                  color, clip_, texture.picture};
     if (!intoKept_) turnedShown_ = true;
     if (turned_.draw(turnedDraw)) return true;
     SDL_SetTextureColorMod(texture.texture, color.r, color.g, color.b);
@@ -334,7 +334,7 @@ bool FrameDrawer::drawStretched(const TextureCache::Loaded& texture, const SDL_R
     SDL_Rect inside;
     const bool withinClip = SDL_IntersectRect(&whole, &clip_, &inside) && SDL_RectEquals(&inside, &whole);
     if (!pastEdges && !withinClip) return false;
-    SDL_Texture* stretched = stretched_.copyOf(texture.texture, texture.picture, source, whole.w, whole.h, intoKept_);
+    SDL_Texture* stretched = stretched_.copyOf(texture.texture, texture.picture, source, whole.w, whole.h);
     if (!stretched) return false;
     if (!intoKept_) stretchedShown_ = true;
     SDL_SetTextureColorMod(stretched, color.r, color.g, color.b);

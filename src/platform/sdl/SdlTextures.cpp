@@ -84,17 +84,16 @@ void TextureCache::clearAtlas() {
     pages_.clear();
 }
 
-TextureCache::Loaded TextureCache::texture(const Image& image, bool shown) {
+TextureCache::Loaded TextureCache::texture(const Image& image) {
     auto found = entries_.find(&image);
     if (found != entries_.end() && found->second.file == image.file) {
         found->second.lastUsed = frame_;
-        if (shown) found->second.lastShown = frame_;
         return found->second.loaded;
     }
     if (found != entries_.end() && !found->second.inAtlas && found->second.loaded.texture)
         SDL_DestroyTexture(found->second.loaded.texture);
     Entry& entry = entries_[&image];
-    entry = Entry{image.file, {}, false, frame_, shown ? frame_ : 0};
+    entry = Entry{image.file, {}, false, frame_};
 
     ArtRasteriser::Pixels pixels;
     if (!rasteriser_.take(image, pixels)) pixels = rasteriseAt(image, density_, disk_);
@@ -218,7 +217,7 @@ void TextureCache::prepare(const std::vector<const Image*>& images,
     for (const Image* image : images) {
         auto found = entries_.find(image);
         if (found != entries_.end() && found->second.file == image->file) { // kept from before
-            found->second.lastUsed = found->second.lastShown = frame_;
+            found->second.lastUsed = frame_;
             continue;
         }
         (first.count(image) ? shownFirst : listed.count(image) ? soon : later).push_back(image);
@@ -250,7 +249,7 @@ bool TextureCache::takeRasterised() {
             continue;
         }
         Entry& entry = entries_[image];
-        entry = Entry{image->file, {}, false, frame_, frame_};
+        entry = Entry{image->file, {}, false, frame_};
         upload(entry, *image, pixels);
         any = true;
     }
@@ -301,19 +300,17 @@ bool TextureCache::releaseLarge(long long leastPixels) {
     return true;
 }
 
-void TextureCache::releaseUnshown(long long leastPixels, unsigned unusedFrames) {
+void TextureCache::releaseUndrawn(long long leastPixels, unsigned unusedFrames) {
     if (!disk_ || rasteriser_.busy()) return;
+    // Under kept layers that stand for half a second (the wheel turning over its backdrop) a picture is
+    // needed again only when they are drawn anew; layers drawn anew more often (a board whose tiles
+    // slide) keep theirs. Reading one back takes a few milliseconds.
     for (auto it = entries_.begin(); it != entries_.end();) {
-        const Entry& entry = it->second;
-        // A backdrop under the kept layers is needed again only when they are drawn anew (a few
-        // milliseconds to read back); a picture hidden for a second shows again at the earliest when
-        // something fades it in.
-        const bool onlyKept = entry.lastUsed == frame_ && entry.lastShown != frame_;
-        if (!onDisk(entry, leastPixels) || !(onlyKept || frame_ - entry.lastUsed >= unusedFrames)) {
+        if (!onDisk(it->second, leastPixels) || frame_ - it->second.lastUsed < unusedFrames) {
             ++it;
             continue;
         }
-        SDL_DestroyTexture(entry.loaded.texture);
+        SDL_DestroyTexture(it->second.loaded.texture);
         it = entries_.erase(it);
     }
 }

@@ -44,8 +44,7 @@ class TextureCache {
         unsigned picture = 0; ///< which picture the texture holds: a freed texture's handle may come back
     };
     /// The texture pixels of an image; no texture if it cannot be loaded (said once in the log).
-    /// `shown`: drawn into the window this frame, not only into the drawer's kept layers.
-    Loaded texture(const Image& image, bool shown = true);
+    Loaded texture(const Image& image);
     /// Marks the start of a drawn frame (for releaseUnused).
     void beginFrame() { ++frame_; }
     /// Frees the art that the last drawn frame did not use.
@@ -55,10 +54,9 @@ class TextureCache {
     /// not yet (art is still being rasterised), to be asked again.
     bool releaseLarge(long long leastPixels);
     /// While frames are drawn: frees the pictures of at least `leastPixels` pixels whose pixels the art
-    /// kept on disk holds and that the frame just drawn showed only through the drawer's kept layers
-    /// (which hold what they look like), or that no frame showed in the last `unusedFrames` drawn (a
-    /// second's worth).
-    void releaseUnshown(long long leastPixels, unsigned unusedFrames = 60);
+    /// kept on disk holds and that none of the last `unusedFrames` frames drawn (half a second's worth)
+    /// drew: a backdrop held by the drawer's kept layers, a panel faded out.
+    void releaseUndrawn(long long leastPixels, unsigned unusedFrames = 30);
     /// Starts making a scene's images ready before they show and lets go of the art of the scenes before
     /// it: `images` are rasterised on worker threads, those the scene's first frame draws (`drawnFirst`)
     /// first, then those in the first frame's list but faded out (`listedFirst`, which fade in next),
@@ -85,8 +83,7 @@ class TextureCache {
         std::string file;
         Loaded loaded;
         bool inAtlas = false;
-        unsigned lastUsed = 0;  ///< the last frame that drew it, into the window or the kept layers
-        unsigned lastShown = 0; ///< the last frame that drew it into the window
+        unsigned lastUsed = 0;
     };
     /// Whether the entry's pixels can be read back from the art kept on disk when it is freed.
     bool onDisk(const Entry& entry, long long leastPixels) const;

@@ -312,7 +312,7 @@ Window::Presented SdlWindow::draw(const DrawList& list, bool force) {
     s.lastDrawn = began;
     s.keptReleased = s.largeReleased = false;
     s.drawer->draw(list, s.outputWidth, s.outputHeight);
-    s.textures->releaseUnshown(s.largePixels());
+    s.textures->releaseUndrawn(s.largePixels());
     double drawn = nowSeconds();
     SDL_RenderPresent(s.renderer);
     s.lastTimes = {(drawn - began) * 1000.0, (nowSeconds() - drawn) * 1000.0};

@@ -12,15 +12,11 @@ StretchedCopies::~StretchedCopies() {
 }
 
 SDL_Texture* StretchedCopies::copyOf(SDL_Texture* texture, unsigned picture, const SDL_Rect& source, int width,
-                                     int height, bool intoKept) {
+                                     int height) {
     for (Copy& copy : copies_)
         if (copy.from == texture && copy.picture == picture && SDL_RectEquals(&copy.source, &source) &&
             copy.width == width && copy.height == height) {
             copy.lastUsed = frame_;
-            if (!intoKept) {
-                copy.lastShown = frame_;
-                copy.shown = true;
-            }
             return copy.stretched;
         }
     Uint32 format = 0;
@@ -59,7 +55,7 @@ SDL_Texture* StretchedCopies::copyOf(SDL_Texture* texture, unsigned picture, con
     SDL_GetTextureScaleMode(texture, &scale);
     SDL_SetTextureBlendMode(stretched, blend);
     SDL_SetTextureScaleMode(stretched, scale);
-    copies_.push_back(Copy{texture, picture, source, width, height, stretched, frame_, frame_, !intoKept});
+    copies_.push_back(Copy{texture, picture, source, width, height, stretched, frame_});
     return stretched;
 }
 
@@ -69,7 +65,7 @@ void StretchedCopies::makeRoomFor(SDL_Texture* texture, unsigned picture, const 
     for (auto it = copies_.begin(); it != copies_.end(); ++it) {
         if (it->from != texture || it->picture != picture || !SDL_RectEquals(&it->source, &source)) continue;
         ++sizes;
-        if (it->lastUsed != frame_ && (oldest == copies_.end() || it->lastShown < oldest->lastShown)) oldest = it;
+        if (it->lastUsed != frame_ && (oldest == copies_.end() || it->lastUsed < oldest->lastUsed)) oldest = it;
     }
     if (sizes < kSizesKept || oldest == copies_.end()) return;
     SDL_DestroyTexture(oldest->stretched);
@@ -78,7 +74,7 @@ void StretchedCopies::makeRoomFor(SDL_Texture* texture, unsigned picture, const 
 
 void StretchedCopies::endFrame(bool keepUsed) {
     for (Copy& copy : copies_)
-        if (!keepUsed || !copy.shown || frame_ - copy.lastShown >= kKeptFrames) {
+        if (!keepUsed || frame_ - copy.lastUsed >= kKeptFrames) {
             SDL_DestroyTexture(copy.stretched);
             copy.stretched = nullptr;
         }

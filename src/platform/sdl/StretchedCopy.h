@@ -20,12 +20,9 @@ class StretchedCopies {
 
     /// `source` of `texture` (a streaming ARGB8888 texture holding picture number `picture`) stretched
     /// to `width` x `height` as SDL stretches it, in a streaming texture with the source's blend and
-    /// scale modes; null if it cannot be made. `intoKept`: it is drawn into the kept layers only, which
-    /// hold its pixels from then on.
-    SDL_Texture* copyOf(SDL_Texture* texture, unsigned picture, const SDL_Rect& source, int width, int height,
-                        bool intoKept = false);
-    /// Lets go of the copies the last few frames drawn did not show (drawing them into the kept layers
-    /// does not count), or of all if `keepUsed` is false.
+    /// scale modes; null if it cannot be made.
+    SDL_Texture* copyOf(SDL_Texture* texture, unsigned picture, const SDL_Rect& source, int width, int height);
+    /// Lets go of the copies the last few frames drawn did not use, or of all if `keepUsed` is false.
     void endFrame(bool keepUsed = true);
     /// How many copies are kept.
     std::size_t size() const { return copies_.size(); }
@@ -38,8 +35,6 @@ class StretchedCopies {
         int width = 0, height = 0;
         SDL_Texture* stretched = nullptr;
         unsigned lastUsed = 0;
-        unsigned lastShown = 0;
-        bool shown = false; ///< drawn into the window at least once (at lastShown)
     };
     /// A picture that turns is cut to whole pixels a pixel wider in some frames than in others, so
     /// a copy is kept a few frames after its last use.
@@ -47,8 +42,8 @@ class StretchedCopies {
     /// Of one picture, at most this many sizes are kept: a large picture turning flickers between up
     /// to four (a pixel more or less each way), and each copy is the picture's size again.
     static constexpr int kSizesKept = 2;
-    /// Makes room for another size of `source` of `texture`: lets go of the one shown longest ago
-    /// among those the frame has not used.
+    /// Makes room for another size of `source` of `texture`: lets go of the one used longest ago,
+    /// unless the frame has used them all.
     void makeRoomFor(SDL_Texture* texture, unsigned picture, const SDL_Rect& source);
     unsigned frame_ = 0;
     SDL_Renderer* renderer_;

@@ -225,7 +225,7 @@ bool TurnedCopies::draw(const Draw& request) {
         // Drawn at another size than its own, the picture is stretched first, as SDL does.
         SDL_Texture* from = request.texture;
         if (source.w != whole.w || source.h != whole.h)
-            from = stretched_.copyOf(request.texture, request.picture, source, whole.w, whole.h, request.intoKept);
+            from = stretched_.copyOf(request.texture, request.picture, source, whole.w, whole.h);
         void* fromPixels = nullptr;
         int fromPitch = 0;
         if (!from || SDL_LockTexture(from, nullptr, &fromPixels, &fromPitch) != 0) {

@@ -32,7 +32,6 @@ class TurnedCopies {
         SDL_Color color{255, 255, 255, 255}; ///< colour and alpha modulation
         SDL_Rect clip{};                     ///< the render target's clip rectangle (within the target)
         unsigned picture = 0;                ///< which picture the texture holds (handles come back)
-        bool intoKept = false;               ///< drawn into the kept layers, not the window
     };
     /// Queues `draw` on the renderer; false if it cannot (then SDL_RenderCopyExF draws the same).
     bool draw(const Draw& draw);
