@@ -44,7 +44,7 @@ if [ -n "$cores" ]; then
   pinned="pinned to $cores cores (CPUs $first_core-$(( first_core + cores - 1 )))"
 fi
 
-source bench/run_steps.sh # quietly, play, start, alive, stop, finish
+source bench/run_steps.sh # quietly, play, start, alive, stop, finish; rss_mib, summary, percentile
 quietly "installing what the bench needs" tools/install_deps.sh xvfb valgrind libgl1-mesa-dri
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
@@ -90,12 +90,6 @@ first_paint() { # stats started
   awk -v s="$2" '/^# boot_unix_ms/ {b = $3} !/^#/ && $6 == 1 {print b + ($2 + ($3 + $4 + $5) / 1000) * 1000 - s; exit}' "$1"
 }
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d", s}'; }
-rss_mib() { awk '/VmRSS/ {printf "%.1f\n", $2 / 1024}' /proc/"$1"/status; }
-# "median [min-max]" of the numbers on stdin.
-summary() { sort -g | awk '{v[NR] = $1} END {if (NR == 0) {print "-"; exit} m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
-  if (NR == 1) printf "%.3g", m; else printf "%.3g [%.3g-%.3g]", m, v[1], v[NR]}'; }
-# The p-th percentile (0-100) of the numbers on stdin.
-percentile() { sort -g | awk -v p="$1" '{v[NR] = $1} END {if (NR == 0) {print 0; exit} i = int(NR * p / 100 + 0.999); if (i < 1) i = 1; if (i > NR) i = NR; print v[i]}'; }
 row() { printf '| %s | %s | %s | %s |\n' "$1" "$2" "$3" "$4"; }
 
 # A preference file of its own for one window run: none yet (a first start), or one whose counts make the

@@ -1,4 +1,4 @@
-# Sourced by bench/run.sh: how it runs the programs it measures. Every run goes through these; a
+# Sourced by bench/run.sh and bench/turn.sh: how it runs the programs it measures. Every run goes through these; a
 # run that fails stops the bench with what the program said. They use $work (the scratch folder) and
 # pin (the command that pins a run to the chosen cores, or none).
 
@@ -6,13 +6,13 @@
 quietly() { # what command...
   local what=$1 said
   shift
-  said=$("$@" 2>&1) || { echo "bench/run.sh: $what failed:" >&2; echo "$said" | tail -n 30 >&2; exit 1; }
+  said=$("$@" 2>&1) || { echo "$0: $what failed:" >&2; echo "$said" | tail -n 30 >&2; exit 1; }
 }
 
 # Every measured program runs through these. A run that fails stops the bench: what it was, how it
 # ended, and the end of what it said.
 failed() { # what status log
-  echo "bench/run.sh: $1 failed (exit status $2):" >&2
+  echo "$0: $1 failed (exit status $2):" >&2
   local said
   for said in "$3.err" "$3"; do [ ! -s "$said" ] || tail -n 20 "$said" >&2; done
   exit 1
@@ -49,3 +49,11 @@ finish() { # what pid log: waits for a run that ends by itself
   wait "$2" || status=$?
   [ "$status" = 0 ] || failed "$1" "$status" "$3"
 }
+
+# What the runs read and how their figures are summed up.
+rss_mib() { awk '/VmRSS/ {printf "%.1f\n", $2 / 1024}' /proc/"$1"/status; }
+# "median [min-max]" of the numbers on stdin.
+summary() { sort -g | awk '{v[NR] = $1} END {if (NR == 0) {print "-"; exit} m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
+  if (NR == 1) printf "%.3g", m; else printf "%.3g [%.3g-%.3g]", m, v[1], v[NR]}'; }
+# The p-th percentile (0-100) of the numbers on stdin.
+percentile() { sort -g | awk -v p="$1" '{v[NR] = $1} END {if (NR == 0) {print 0; exit} i = int(NR * p / 100 + 0.999); if (i < 1) i = 1; if (i > NR) i = NR; print v[i]}'; }

@@ -125,3 +125,37 @@ TEST(LayerCache, LargePicturesLetGoAtRestComeBackWithTheSamePixels) {
     EXPECT_TRUE(after == before) << difference(after, before);
     EXPECT_EQ(screen.textures().size(), held);
 }
+
+TEST(LayerCache, PicturesHeldByTheKeptLayersLetGoWhileTheWheelTurns) {
+    // The window's screen reads art back from disk and lets go of the large pictures no frame drew for
+    // a while (those under the kept layers), as a window does after each frame; the other draws
+    // everything every frame from pictures it keeps.
+    ScratchFolder folder("layers-turn");
+    ArtCache art(folder.path(), [](const std::string&) {});
+    MemoryScreen window(&art), everything;
+    ASSERT_TRUE(window.ready() && everything.ready()) << SDL_GetError();
+    std::unique_ptr<FrameDrawer> cached = window.drawer(true), plain = everything.drawer(false);
+    constexpr long long kLarge = kWidth * kHeight / 5;
+
+    resetRunState();
+    SceneFixture fixture(makeSceneList(testGameSettings("game.test.layers")), 5);
+    fixture.wait(8.0);
+    std::size_t fewest = SIZE_MAX, readBack = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        if (frame == 20) fixture.tap(0.0f, -3.5f);
+        // Mid-turn the kept layers go and are drawn again from pictures read back from disk.
+        if (frame == 60) cached->releaseKept();
+        fixture.frames(1);
+        DrawList list;
+        fixture.engine().collectDrawList(list);
+        std::vector<Uint32> shown = window.draw(*cached, list);
+        const std::size_t drawnFrom = window.textures().size();
+        window.textures().releaseUndrawn(kLarge, 10);
+        if (frame >= 60) readBack += drawnFrom - window.textures().size();
+        if (frame > 20) fewest = std::min(fewest, window.textures().size());
+        std::vector<Uint32> expected = everything.draw(*plain, list);
+        ASSERT_TRUE(shown == expected) << "frame " << frame << " of the menu: " << difference(shown, expected);
+    }
+    EXPECT_GT(readBack, 0u) << "the kept layers were drawn again from pictures kept all along";
+    EXPECT_LT(fewest, everything.textures().size());
+}

@@ -186,6 +186,28 @@ TEST_F(TwoScreens, StretchedCopiesGiveSdlsPixels) {
     }
 }
 
+TEST_F(TwoScreens, StretchedCopiesKeepTwoSizesOfAPicture) {
+    makePicture(64, 48);
+    const SDL_Rect all{0, 0, 64, 48};
+    // A turning picture cut a pixel wider or taller frame by frame keeps two of its sizes, not four.
+    const int sizes[][2] = {{45, 34}, {44, 34}, {44, 33}, {45, 33}, {45, 34}, {44, 33}};
+    for (const auto& size : sizes) {
+        SDL_Texture* copy = stretched_->copyOf(ours_.picture, 1, all, size[0], size[1]);
+        ASSERT_NE(copy, nullptr);
+        int width = 0, height = 0;
+        SDL_QueryTexture(copy, nullptr, nullptr, &width, &height);
+        EXPECT_EQ(width, size[0]);
+        EXPECT_EQ(height, size[1]);
+        stretched_->endFrame();
+        EXPECT_LE(stretched_->size(), 2u);
+    }
+    // Sizes drawn in one frame are all kept: a frame may draw a picture at three sizes.
+    for (const auto& size : sizes)
+        ASSERT_NE(stretched_->copyOf(ours_.picture, 1, all, size[0], size[1]), nullptr);
+    EXPECT_EQ(stretched_->size(), 4u);
+    stretched_->endFrame();
+}
+
 TEST_F(TwoScreens, CopiesOfAnotherPictureAreNotReused) {
     makePicture(50, 50);
     const SDL_FRect target{40, 40, 50, 50};

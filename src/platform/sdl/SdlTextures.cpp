@@ -279,22 +279,40 @@ void TextureCache::rasteriseAhead(const std::vector<const Image*>& images) {
     ahead_->plan(std::move(pictures));
 }
 
+bool TextureCache::onDisk(const Entry& entry, long long leastPixels) const {
+    const long long pixels = static_cast<long long>(entry.loaded.area.w) * entry.loaded.area.h;
+    return disk_ && !entry.inAtlas && entry.loaded.texture && pixels >= leastPixels && endsWith(entry.file, ".svg");
+}
+
 bool TextureCache::releaseLarge(long long leastPixels) {
     // Without art kept on disk a picture would have to be rasterised again: keep it then. While art is
     // still on its way, wait for it.
     if (!disk_) return true;
     if (rasteriser_.busy()) return false;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        const Entry& entry = it->second;
-        const long long pixels = static_cast<long long>(entry.loaded.area.w) * entry.loaded.area.h;
-        if (entry.inAtlas || !entry.loaded.texture || pixels < leastPixels || !endsWith(entry.file, ".svg")) {
+        if (!onDisk(it->second, leastPixels)) {
             ++it;
             continue;
         }
-        SDL_DestroyTexture(entry.loaded.texture);
+        SDL_DestroyTexture(it->second.loaded.texture);
         it = entries_.erase(it);
     }
     return true;
+}
+
+void TextureCache::releaseUndrawn(long long leastPixels, unsigned unusedFrames) {
+    if (!disk_ || rasteriser_.busy()) return;
+    // Under kept layers that stand for half a second (the wheel turning over its backdrop) a picture is
+    // needed again only when they are drawn anew; layers drawn anew more often (a board whose tiles
+    // slide) keep theirs. Reading one back takes a few milliseconds.
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (!onDisk(it->second, leastPixels) || frame_ - it->second.lastUsed < unusedFrames) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.loaded.texture);
+        it = entries_.erase(it);
+    }
 }
 
 void TextureCache::releaseUnused() {

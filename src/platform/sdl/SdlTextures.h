@@ -53,6 +53,10 @@ class TextureCache {
     /// kept on disk holds; the next frame that draws them reads them back from there. False if it could
     /// not yet (art is still being rasterised), to be asked again.
     bool releaseLarge(long long leastPixels);
+    /// While frames are drawn: frees the pictures of at least `leastPixels` pixels whose pixels the art
+    /// kept on disk holds and that none of the last `unusedFrames` frames drawn (half a second's worth)
+    /// drew: a backdrop held by the drawer's kept layers, a panel faded out.
+    void releaseUndrawn(long long leastPixels, unsigned unusedFrames = 30);
     /// Starts making a scene's images ready before they show and lets go of the art of the scenes before
     /// it: `images` are rasterised on worker threads, those the scene's first frame draws (`drawnFirst`)
     /// first, then those in the first frame's list but faded out (`listedFirst`, which fade in next),
@@ -81,6 +85,8 @@ class TextureCache {
         bool inAtlas = false;
         unsigned lastUsed = 0;
     };
+    /// Whether the entry's pixels can be read back from the art kept on disk when it is freed.
+    bool onDisk(const Entry& entry, long long leastPixels) const;
     struct Page {
         SDL_Texture* texture = nullptr;
         int shelfTop = 0; ///< images are packed in rows (shelves) left to right

@@ -77,6 +77,7 @@ struct SdlWindow::State {
 
     /// Gives back the drawer's kept layers, then the large pictures, once nothing new was drawn for a while.
     void releaseKeptIfIdle(double now);
+    long long largePixels() const { return static_cast<long long>(outputWidth) * outputHeight / kLargePictureShare; }
 
     ~State() {
         if (fontsOpening.valid()) fontsOpening.wait(); // a start stopped while the fonts opened
@@ -311,6 +312,7 @@ Window::Presented SdlWindow::draw(const DrawList& list, bool force) {
     s.lastDrawn = began;
     s.keptReleased = s.largeReleased = false;
     s.drawer->draw(list, s.outputWidth, s.outputHeight);
+    s.textures->releaseUndrawn(s.largePixels());
     double drawn = nowSeconds();
     SDL_RenderPresent(s.renderer);
     s.lastTimes = {(drawn - began) * 1000.0, (nowSeconds() - drawn) * 1000.0};
@@ -357,10 +359,8 @@ void SdlWindow::State::releaseKeptIfIdle(double now) {
     }
     // A few seconds: the large pictures too (the backdrops, the wheel), read back from the art kept
     // on disk when something moves again (a few milliseconds each, in the first frame that moves).
-    if (!largeReleased && textures && now - lastDrawn >= kReleaseLargeAfterSeconds) {
-        largeReleased =
-            textures->releaseLarge(static_cast<long long>(outputWidth) * outputHeight / kLargePictureShare);
-    }
+    if (!largeReleased && textures && now - lastDrawn >= kReleaseLargeAfterSeconds)
+        largeReleased = textures->releaseLarge(largePixels());
 }
 
 void SdlWindow::waitForNextFrame(double frameSeconds) {

@@ -24,6 +24,7 @@ SDL_Texture* StretchedCopies::copyOf(SDL_Texture* texture, unsigned picture, con
     if (SDL_QueryTexture(texture, &format, &access, &textureWidth, &textureHeight) != 0 ||
         format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING || width <= 0 || height <= 0)
         return nullptr;
+    makeRoomFor(texture, picture, source);
     SDL_Texture* stretched =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!stretched) return nullptr;
@@ -56,6 +57,19 @@ SDL_Texture* StretchedCopies::copyOf(SDL_Texture* texture, unsigned picture, con
     SDL_SetTextureScaleMode(stretched, scale);
     copies_.push_back(Copy{texture, picture, source, width, height, stretched, frame_});
     return stretched;
+}
+
+void StretchedCopies::makeRoomFor(SDL_Texture* texture, unsigned picture, const SDL_Rect& source) {
+    int sizes = 0;
+    auto oldest = copies_.end();
+    for (auto it = copies_.begin(); it != copies_.end(); ++it) {
+        if (it->from != texture || it->picture != picture || !SDL_RectEquals(&it->source, &source)) continue;
+        ++sizes;
+        if (it->lastUsed != frame_ && (oldest == copies_.end() || it->lastUsed < oldest->lastUsed)) oldest = it;
+    }
+    if (sizes < kSizesKept || oldest == copies_.end()) return;
+    SDL_DestroyTexture(oldest->stretched);
+    copies_.erase(oldest);
 }
 
 void StretchedCopies::endFrame(bool keepUsed) {

@@ -24,6 +24,8 @@ class StretchedCopies {
     SDL_Texture* copyOf(SDL_Texture* texture, unsigned picture, const SDL_Rect& source, int width, int height);
     /// Lets go of the copies the last few frames drawn did not use, or of all if `keepUsed` is false.
     void endFrame(bool keepUsed = true);
+    /// How many copies are kept.
+    std::size_t size() const { return copies_.size(); }
 
   private:
     struct Copy {
@@ -37,6 +39,12 @@ class StretchedCopies {
     /// A picture that turns is cut to whole pixels a pixel wider in some frames than in others, so
     /// a copy is kept a few frames after its last use.
     static constexpr unsigned kKeptFrames = 8;
+    /// Of one picture, at most this many sizes are kept: a large picture turning flickers between up
+    /// to four (a pixel more or less each way), and each copy is the picture's size again.
+    static constexpr int kSizesKept = 2;
+    /// Makes room for another size of `source` of `texture`: lets go of the one used longest ago,
+    /// unless the frame has used them all.
+    void makeRoomFor(SDL_Texture* texture, unsigned picture, const SDL_Rect& source);
     unsigned frame_ = 0;
     SDL_Renderer* renderer_;
     std::vector<Copy> copies_;
