@@ -44,7 +44,7 @@ if [ -n "$cores" ]; then
   pinned="pinned to $cores cores (CPUs $first_core-$(( first_core + cores - 1 )))"
 fi
 
-source bench/run_steps.sh # quietly, play, start, alive, stop, finish; rss_mib, summary, percentile
+source bench/run_steps.sh # quietly, play, start, alive, stop, finish; rss_mib, peak_rss, summary, percentile
 quietly "installing what the bench needs" tools/install_deps.sh xvfb valgrind libgl1-mesa-dri
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
@@ -180,13 +180,7 @@ for run in $(seq "$runs"); do
     start "$what" "$game" --window "$size" --renderer software --seed 3 \
       --prefs "$(fresh_prefs "turn-memory-$size-$run")" $(art) --script "$work/turn_memory.script"
     pid=$started_pid log=$started_log
-    sleep 8
-    most=0
-    for _ in $(seq 35); do
-      alive "$what" "$pid" "$log"
-      most=$(echo "$most $(rss_mib "$pid")" | awk '{print ($2 > $1) ? $2 : $1}')
-      sleep 0.1
-    done
+    most=$(peak_rss "$what" "$pid" "$log")
     echo "$most" >>"$work/turn_rss-$size"
     finish "$what" "$pid" "$log"
   done

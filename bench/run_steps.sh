@@ -52,6 +52,18 @@ finish() { # what pid log: waits for a run that ends by itself
 
 # What the runs read and how their figures are summed up.
 rss_mib() { awk '/VmRSS/ {printf "%.1f\n", $2 / 1024}' /proc/"$1"/status; }
+# peak_rss WHAT PID LOG: the highest resident memory (MiB) of a running game over 3.5 s, 8 s after its start
+# (its run stops the bench if it ends meanwhile).
+peak_rss() {
+  sleep 8
+  local most=0
+  for _ in $(seq 35); do
+    alive "$1" "$2" "$3"
+    most=$(echo "$most $(rss_mib "$2")" | awk '{print ($2 > $1) ? $2 : $1}')
+    sleep 0.1
+  done
+  echo "$most"
+}
 # "median [min-max]" of the numbers on stdin.
 summary() { sort -g | awk '{v[NR] = $1} END {if (NR == 0) {print "-"; exit} m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
   if (NR == 1) printf "%.3g", m; else printf "%.3g [%.3g-%.3g]", m, v[1], v[NR]}'; }

@@ -34,7 +34,7 @@ if [ -n "$cores" ]; then
   pin=(taskset -c "$(( $(nproc) - cores ))-$(( $(nproc) - 1 ))")
 fi
 source bench/virtual_display.sh turn
-source bench/run_steps.sh # play, start, alive, finish; rss_mib, summary, percentile
+source bench/run_steps.sh # play, start, alive, finish; rss_mib, peak_rss, summary, percentile
 
 printf 'wait 8\npress Wheel\nwait 4\n' >"$work/turn.script"
 
@@ -53,13 +53,7 @@ for run in $(seq "$runs"); do
         --prefs "$work/prefs-$g-$size-$run.json" --art-cache "$work/art-$g" --script "$work/turn.script" \
         --frame-stats "$stats"
       pid=$started_pid log=$started_log
-      sleep 8
-      most=0
-      for _ in $(seq 35); do
-        alive "$what" "$pid" "$log"
-        most=$(echo "$most $(rss_mib "$pid")" | awk '{print ($2 > $1) ? $2 : $1}')
-        sleep 0.1
-      done
+      most=$(peak_rss "$what" "$pid" "$log")
       finish "$what" "$pid" "$log"
       echo "$most" >>"$work/rss-$g-$size"
       awk '!/^#/ && $1 >= 482 && $1 < 692 {print $3 + $4 + $5}' "$stats" >"$work/sel"

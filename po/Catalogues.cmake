@@ -17,3 +17,11 @@ foreach(po ${CATALOGUE_SOURCES})
   list(APPEND CATALOGUE_FILES ${mo})
 endforeach()
 add_custom_target(catalogues ALL DEPENDS ${CATALOGUE_FILES})
+
+# The compiled catalogues go beside the assets, in locale/.
+add_custom_target(asset_catalogues ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CATALOGUE_OUT} ${ASSET_OUT}/locale
+  DEPENDS ${CATALOGUE_FILES}
+  COMMENT "Copying the catalogues into the assets")
+add_dependencies(asset_catalogues assets catalogues)
+add_dependencies(brainwheel asset_catalogues)

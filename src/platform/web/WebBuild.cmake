@@ -39,12 +39,6 @@ add_custom_target(assets ALL
   COMMENT "Copying assets and fonts")
 
 include(${CMAKE_SOURCE_DIR}/po/Catalogues.cmake)
-add_custom_target(asset_catalogues ALL
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CATALOGUE_OUT} ${ASSET_OUT}/locale
-  DEPENDS ${CATALOGUE_FILES}
-  COMMENT "Copying the catalogues into the assets")
-add_dependencies(asset_catalogues assets catalogues)
-add_dependencies(brainwheel asset_catalogues)
 
 include(${CMAKE_CURRENT_LIST_DIR}/WebSite.cmake OPTIONAL)
 
