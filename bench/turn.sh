@@ -5,17 +5,19 @@
 # every 0.1 s for the 3.5 s after the press (the most of it is the figure) and takes the frames of those
 # 3.5 s from --frame-stats (step + draw + present). Prints one line per build and size: memory median
 # [range] MiB, frame ms p50 and p99 median [range].
-#   bench/turn.sh [--runs N] [--cores N] [--sizes "450x720 800x1280 1440x2560"] GAME...
+#   bench/turn.sh [--runs N] [--cores N [--first-core K]] [--sizes "450x720 800x1280 1440x2560"] GAME...
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=3
 cores=""
+first_core=""
 sizes="450x720 800x1280 1440x2560"
-usage() { echo "usage: bench/turn.sh [--runs N] [--cores N] [--sizes LIST] GAME..." >&2; exit 2; }
+usage() { echo "usage: bench/turn.sh [--runs N] [--cores N [--first-core K]] [--sizes LIST] GAME..." >&2; exit 2; }
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) [ $# -ge 2 ] || usage; runs=$2; shift 2 ;;
     --cores) [ $# -ge 2 ] || usage; cores=$2; shift 2 ;;
+    --first-core) [ $# -ge 2 ] || usage; first_core=$2; shift 2 ;;
     --sizes) [ $# -ge 2 ] || usage; sizes=$2; shift 2 ;;
     -*) usage ;;
     *) break ;;
@@ -31,7 +33,10 @@ pin=()
 if [ -n "$cores" ]; then
   [[ "$cores" =~ ^[0-9]+$ ]] && [ "$cores" -ge 1 ] && [ "$cores" -le "$(nproc)" ] ||
     { echo "bench/turn.sh: --cores wants 1 to $(nproc), not '$cores'" >&2; exit 2; }
-  pin=(taskset -c "$(( $(nproc) - cores ))-$(( $(nproc) - 1 ))")
+  [ -n "$first_core" ] || first_core=$(( $(nproc) - cores ))
+  [[ "$first_core" =~ ^[0-9]+$ ]] && [ $(( first_core + cores )) -le "$(nproc)" ] ||
+    { echo "bench/turn.sh: --first-core wants 0 to $(( $(nproc) - cores )), not '$first_core'" >&2; exit 2; }
+  pin=(taskset -c "$first_core-$(( first_core + cores - 1 ))")
 fi
 source bench/virtual_display.sh turn
 source bench/run_steps.sh # play, start, alive, finish; rss_mib, peak_rss, summary, percentile
@@ -62,7 +67,7 @@ for run in $(seq "$runs"); do
     done
   done
 done
-echo "$runs runs, ${cores:-all} cores"
+echo "$runs runs, ${pin[*]:-unpinned}"
 for g in "${!games[@]}"; do
   for size in $sizes; do
     printf '%s %s: memory %s MiB, frame p50 %s ms, p99 %s ms\n' "${games[$g]}" "$size" \

@@ -3,81 +3,11 @@
 #include "support/TestGameSettings.h"
 #include "game/common/GameSettings.h"
 #include "game/scenes/SceneTable.h"
-#include "platform/common/ArtCache.h"
-#include "platform/sdl/FrameDrawer.h"
-#include "platform/sdl/SdlText.h"
-#include "platform/sdl/SdlTextures.h"
+#include "support/MemoryScreen.h"
 #include "support/SceneFixture.h"
 #include "support/ScratchFolder.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
-
-#include <cstring>
-#include <string>
-#include <vector>
-
-namespace {
-
-constexpr int kWidth = 450, kHeight = 720;
-
-/// A software renderer drawing into memory, with the backend's texture and text caches.
-class MemoryScreen {
-public:
-    /// `artOnDisk`: where rasterised art is kept between frames let go and read back (none if null).
-    explicit MemoryScreen(ArtCache* artOnDisk = nullptr) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-        if (!renderer_) return;
-        textures_ = std::make_unique<TextureCache>(renderer_, [](const std::string&) {}, artOnDisk);
-        texts_ = std::make_unique<TextRenderer>(renderer_, [](const std::string&) {});
-        std::string error;
-        textsOpen_ = texts_->open(std::string(TEST_ASSETS) + "/fonts", error);
-    }
-    ~MemoryScreen() {
-        texts_.reset();
-        textures_.reset();
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (surface_) SDL_FreeSurface(surface_);
-    }
-    bool ready() const { return renderer_ && textsOpen_; }
-    TextureCache& textures() { return *textures_; }
-
-    std::unique_ptr<FrameDrawer> drawer(bool caching) {
-        auto made = std::make_unique<FrameDrawer>(renderer_, *textures_, *texts_);
-        made->setLayerCaching(caching);
-        return made;
-    }
-    /// Draws `list` with `drawer` and returns the pixels.
-    std::vector<Uint32> draw(FrameDrawer& drawer, const DrawList& list) {
-        drawer.draw(list, kWidth, kHeight);
-        SDL_RenderFlush(renderer_);
-        std::vector<Uint32> pixels(static_cast<std::size_t>(kWidth) * kHeight);
-        for (int y = 0; y < kHeight; ++y)
-            std::memcpy(&pixels[static_cast<std::size_t>(y) * kWidth],
-                        static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch, kWidth * 4);
-        return pixels;
-    }
-
-private:
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<TextureCache> textures_;
-    std::unique_ptr<TextRenderer> texts_;
-    bool textsOpen_ = false;
-};
-
-/// How many pixels differ, and where the first one is.
-std::string difference(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
-    long count = 0;
-    std::string first;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && count++ == 0)
-            first = " first at " + std::to_string(i % kWidth) + "," + std::to_string(i / kWidth);
-    return std::to_string(count) + " pixels differ" + first;
-}
-
-} // namespace
 
 TEST(LayerCache, KeptLayersShowTheSamePixelsAsDrawingEverything) {
     MemoryScreen screen;
@@ -89,7 +19,7 @@ TEST(LayerCache, KeptLayersShowTheSamePixelsAsDrawingEverything) {
     fixture.wait(8.0); // past the intro: the main menu at rest, then a turn of its wheel
     std::size_t mostKept = 0;
     for (int frame = 0; frame < 90; ++frame) {
-        if (frame == 20) fixture.tap(0.0f, -3.5f); // the wheel turns over kept layers
+        if (frame == 20) fixture.press("Wheel"); // the wheel turns over kept layers
         if (frame == 30 || frame == 70) cached->releaseKept(); // mid-turn, then with the wheel at rest
         fixture.frames(1);
         DrawList list;
@@ -142,7 +72,7 @@ TEST(LayerCache, PicturesHeldByTheKeptLayersLetGoWhileTheWheelTurns) {
     fixture.wait(8.0);
     std::size_t fewest = SIZE_MAX, readBack = 0;
     for (int frame = 0; frame < 100; ++frame) {
-        if (frame == 20) fixture.tap(0.0f, -3.5f);
+        if (frame == 20) fixture.press("Wheel");
         // Mid-turn the kept layers go and are drawn again from pictures read back from disk.
         if (frame == 60) cached->releaseKept();
         fixture.frames(1);

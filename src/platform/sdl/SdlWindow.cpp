@@ -4,6 +4,7 @@
 #include "platform/common/FrameArt.h"
 #include "platform/common/Letterbox.h"
 #include "platform/common/ShownFrame.h"
+#include "platform/sdl/ChangedPresent.h"
 #include "platform/sdl/FrameDrawer.h"
 #include "platform/sdl/FrameSlots.h"
 #include "platform/sdl/ImageLibrary.h"
@@ -13,6 +14,7 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlText.h"
 #include "platform/sdl/SdlTextures.h"
+#include "platform/sdl/WindowSize.h"
 
 #include <SDL.h>
 
@@ -33,16 +35,6 @@ constexpr long long kLargePictureShare = 5; ///< a picture of a fifth of the win
 double nowSeconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
-/// The window's size in points: as asked, but shrunk (keeping its shape) to fit the display.
-void fitToDisplay(int& width, int& height) {
-    SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
-    double shrink =
-        std::min({1.0, usable.w / static_cast<double>(width), usable.h / static_cast<double>(height)});
-    width = std::max(1, static_cast<int>(width * shrink));
-    height = std::max(1, static_cast<int>(height * shrink));
 }
 
 } // namespace
@@ -308,13 +300,14 @@ Window::Presented SdlWindow::draw(const DrawList& list, bool force) {
 
     std::uint64_t hash = hashDrawList(list);
     if (!force && s.frame.showsSame(hash)) return Presented::Unchanged;
+    const bool whole = force || s.frame.mustDraw(); // the window may not show the last frame drawn
     double began = nowSeconds();
     s.lastDrawn = began;
     s.keptReleased = s.largeReleased = false;
-    s.drawer->draw(list, s.outputWidth, s.outputHeight);
+    s.drawer->draw(list, s.outputWidth, s.outputHeight, !whole);
     s.textures->releaseUndrawn(s.largePixels());
     double drawn = nowSeconds();
-    SDL_RenderPresent(s.renderer);
+    presentChanged(s.renderer, s.drawer->changedAreas(), whole);
     s.lastTimes = {(drawn - began) * 1000.0, (nowSeconds() - drawn) * 1000.0};
     s.audio.start(); // once the first frame is up
     ++s.framesShown;
