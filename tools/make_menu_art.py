@@ -462,7 +462,7 @@ def main():
     for code in codes:
         if code != "en":
             out = os.path.join(Words(code).art_folder(), "menu")
-            write(out, worded(Words(code)))
+            write(out, worded(Words(code)), os.path.join(Words().art_folder(), "menu"))
             print(f"make_menu_art: wrote the worded pictures under {out}")
             continue
         root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))

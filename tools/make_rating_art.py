@@ -214,7 +214,7 @@ def main():
     for code in codes:
         if code != "en":
             out = os.path.dirname(Words(code).art_folder())
-            write(out, worded(Words(code)))
+            write(out, worded(Words(code)), os.path.dirname(Words().art_folder()))
             print(f"make_rating_art: wrote the worded pictures under {out}")
             continue
         root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))

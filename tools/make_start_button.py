@@ -44,8 +44,10 @@ def main():
             out = os.path.join(argv[1], "art", "ui")
         else:
             out = os.path.join(words.art_folder(), "ui")
-        write(out, {"button_start": start_button(words)})
-        print(f"make_start_button: wrote {out}/button_start.svg")
+        english = None if code == ENGLISH else os.path.join(Words().art_folder(), "ui")
+        write(out, {"button_start": start_button(words)}, english)
+        print(f"make_start_button: wrote {out}/button_start.svg" if os.path.exists(f"{out}/button_start.svg")
+              else f"make_start_button: {code} draws the English START")
 
 
 if __name__ == "__main__":

@@ -201,10 +201,18 @@ def centred_lines(lines, size, x, baseline, english_size, words, leading=1.1, **
                    for i, line in enumerate(lines))
 
 
-def write(folder, files):
-    """Writes each name -> content under `folder` as NAME.svg."""
+def write(folder, files, english_folder=None):
+    """Writes each name -> content under `folder` as NAME.svg. With `english_folder`, a language's
+    picture that comes out as the English one (the same words) is not written: the game then shows
+    the English file, and a copy left from older words goes."""
     for name, content in files.items():
         path = os.path.join(folder, name + ".svg")
+        if english_folder:
+            with open(os.path.join(english_folder, name + ".svg"), encoding="utf-8") as f:
+                if f.read() == content:
+                    if os.path.exists(path):
+                        os.remove(path)
+                    continue
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as f:
             f.write(content)
