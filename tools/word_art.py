@@ -105,9 +105,12 @@ def read_catalogue(path):
 class Words:
     """A language's words for the art and the font that draws them."""
 
-    def __init__(self, code=ENGLISH):
+    def __init__(self, code=ENGLISH, catalogue=None):
+        """`catalogue` (msgid -> msgstr) stands in for po/CODE.po where given."""
         self.code = code
-        self.catalogue = {} if code == ENGLISH else read_catalogue(os.path.join(ROOT, "po", code + ".po"))
+        if catalogue is None:
+            catalogue = {} if code == ENGLISH else read_catalogue(os.path.join(ROOT, "po", code + ".po"))
+        self.catalogue = catalogue
         path, index = (CHINESE_FONT, 0) if code.startswith("zh") else (DEFAULT_FONT, 0)
         if path not in _fonts:
             _fonts[path] = FONT if path == DEFAULT_FONT else Font(path, index)
