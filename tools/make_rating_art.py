@@ -16,7 +16,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_menu_art import GAMES, badge_icon, disc, fitted_size, sparkle, star_points, svg  # noqa: E402
+from make_menu_art import GAMES, badge_icon, fitted_size  # noqa: E402
+from shapes import disc, sparkle, star_points, svg  # noqa: E402
 from palette import BERRY, CLOUD, GRAPE, GRAPE_LIGHT, INK, LEAF, OCEAN, SKY, SKY_LIGHT, SUN, SUN_LIGHT  # noqa: E402
 from word_art import Words, centred_lines, language_argument, write  # noqa: E402
 
