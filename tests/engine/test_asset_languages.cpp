@@ -42,6 +42,11 @@ TEST_F(AssetLanguages, ALanguagesCopyIsReadWhereItHasOne) {
     const Image& russian = assets_.image("art/names/1");
     EXPECT_EQ(russian.file, scratch_ / "lang/ru/art/names/1.svg");
     EXPECT_EQ(russian.path, "art/names/1");  // what the dump names stays the asked-for path
+    // The art planned ahead of later scenes is turned into the language's copies without counting as the
+    // current scene's.
+    assets_.beginScene();
+    EXPECT_EQ(&assets_.inLanguage(english), &russian);
+    EXPECT_TRUE(assets_.sceneImages().empty());
     EXPECT_EQ(assets_.image("art/plain").file, scratch_ / "art/plain.svg");
     // A folder's pictures are the plain tree's, each read from the language's copy where there is one.
     std::vector<SpritePtr> names = assets_.spritesIn("art/names");
