@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+namespace {
+/// The longest a scene waits for its language's own art and voices before the English ones stand in.
+constexpr double kLanguageWaitSeconds = 10.0;
+} // namespace
+
 bool Engine::loadScene(int index) {
     const SceneEntry* entry = scenes_.byIndex(index);
     if (!entry) {
@@ -35,8 +40,34 @@ void Engine::checkScene(const SceneEntry& entry, EngineServices services) {
     scratch.awaitingAwake_.clear();
 }
 
+bool Engine::languageAssetsAtHand() {
+    const std::string& language = translator_.catalogueLanguage();
+    const LanguageAssets state = platform().languageAssets(language);
+    if (state == LanguageAssets::ready) {
+        languageWaits_ = 0;
+        return true;
+    }
+    // Once a language's assets failed to come, later loads go on at once rather than wait again.
+    const bool waitedEnough = static_cast<double>(languageWaits_) * config_.frameSeconds >= kLanguageWaitSeconds;
+    if (state == LanguageAssets::coming && languageGivenUp_ != language && !waitedEnough) {
+        ++languageWaits_;
+        return false;
+    }
+    languageWaits_ = 0;
+    if (languageGivenUp_ != language) {
+        languageGivenUp_ = language;
+        log("language " + language + ": its own art and voices are not at hand; the English ones stand in");
+    }
+    return true;
+}
+
 void Engine::performSceneLoad() {
-    if (!requestedScene_) return;
+    if (firstSceneHeld_) {
+        firstSceneHeld_ = !languageAssetsAtHand();
+        if (!firstSceneHeld_) buildFirstScene();
+        return;
+    }
+    if (!requestedScene_ || !languageAssetsAtHand()) return;
     const SceneEntry* entry = scenes_.byIndex(*requestedScene_);
     requestedScene_.reset();
     if (!entry) return;
