@@ -223,31 +223,40 @@ std::string AssetLoader::file(const std::string& relativePath) const {
     return full.string();
 }
 
-const Image& AssetLoader::image(const std::string& path) {
-    auto cached = images_.find(path);
-    if (cached != images_.end()) {
-        noteSceneImage(*cached->second);
-        return *cached->second;
-    }
-    fs::path base = fs::path(root_) / path;
-    fs::path chosen;
-    for (const char* extension : {".svg", ".png"}) {
-        fs::path candidate = base;
-        candidate += extension;
-        if (fs::exists(candidate)) {
-            chosen = candidate;
-            break;
+void AssetLoader::setLanguage(const std::string& code) { language_ = code == "en" ? std::string() : code; }
+
+std::string AssetLoader::chooseFile(const std::string& path, std::initializer_list<const char*> extensions) const {
+    std::vector<fs::path> bases;
+    if (!language_.empty()) bases.push_back(fs::path(root_) / "lang" / language_ / path);
+    bases.push_back(fs::path(root_) / path);
+    std::error_code error;
+    for (const fs::path& base : bases)
+        for (const char* extension : extensions) {
+            fs::path candidate = base;
+            candidate += extension;
+            if (fs::exists(candidate, error)) return candidate.string();
         }
-    }
-    if (chosen.empty()) throw AssetError("missing asset: " + base.string() + ".svg");
+    return {};
+}
+
+const Image& AssetLoader::image(const std::string& path) {
+    const std::string lookup = language_ + '/' + path;
+    auto known = lookups_.find(lookup);
+    if (known == lookups_.end()) known = lookups_.emplace(lookup, &loadImage(path)).first;
+    noteSceneImage(*known->second);
+    return *known->second;
+}
+
+const Image& AssetLoader::loadImage(const std::string& path) {
+    const std::string chosen = chooseFile(path, {".svg", ".png"});
+    if (chosen.empty()) throw AssetError("missing asset: " + (fs::path(root_) / path).string() + ".svg");
+    auto cached = images_.find(chosen);
+    if (cached != images_.end()) return *cached->second;
     auto image = std::make_unique<Image>();
     image->path = path;
-    image->file = chosen.string();
+    image->file = chosen;
     readImageSize(image->file, image->width, image->height);
-    const Image& stored = *image;
-    images_.emplace(path, std::move(image));
-    noteSceneImage(stored);
-    return stored;
+    return *images_.emplace(chosen, std::move(image)).first->second;
 }
 
 void AssetLoader::beginScene() {
@@ -277,7 +286,8 @@ std::vector<SpritePtr> AssetLoader::spritesIn(const std::string& path) {
 }
 
 SoundClip AssetLoader::clip(const std::string& path, const std::string& id) {
-    std::string full = (fs::path(root_) / path).string() + ".opus";
+    std::string full = chooseFile(path, {".opus"});
+    if (full.empty()) full = (fs::path(root_) / path).string() + ".opus"; // read, to throw the usual error
     auto cached = clipHeaders_.find(full);
     if (cached == clipHeaders_.end()) cached = clipHeaders_.emplace(full, readClipHeader(full)).first;
     if (sceneClipSet_.insert(full).second) sceneClipFiles_.push_back(full);

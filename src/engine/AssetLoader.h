@@ -1,11 +1,14 @@
 // Reads the game's assets from the assets folder: images (SVG or PNG, logical size from the file's
 // header) and sound clips (Ogg Opus, length and words from the comment header). Everything loaded stays cached for the run.
 // A missing or unreadable asset throws AssetError naming the file.
+// A language may have its own copy of an asset (art with words drawn in it, spoken clips) under
+// lang/<code>/ with the same path: while that language is in use, its copy is the one read.
 #pragma once
 
 #include "engine/Audio.h"
 #include "engine/drawing/Image.h"
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -29,6 +32,11 @@ public:
     explicit AssetLoader(std::string root);
     const std::string& root() const { return root_; }
 
+    /// From now on an asset is read from lang/<code>/ where that language has its own copy ("ru"); "en"
+    /// or "" reads the plain tree. What was already read stays cached for when the language comes back.
+    void setLanguage(const std::string& code);
+    const std::string& language() const { return language_; }
+
     /// The image at `path` under the assets folder, without extension ("art/ui/panel"): .svg or .png.
     const Image& image(const std::string& path);
     SpritePtr sprite(const std::string& path) { return wholeSprite(image(path)); }
@@ -49,9 +57,15 @@ public:
 
 private:
     void noteSceneImage(const Image& image);
+    /// The file of `path` + one of `extensions` in the language's folder if it has one, else in the plain
+    /// tree; empty when neither has it.
+    std::string chooseFile(const std::string& path, std::initializer_list<const char*> extensions) const;
+    const Image& loadImage(const std::string& path);
 
     std::string root_;
-    std::map<std::string, std::unique_ptr<Image>> images_;
+    std::string language_;  ///< empty for English, the plain tree
+    std::map<std::string, std::unique_ptr<Image>> images_;  ///< by file
+    std::map<std::string, const Image*> lookups_;           ///< by language and asked-for path
     std::map<std::string, ClipHeader> clipHeaders_;
     std::vector<const Image*> sceneImages_;
     std::unordered_set<const Image*> sceneImageSet_;

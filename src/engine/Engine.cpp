@@ -126,6 +126,7 @@ void Engine::log(const std::string& line) {
 void Engine::setLanguage(const std::string& code) {
     if (std::string trouble = translator_.use(code, services_.assets->root()); !trouble.empty())
         logError(trouble + "; the texts stay in English");
+    services_.assets->setLanguage(translator_.catalogueLanguage());
     platform().languageChanged(translator_.catalogueLanguage());
 }
 
