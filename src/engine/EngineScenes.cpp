@@ -33,7 +33,11 @@ bool Engine::loadScene(std::string_view name) {
 
 void Engine::checkScene(const SceneEntry& entry, EngineServices services) {
     SceneList none;
-    Engine scratch(EngineConfig{}, services, none);
+    // In the loader's language, which a check in the middle of a game (the web page's, in idle time) must
+    // leave as it was, for the loader and for the platform.
+    EngineConfig config;
+    if (services.assets && !services.assets->language().empty()) config.language = services.assets->language();
+    Engine scratch(config, services, none);
     ++scratch.buildDepth_;
     entry.build(scratch); // throws what the scene's content lacks (a missing asset)
     --scratch.buildDepth_;

@@ -1,6 +1,7 @@
 // A scene in the player's language is built only once that language's own art and voices are at hand:
 // while they are on their way the scene before plays on; when they cannot come, or take too long, the
-// English ones stand in, said once in the log, and the game never sticks.
+// English ones stand in, said once in the log, and the game never sticks. A scene's check in the middle of
+// a game leaves its language as it was.
 #include "engine/Engine.h"
 #include "engine/core/Trace.h"
 
@@ -17,10 +18,12 @@ class FetchingPlatform final : public Platform {
   public:
     LanguageAssets state = LanguageAssets::ready;
     std::vector<std::string> asked;
+    std::vector<std::string> told; ///< the languages the platform was told the game reads in
     LanguageAssets languageAssets(const std::string& language) override {
         asked.push_back(language);
         return state;
     }
+    void languageChanged(const std::string& language) override { told.push_back(language); }
 };
 
 /// Counts its updates: the scene it is in plays on.
@@ -139,4 +142,14 @@ TEST(LanguageAssetsWait, AssetsThatCannotComeOrTakeTooLongGiveWayToTheEnglishOne
     }
     Game held(LanguageAssets::missing);
     EXPECT_EQ(held.scenesBuilt(), (std::vector<std::string>{"scene0"})) << "a first scene is never stuck either";
+}
+
+TEST(LanguageAssetsWait, ASceneCheckedDuringAGameLeavesItsLanguageToTheLoaderAndThePlatform) {
+    FetchingPlatform platform;
+    AssetLoader assets(TEST_ASSETS);
+    assets.setLanguage("ru");
+    SceneEntry entry{0, {"checked"}, [](Engine& e) { e.createObject("plain"); }};
+    Engine::checkScene(entry, EngineServices{&platform, nullptr, nullptr, &assets});
+    EXPECT_EQ(assets.language(), "ru");
+    for (const std::string& told : platform.told) EXPECT_EQ(told, "ru") << "the page must not turn English";
 }
