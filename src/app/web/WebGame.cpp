@@ -35,6 +35,7 @@ bool WebGame::start(std::string& error) {
     }
     WebPlatform& platform = canvas_.platform();
     platform.setStoreWebHost(settings_.storeWebHost);
+    platform.setAssetsRoot(kAssets);
     store_ = std::make_unique<WebPreferenceStore>(
         settings_.appStoreId + ".prefs", [&platform](const std::string& line) { platform.writeError(line); });
     stored_values::dropOddValues(*store_, settings_.rateKey,
