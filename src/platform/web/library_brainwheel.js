@@ -102,7 +102,8 @@ var LibraryBrainWheel = {
     askFallback: function (text) {
       if (BW.fallbackAsked || !/[\u2e80-\u9fff\uac00-\ud7af\uf900-\ufaff\uff00-\uffef]/.test(text) || !document.fonts) return;
       BW.fallbackAsked = true;
-      document.fonts.load(BW.font(32, false), text).then(function () { BW.fontsGeneration++; });
+      // Offline before the font was ever fetched, the text stays in the browser's own face.
+      document.fonts.load(BW.font(32, false), text).then(function () { BW.fontsGeneration++; }, function () {});
     }
   },
 
