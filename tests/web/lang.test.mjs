@@ -3,10 +3,10 @@
 // an English flash), kept by the service worker for offline play; English art where a pack cannot come.
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {readdirSync} from 'node:fs';
+import {readFileSync, readdirSync} from 'node:fs';
 import {join} from 'node:path';
-import {controlPoint, dump, isScene, launchBrowser, openGame, phone, phonePage, pointOf, serveSite, siteFolder, sleep,
-        tap, trace, waitForEvent} from './support.mjs';
+import {controlPoint, dump, isScene, launchBrowser, openGame, phonePage, pointOf, projectRoot, serveSite, siteFolder,
+        sleep, tap, trace, waitForEvent} from './support.mjs';
 
 let server, browser;
 before(async () => {
@@ -17,6 +17,20 @@ after(async () => {
   await browser?.close();
   server?.stop();
 });
+
+/** The catalogue's words for `english` in `code` (po/CODE.po). */
+function translated(code, english) {
+  const po = readFileSync(join(projectRoot, 'po', `${code}.po`), 'utf8');
+  for (const entry of po.split('\n\n')) {
+    const field = (name) => [...entry.matchAll(new RegExp(`^${name} ((?:".*"\\n?)+)`, 'gm'))]
+      .map((m) => m[1].trim().split('\n').map((line) => JSON.parse(line)).join(''))[0];
+    if (field('msgid') === english) return field('msgstr');
+  }
+  throw new Error(`no ${JSON.stringify(english)} in po/${code}.po`);
+}
+const englishHelp = 'Six brain-training games on a wheel. Tab and the arrow keys move between the controls, Enter or ' +
+  'Space presses the one chosen, Escape or Backspace goes back. In the fifteen puzzles the arrows slide the tiles. ' +
+  'With a game pad, the D-pad moves, A presses and B goes back.';
 
 const packs = readdirSync(join(siteFolder, 'lang')).filter((name) => name.endsWith('.data')).map((name) => name.slice(0, -5));
 const packsFetched = (answers) => answers.map((a) => a.path).filter((path) => path.startsWith('/lang/'));
@@ -66,9 +80,24 @@ test('a page in Russian fetches the Russian pack alone, beside game.data, and it
   assertNamesIn(await wheelNames(page), 'ru');
   const fetched = server.served.slice(before);
   assert.deepEqual(packsFetched(fetched), ['/lang/ru.data']);
-  assert.equal(await page.evaluate(() => document.documentElement.lang), 'ru');
+  // The page speaks Russian too: its language, its upright hint, its canvas's description for screen
+  // readers (and the loading screen's bar and button, which are gone by now).
+  const pageTexts = await page.evaluate(() => ({
+    lang: document.documentElement.lang, hint: document.querySelector('#turn p').textContent,
+    help: document.getElementById('how-to-play').textContent}));
+  assert.deepEqual(pageTexts, {lang: 'ru', hint: translated('ru', 'Turn your phone upright to play'),
+                               help: translated('ru', englishHelp)});
   assert.deepEqual((await trace(page)).filter(standIns), []);
   assert.deepEqual(page.faults, []);
+  await page.close();
+});
+
+test('the loading screen speaks the page\'s language: its bar and the button that asks for a touch', async () => {
+  const page = await pageIn(['de-AT', 'de']);
+  await page.goto(server.url, {waitUntil: 'domcontentloaded'});
+  const texts = await page.evaluate(() => ({bar: document.getElementById('bar').getAttribute('aria-label'),
+                                            play: document.getElementById('play').textContent}));
+  assert.deepEqual(texts, {bar: translated('de', 'Loading'), play: translated('de', 'Tap to play')});
   await page.close();
 });
 
