@@ -55,6 +55,13 @@ function assertNamesIn(names, code) {
   for (const [name, file] of names) assert.equal(file, `/assets/lang/${code}/${name}.svg`);
 }
 
+/** Once the menu's opening has played out, opens the game's language list and chooses `code` in it. */
+async function chooseLanguageWhenMenuIsUp(page, code) {
+  await waitForEvent(page, menuOpened, 20000);
+  await sleep(2500);
+  await chooseLanguage(page, code);
+}
+
 /** Opens the game's language list and chooses `code` in it. */
 async function chooseLanguage(page, code) {
   for (let attempt = 0; attempt < 5; ++attempt) {
@@ -88,6 +95,24 @@ test('a page in Russian fetches the Russian pack alone, beside game.data, and it
   assert.deepEqual(pageTexts, {lang: 'ru', hint: translated('ru', 'Turn your phone upright to play'),
                                help: translated('ru', englishHelp)});
   assert.deepEqual((await trace(page)).filter(standIns), []);
+  assert.deepEqual(page.faults, []);
+  await page.close();
+});
+
+test('a player who chose German in the game, in a browser that prefers Russian, fetches German\'s pack alone', async () => {
+  const page = await pageIn(['ru']);
+  await openGame(page, server.url);
+  await chooseLanguageWhenMenuIsUp(page, 'de');
+  for (let waited = 0; waited < 10000 && (await page.evaluate(() => document.documentElement.lang)) !== 'de'; waited += 100) await sleep(100);
+  await sleep(1000); // the choice is stored
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction(() => window.brainwheel.ready && window.brainwheel.firstFrame !== undefined, {timeout: 30000});
+  await waitForEvent(page, menuOpened, 20000);
+  assertNamesIn(await wheelNames(page), 'de');
+  // Asked by the page (the worker may answer it from its cache), never the browser's Russian.
+  const asked = await page.evaluate(() => performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname));
+  assert.deepEqual(packsFetched(asked.map((path) => ({path}))), ['/lang/de.data']);
+  assert.deepEqual(await page.evaluate(() => window.brainwheel.languagesIn), ['de']);
   assert.deepEqual(page.faults, []);
   await page.close();
 });

@@ -27,7 +27,6 @@
     if (play) play.textContent = pageText('Tap to play');
     if (help) help.textContent = pageText('Six brain-training games on a wheel. Tab and the arrow keys move between the controls, Enter or Space presses the one chosen, Escape or Backspace goes back. In the fifteen puzzles the arrows slide the tiles. With a game pad, the D-pad moves, A presses and B goes back.');
     try { localStorage.setItem(LANGUAGE_ITEM, code); } catch (e) {} // a page without storage keeps it for the visit
-    if (hooks.ready) hooks.languagePack(code); // chosen in the game: its art and voices are fetched at once
   };
   (function () {
     var wanted = [];
