@@ -5,8 +5,8 @@
 //   first frame   ms from navigation to the first drawn frame, median of cold loads (fresh profile,
 //                 nothing cached); under 400 ms
 //   first visit   bytes transferred, compressed as the server sends them; under 900 KB, each file once;
-//                 and in Russian and Chinese (a page whose browser prefers them), their language's own
-//                 pack of art and voices included, likewise under 900 KB
+//                 and in Russian and Chinese (a page whose browser prefers them) until the menu is up,
+//                 their language's own pack of art and voices included, likewise under 900 KB
 //   slow link     1.6 Mbit/s with 150 ms latency and a 4x slower CPU: ms to the loading screen's first
 //                 paint (its bar) and to the bar's first step; the bar within 1 s
 //   frame costs   ms of script (engine and drawing) per animation frame in the menu at rest and during
@@ -14,7 +14,7 @@
 // Run after tools/build_web.sh and the tests' npm ci:
 //   node bench/web/bench_web.mjs [cold loads] [site folder ...]     (exits 1 when a check fails)
 import {resolve} from 'node:path';
-import {dump, launchBrowser, openGame, phone, serveSite, siteFolder, sleep, tap, trace, worldToPage} from '../../tests/web/support.mjs';
+import {dump, launchBrowser, openGame, phone, serveSite, siteFolder, sleep, tap, trace, waitForEvent, worldToPage} from '../../tests/web/support.mjs';
 
 const runs = Number(process.argv[2] || 7);
 const sites = process.argv.length > 3 ? process.argv.slice(3).map((folder) => resolve(folder)) : [siteFolder];
@@ -39,6 +39,11 @@ async function coldLoad(browser, url, language) {
   let bytes = 0;
   const paths = new Map();
   client.on('Network.requestWillBeSent', (event) => paths.set(event.requestId, new URL(event.request.url).pathname));
+  // What the service worker fetched for the page once it took over (the Chinese font, say) reaches the
+  // page as 0 bytes transferred: the response's own count is what came over the network.
+  client.on('Network.responseReceived', (event) => {
+    if (event.response.fromServiceWorker) bytes += event.response.encodedDataLength;
+  });
   client.on('Network.loadingFinished', (event) => {
     bytes += event.encodedDataLength;
     const path = paths.get(event.requestId);
@@ -46,6 +51,8 @@ async function coldLoad(browser, url, language) {
   });
   await openGame(page, url);
   const firstFrame = await page.evaluate(() => window.brainwheel.firstFrame);
+  // In a language, until the menu is up: its words (and the Chinese font) are drawn by then.
+  if (language) await waitForEvent(page, (e) => e.type === 'sound' && e.clip === 'clip/Name', 20000);
   await sleep(500);
   await page.closeAll();
   return {firstFrame, bytes, fetchedTwice: [...files].filter(([, count]) => count > 1).map(([path]) => path)};

@@ -236,7 +236,7 @@ test('a damaged pack, or one naming files outside its own language\'s folder, is
   await page.close();
 });
 
-test('the first visit in every language, its pack included, transfers under 900 KiB', async () => {
+test('the first visit in every language, up to the menu and its pack included, transfers under 900 KiB', async () => {
   const figures = {};
   for (const code of ['en', ...packs]) {
     const page = await pageIn([code]);
@@ -244,7 +244,12 @@ test('the first visit in every language, its pack included, transfers under 900 
     await client.send('Network.enable');
     let bytes = 0;
     client.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
+    // What the worker fetched for the page (the Chinese font, once it took over) reaches it as 0 bytes.
+    client.on('Network.responseReceived', (event) => {
+      if (event.response.fromServiceWorker) bytes += event.response.encodedDataLength;
+    });
     await openGame(page, server.url);
+    await waitForEvent(page, menuOpened, 20000); // the menu's words (and the Chinese font) drawn
     await sleep(500);
     figures[code] = Math.round(bytes / 1024);
     await page.close();
