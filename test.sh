@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the game needs (Debian packages), builds everything and runs every test; then the
 # browser build's tests, the thread check, the sanitizer build with its tests, a long monkey, the fuzz
-# targets and the kill loop. Each part says how
+# targets and the kill loop (the monkey beside the last three). Each part says how
 # long it took. BRAINWHEEL_QUICK=1 stops after the release tests; BRAINWHEEL_JOBS=N caps the parallel jobs
 # (default: every core).
 set -euo pipefail
@@ -46,7 +46,18 @@ part "thread check build" tools/thread_check.sh build
 part "thread check" tools/thread_check.sh run
 
 part "sanitizer build" tools/sanitize.sh build
+# The long monkey (a few processes, a core each) goes on beside the sanitized tests, the fuzz targets and
+# the kill loop.
+monkey_log=build/sanitizer_monkey.log
+tools/sanitize.sh monkey 200000 11 >"$monkey_log" 2>&1 &
+monkey_pid=$!
+monkey_run() {
+  local status=0
+  wait "$monkey_pid" || status=$?
+  if [ "$status" -ne 0 ]; then cat "$monkey_log"; else grep -E "^(-- held|monkey: [0-9]+ events)" "$monkey_log"; fi
+  return "$status"
+}
 part "sanitizer tests" tools/sanitize.sh test
-part "sanitizer monkey" tools/sanitize.sh monkey 200000 11
 part "fuzz" tools/fuzz.sh --runs 50000
 part "kill loop" tools/kill_loop.py --kills 100
+part "sanitizer monkey" monkey_run

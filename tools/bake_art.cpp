@@ -4,8 +4,10 @@
 //
 // The pictures are the ones each scene hands its window before its first frame (the scenes are played
 // headless through the game's own loop, the menu also with the rate-us window due), at the sizes the
-// window asks for, through the same code and keys as the game's own kept art. Pictures already in the
-// folder are kept; files of art no scene asks for any more are removed.
+// window asks for, through the same code and keys as the game's own kept art, and with them each
+// language's own copy of such a picture (assets/lang/CODE/..., the words drawn in the art), so that a
+// first start in any language finds its pictures kept. Pictures already in the folder are kept; files
+// of art no scene asks for any more are removed.
 //   bake_art ASSETS FOLDER WIDTHxHEIGHT...
 #include "app/FrameDriver.h"
 #include "engine/AssetLoader.h"
@@ -29,6 +31,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <mutex>
 #include <optional>
@@ -108,6 +111,21 @@ void removeOthers(const std::string& folder, const std::set<std::string>& wanted
     ::closedir(dir);
 }
 
+/// `file` (a picture of the plain tree under `root`) and the copies of it that languages draw instead,
+/// root/lang/CODE/<its path under root>.
+std::vector<std::string> withLanguageCopies(const std::string& root, const std::string& file) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> files{file};
+    const fs::path relative = fs::path(file).lexically_relative(root);
+    std::error_code error;
+    if (relative.empty() || *relative.begin() == ".." || *relative.begin() == "lang") return files;
+    for (const auto& language : fs::directory_iterator(fs::path(root) / "lang", error)) {
+        const fs::path copy = language.path() / relative;
+        if (fs::is_regular_file(copy, error)) files.push_back(copy.string());
+    }
+    return files;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -140,7 +158,8 @@ int main(int argc, char** argv) {
             const float density = fitDesignFrame(width, height).scale;
             for (const Image* image : window.images)
                 if (endsWith(image->file, ".svg"))
-                    asks.insert({image->file, artPixels(image->width, density), artPixels(image->height, density)});
+                    for (const std::string& file : withLanguageCopies(assetsRoot, image->file))
+                        asks.insert({file, artPixels(image->width, density), artPixels(image->height, density)});
         }
     } catch (const std::exception& error) {
         std::cerr << "bake_art: " << error.what() << '\n';

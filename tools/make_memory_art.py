@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from text_outline import Font, DEFAULT_FONT, text_path  # noqa: E402
+from shapes import star_points  # noqa: E402
 
 INK = "#2B2D42"
 CLOUD = "#FFFFFF"
@@ -65,16 +66,6 @@ def outlined(shape, fill, width=4, extra=""):
 
 
 # ---------------------------------------------------------------- the nine pictures (200 x 200)
-
-def star_points(cx, cy, outer, inner, count=5, turn=-90.0):
-    import math
-    points = []
-    for k in range(count * 2):
-        radius = outer if k % 2 == 0 else inner
-        angle = math.radians(turn + k * 180.0 / count)
-        points.append(f"{cx + radius * math.cos(angle):.1f},{cy + radius * math.sin(angle):.1f}")
-    return " ".join(points)
-
 
 def sun_rays():
     import math

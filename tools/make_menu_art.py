@@ -8,31 +8,21 @@ wheel position (badge/K.svg, fon/K.svg, name/K.svg; K = 0 pairs, 1 memories,
 the mascot, two top ornaments, the light bar, the title (drawn as a mesh), the
 subtitle, the wheel's halo, the hint, the leader/site/rate buttons, the two
 extra entries (all games, more games) and the leader panel's bubble.
-Texts are DejaVu Sans Bold outlines (see text_outline.py).
+Texts are DejaVu Sans Bold outlines (see word_art.py).
 Usage: tools/make_menu_art.py [output-dir]
+       tools/make_menu_art.py --lang CODE|all   (the pictures with words, under assets/lang/CODE/art/menu)
 """
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from text_outline import DEFAULT_FONT, Font, text_path  # noqa: E402
+from text_outline import text_path  # noqa: E402
 
-INK = "#2B2D42"
-CLOUD = "#FFFFFF"
-MIST = "#E8EDF2"
-SKY = "#4FC3F7"
-SKY_LIGHT = "#A7E1FB"
-OCEAN = "#2F80ED"
-LEAF = "#5CCB5F"
-SUN = "#FFC93C"
-SUN_LIGHT = "#FFE49E"
-TANGERINE = "#FF8A3D"
-BERRY = "#F0506E"
-BERRY_LIGHT = "#F8A8B6"
-BERRY_DARK = "#B54661"
-GRAPE = "#8E6CEF"
-GRAPE_LIGHT = "#C6B6F7"
+from palette import (BERRY, BERRY_DARK, BERRY_LIGHT, CLOUD, GRAPE, GRAPE_LIGHT, INK, LEAF, MIST,  # noqa: E402
+                     OCEAN, SKY, SKY_LIGHT, SUN, SUN_LIGHT, TANGERINE)
+from word_art import FONT, Words, centred_lines, language_argument, text, write  # noqa: E402
+from shapes import arc_segment, disc, sparkle, star_points, svg  # noqa: E402
 
 # Wheel position k: the game's colour and its name as the spoken clip says it.
 GAMES = [
@@ -44,66 +34,10 @@ GAMES = [
     ("picture", GRAPE, ["Picture puzzle"]),
 ]
 
-FONT = Font(DEFAULT_FONT)
-
-
-def svg(width, height, body, comment):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n  <!-- {comment} -->\n{body}</svg>\n')
-
-
-def text(words, size, x, y, fill=CLOUD, rim=12, shadow=True, anchor="middle"):
-    """A text as outlines: flat shadow, ink rim, fill (the README's text style)."""
-    d, width = text_path(FONT, words, size, x, y, anchor)
-    out = f'  <!-- "{words}" -->\n'
-    if shadow:
-        out += (f'  <path d="{d}" transform="translate(0 {max(4, size // 10)})" fill="{INK}" fill-opacity="0.25" '
-                f'stroke="{INK}" stroke-opacity="0.25" stroke-width="{rim}" stroke-linejoin="round"/>\n')
-    if rim:
-        out += f'  <path d="{d}" fill="none" stroke="{INK}" stroke-width="{rim}" stroke-linejoin="round"/>\n'
-    out += f'  <path d="{d}" fill="{fill}"/>\n'
-    return out
-
 
 def fitted_size(words, width, largest):
     """The largest font size (at most `largest`) at which `words` fit in `width` pixels."""
-    _, at_100 = text_path(FONT, words, 100, 0, 0)
-    return min(largest, int(100 * width / at_100))
-
-
-def disc(cx, cy, r, fill, outline=6, shadow=8):
-    out = ""
-    if shadow:
-        out += f'  <circle cx="{cx}" cy="{cy + shadow}" r="{r}" fill="{INK}" fill-opacity="0.25"/>\n'
-    out += f'  <circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}" stroke="{INK}" stroke-width="{outline}"/>\n'
-    return out
-
-
-def star_points(cx, cy, outer, inner, points=5, turn=-90):
-    pts = []
-    for i in range(points * 2):
-        r = outer if i % 2 == 0 else inner
-        a = math.radians(turn + i * 180 / points)
-        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
-    return " ".join(pts)
-
-
-def sparkle(cx, cy, r, fill=CLOUD):
-    """A four-pointed twinkle."""
-    s = r * 0.28
-    return (f'  <path d="M {cx} {cy - r} Q {cx + s} {cy - s} {cx + r} {cy} Q {cx + s} {cy + s} {cx} {cy + r} '
-            f'Q {cx - s} {cy + s} {cx - r} {cy} Q {cx - s} {cy - s} {cx} {cy - r} Z" fill="{fill}"/>\n')
-
-
-def arc_segment(cx, cy, r_out, r_in, a0, a1):
-    """A ring segment between angles a0 and a1 (degrees, SVG's clockwise y-down frame)."""
-    p = lambda r, a: (cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a)))
-    x0, y0 = p(r_out, a0)
-    x1, y1 = p(r_out, a1)
-    x2, y2 = p(r_in, a1)
-    x3, y3 = p(r_in, a0)
-    return (f"M {x0:.1f} {y0:.1f} A {r_out} {r_out} 0 0 1 {x1:.1f} {y1:.1f} "
-            f"L {x2:.1f} {y2:.1f} A {r_in} {r_in} 0 0 0 {x3:.1f} {y3:.1f} Z")
+    return Words().fitted_size(words, width, largest)
 
 
 # ---------------------------------------------------------------- the wheel and its panels
@@ -239,14 +173,17 @@ NAME_W, NAME_H = 330, 130
 NAME_MARGIN = 26  # clear of the badge on the left and the card's rounded end on the right
 
 
-def name_picture(k):
+def name_picture(k, words=Words()):
     """The name on one line: every one-word name at the size the longest of them fits, a longer name
-    (two words) as large as it fits."""
-    name, _, (words,) = GAMES[k]
+    (two words) as large as it fits, on two lines where one would be too small to read."""
+    name, _, (english,) = GAMES[k]
     room = NAME_W - 2 * NAME_MARGIN
-    single = min(fitted_size(g[2][0], room, 64) for g in GAMES if " " not in g[2][0])
-    size = single if " " not in words else fitted_size(words, room, single)
-    body = text(words, size, NAME_W / 2, NAME_H / 2 + size * 0.36)
+    english_single = min(fitted_size(g[2][0], room, 64) for g in GAMES if " " not in g[2][0])
+    # in a language, the names of the English one-word names share a size too, never larger than theirs
+    single = min([english_single] + [words.fitted_size(words(g[2][0]), room, 64) for g in GAMES
+                                     if " " not in g[2][0]])
+    size, lines = words.fit(english, room, single, english_single, two_lines=46)
+    body = centred_lines(lines, size, NAME_W / 2, NAME_H / 2 + size * 0.36, size, leading=1.05, words=words)
     return svg(NAME_W, NAME_H, body, f"name of wheel position {k} ({name}), as its spoken name says it")
 
 
@@ -354,21 +291,23 @@ def title():
     return svg(w, 130, body, "the menu's title \"Brain Wheel\" (drawn as a mesh that fades in)")
 
 
-def subtitle():
-    body = text("Train your brain!", 40, 200, 48, rim=10)
+def subtitle(words=Words()):
+    size, lines = words.fit("Train your brain!", 380, 40, 40)
+    body = centred_lines(lines, size, 200, 48, 40, rim=10, words=words)
     return svg(400, 70, body, "subtitle under the light bars")
 
 
-def hint():
-    _, words = text_path(FONT, "Tap the wheel", 30, 0, 0)
-    w, h = round(84 + words + 26), 76
+def hint(words=Words()):
+    # the pill is as wide as the English words need, in every language
+    _, english = text_path(FONT, "Tap the wheel", 30, 0, 0)
+    w, h = round(84 + english + 26), 76
     body = (f'  <rect x="6" y="14" width="{w - 12}" height="{h - 20}" rx="28" fill="{INK}" fill-opacity="0.25"/>\n'
             f'  <rect x="6" y="6" width="{w - 12}" height="{h - 20}" rx="28" fill="{CLOUD}" stroke="{INK}" '
             f'stroke-width="6"/>\n'
             f'  <path d="M 26 34 L 50 16 L 50 26 L 70 26 L 70 42 L 50 42 L 50 52 Z" fill="{SUN}" stroke="{INK}" '
             f'stroke-width="4" stroke-linejoin="round"/>\n')
-    d, _ = text_path(FONT, "Tap the wheel", 30, 84, 45)
-    body += f'  <!-- "Tap the wheel" -->\n  <path d="{d}" fill="{INK}"/>\n'
+    size, lines = words.fit("Tap the wheel", w - 84 - 20, 30, 30, two_lines=22)
+    body += centred_lines(lines, size, 84, 45, 30, fill=INK, rim=0, shadow=False, anchor="start", words=words)
     return svg(w, h, body, "hint: an arrow pointing to the wheel, \"Tap the wheel\"")
 
 
@@ -471,27 +410,38 @@ def progress_entry():
     return svg(w, h, body, "the records panel's entry to the progress screen: an Ocean pill the game writes on")
 
 
-def main():
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "art", "menu")
-    files = {
-        "wheel": wheel(), "wheel_halo": halo(), "background": background(), "mascot": mascot(),
-        "ornament_left": ornament(False), "ornament_right": ornament(True), "light_bar": light_bar(),
-        "title": title(), "subtitle": subtitle(), "hint": hint(),
-        "button_leader": leader_button(), "button_site": site_button(), "button_rate": rate_button(),
-        "entry_all_games": all_games_entry(), "entry_more_games": more_games_entry(),
-        "leader_panel": leader_bubble(), "progress_entry": progress_entry(), "rail": rail(),
-    }
+def worded(words):
+    """The pictures that carry words, in the language of `words`."""
+    files = {"subtitle": subtitle(words), "hint": hint(words)}
     for k in range(6):
-        files[f"badge/{k}"] = badge(k)
-        files[f"fon/{k}"] = fon(k)
-        files[f"name/{k}"] = name_picture(k)
-    for name, content in files.items():
-        path = os.path.join(out, name + ".svg")
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w") as f:
-            f.write(content)
-    print(f"make_menu_art: wrote {len(files)} files under {out}")
+        files[f"name/{k}"] = name_picture(k, words)
+    return files
+
+
+def main():
+    codes, argv = language_argument(sys.argv)
+    for code in codes:
+        if code != "en":
+            out = os.path.join(Words(code).art_folder(), "menu")
+            write(out, worded(Words(code)), os.path.join(Words().art_folder(), "menu"))
+            print(f"make_menu_art: wrote the worded pictures under {out}")
+            continue
+        root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+        out = argv[1] if len(argv) > 1 else os.path.join(root, "assets", "art", "menu")
+        files = {
+            "wheel": wheel(), "wheel_halo": halo(), "background": background(), "mascot": mascot(),
+            "ornament_left": ornament(False), "ornament_right": ornament(True), "light_bar": light_bar(),
+            "title": title(), "button_leader": leader_button(), "button_site": site_button(),
+            "button_rate": rate_button(), "entry_all_games": all_games_entry(),
+            "entry_more_games": more_games_entry(), "leader_panel": leader_bubble(),
+            "progress_entry": progress_entry(), "rail": rail(),
+        }
+        for k in range(6):
+            files[f"badge/{k}"] = badge(k)
+            files[f"fon/{k}"] = fon(k)
+        files.update(worded(Words()))
+        write(out, files)
+        print(f"make_menu_art: wrote {len(files)} files under {out}")
 
 
 if __name__ == "__main__":

@@ -8,16 +8,18 @@ Rating popup: its panel, the rate and later controls (pictures only: the popup's
 text is the one thing it says, in the player's language).
 Button menu: one button per game (its badge icon and name), the
 other-games and rate buttons.
-Texts are DejaVu Sans Bold outlines (see text_outline.py).
+Texts are DejaVu Sans Bold outlines (see word_art.py).
 Usage: tools/make_rating_art.py [assets-dir]
+       tools/make_rating_art.py --lang CODE|all   (the pictures with words, under assets/lang/CODE)
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_menu_art import (BERRY, CLOUD, GAMES, GRAPE, GRAPE_LIGHT, INK, LEAF, MIST, OCEAN,  # noqa: E402
-                           SKY, SKY_LIGHT, SUN, SUN_LIGHT, TANGERINE, badge_icon, disc, fitted_size,
-                           sparkle, star_points, svg, text)
+from make_menu_art import GAMES, badge_icon, fitted_size  # noqa: E402
+from shapes import disc, sparkle, star_points, svg  # noqa: E402
+from palette import BERRY, CLOUD, GRAPE, GRAPE_LIGHT, INK, LEAF, OCEAN, SKY, SKY_LIGHT, SUN, SUN_LIGHT  # noqa: E402
+from word_art import Words, centred_lines, language_argument, write  # noqa: E402
 
 LEAF_DARK = "#4D9C56"
 
@@ -137,7 +139,7 @@ def popup_later():
 
 # ---------------------------------------------------------------- the button menu
 
-def list_button(k):
+def list_button(k, words=Words()):
     name, colour, lines = GAMES[k]
     w, h = 560, 130
     body = pill(6, 6, w - 12, h - 18, colour)
@@ -145,57 +147,88 @@ def list_button(k):
     body += f'  <circle cx="62" cy="62" r="50" fill="{CLOUD}" stroke="{INK}" stroke-width="5"/>\n'
     icon = badge_icon(k, 0, 0, colour)
     body += f'  <g transform="translate(62 62) scale(0.82)">\n{icon}  </g>\n'
-    words = " ".join(lines)
-    size = fitted_size(words, w - 170, 54)
-    body += text(words, size, 130, 62 + size * 0.36, rim=12, shadow=False, anchor="start")
+    english = " ".join(lines)
+    english_size = fitted_size(english, w - 170, 54)
+    size, lines = words.fit(english, w - 170, 54, english_size, two_lines=44)
+    body += centred_lines(lines, size, 130, 62 + english_size * 0.36, english_size, rim=12, shadow=False,
+                          anchor="start", words=words)
     return svg(w, h, body, f"button menu: the {name} button, its badge icon and name")
 
 
-def small_button(colour, icon, caption, what):
+SMALL_W = 280
+SMALL_ROOM = SMALL_W - 116
+
+
+def small_captions(words):
+    """The lines of the two small buttons' captions: "More games" on two lines (one where it is one
+    word), "Rate us" on one (two where that draws both captions larger), and the size they share."""
+    english_size = min(fitted_size(line, SMALL_ROOM, 36) for line in ("More", "games", "Rate us"))
+    more = words.split(words("More games"))
+    shared = lambda rate: min(words.fitted_size(line, SMALL_ROOM, 36) for line in more + rate)
+    rate = [words("Rate us")]
+    if words.code != "en" and shared(words.split(rate[0])) > shared(rate):
+        rate = words.split(rate[0])
+    size = shared(rate)
+    if size < 0.6 * english_size:
+        raise ValueError(f'po/{words.code}.po: "{words("More games")}" or "{words("Rate us")}" fits the '
+                         f'small buttons only at {size} px: reword it shorter')
+    return size, more, rate
+
+
+def small_button(colour, icon, lines, size, what, words):
     """A pill with an icon at its left end and a caption of one or two lines."""
-    w, h = 280, 120
+    w, h = SMALL_W, 120
     body = pill(6, 6, w - 12, h - 18, colour)
     body += icon
-    lines = caption.split("\n")
-    size = min(fitted_size(line, w - 116, 36) for line in ("More", "games", "Rate us"))
-    top = 57 - (len(lines) - 1) * size * 0.55
-    for i, line in enumerate(lines):
-        body += text(line, size, 100, top + i * size * 1.1 + size * 0.36, rim=10, shadow=False, anchor="start")
+    body += centred_lines(lines, size, 100, 57 + size * 0.36, size, rim=10, shadow=False, anchor="start",
+                          words=words)
     return svg(w, h, body, what)
 
 
-def other_games_button():
+def other_games_button(words=Words()):
     icon = ""
     for i, fill in enumerate((SUN, BERRY, LEAF, CLOUD)):
         x = 30 + (i % 2) * 26
         y = 32 + (i // 2) * 26
         icon += f'  <rect x="{x}" y="{y}" width="22" height="22" rx="5" fill="{fill}" stroke="{INK}" stroke-width="4"/>\n'
-    return small_button(OCEAN, icon, "More\ngames", "button menu: other games, four app tiles on an Ocean pill")
+    size, more, _ = small_captions(words)
+    return small_button(OCEAN, icon, more, size, "button menu: other games, four app tiles on an Ocean pill", words)
 
 
-def rate_button():
-    return small_button(BERRY, star(56, 58, 34, SUN, 4), "Rate us", "button menu: rate us, a gold star on a Berry pill")
+def rate_button(words=Words()):
+    size, _, rate = small_captions(words)
+    return small_button(BERRY, star(56, 58, 34, SUN, 4), rate, size, "button menu: rate us, a gold star on a "
+                        "Berry pill", words)
+
+
+def worded(words):
+    """The pictures that carry words, in the language of `words`."""
+    files = {"art/menu/list_other_games": other_games_button(words), "art/menu/list_rate": rate_button(words)}
+    for k, (name, _, _) in enumerate(GAMES):
+        if name != "picture":  # the button menu has the five games; the picture puzzle is on the wheel only
+            files[f"art/menu/list_{name}"] = list_button(k, words)
+    return files
 
 
 def main():
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets")
-    files = {
-        "art/rating/window": window(), "art/rating/star_row": star_row(), "art/rating/star": star_picture(),
-        "art/rating/button_ok": ok_button(), "art/rating/button_exit": exit_button(),
-        "art/rating/popup": popup(), "art/rating/popup_rate": popup_rate(), "art/rating/popup_later": popup_later(),
-        "art/menu/list_other_games": other_games_button(),
-        "art/menu/list_rate": rate_button(),
-    }
-    for k, (name, _, _) in enumerate(GAMES):
-        if name != "picture":  # the button menu has the five games; the picture puzzle is on the wheel only
-            files[f"art/menu/list_{name}"] = list_button(k)
-    for name, content in files.items():
-        path = os.path.join(out, name + ".svg")
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w") as f:
-            f.write(content)
-    print(f"make_rating_art: wrote {len(files)} files under {out}")
+    codes, argv = language_argument(sys.argv)
+    for code in codes:
+        if code != "en":
+            out = os.path.dirname(Words(code).art_folder())
+            write(out, worded(Words(code)), os.path.dirname(Words().art_folder()))
+            print(f"make_rating_art: wrote the worded pictures under {out}")
+            continue
+        root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+        out = argv[1] if len(argv) > 1 else os.path.join(root, "assets")
+        files = {
+            "art/rating/window": window(), "art/rating/star_row": star_row(), "art/rating/star": star_picture(),
+            "art/rating/button_ok": ok_button(), "art/rating/button_exit": exit_button(),
+            "art/rating/popup": popup(), "art/rating/popup_rate": popup_rate(),
+            "art/rating/popup_later": popup_later(),
+        }
+        files.update(worded(Words()))
+        write(out, files)
+        print(f"make_rating_art: wrote {len(files)} files under {out}")
 
 
 if __name__ == "__main__":

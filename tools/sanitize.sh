@@ -33,18 +33,35 @@ test)
 monkey)
   events=${2:?events}
   seed=${3:?seed}
-  prefs=$(mktemp -d)
-  trap 'rm -rf "$prefs"' EXIT
-  # First spread over every scene, then held on each scene in turn (a tenth of the events each), so
-  # that no scene is left with a few frames of it.
-  "$build/brainwheel" --headless --monkey "$events" --seed "$seed" --prefs "$prefs/prefs.json" | tee "$prefs/spread.log"
-  scenes=$(sed -n 's/^monkey: frames by scene: //p' "$prefs/spread.log" | grep -oE '[0-9]+ [0-9.]+ %' | cut -d' ' -f1)
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  mkdir "$work/spread"
+  # First spread over every scene, then held on each scene (a tenth of the events each), so that no
+  # scene is left with a few frames of it. The held runs are independent: each starts from a copy of
+  # what the spread run saved and they run side by side, a core each.
+  "$build/brainwheel" --headless --monkey "$events" --seed "$seed" --prefs "$work/spread/prefs.json" | tee "$work/spread.log"
+  scenes=$(sed -n 's/^monkey: frames by scene: //p' "$work/spread.log" | grep -oE '[0-9]+ [0-9.]+ %' | cut -d' ' -f1)
   [ -n "$scenes" ] || { echo "the monkey printed no scenes" >&2; exit 1; }
   held=$(( (events + 9) / 10 ))
+  declare -A runs=()
   for scene in $scenes; do
-    echo "-- held on scene $scene"
-    "$build/brainwheel" --headless --monkey "$held" --seed "$seed" --scene "$scene" --prefs "$prefs/prefs.json"
+    cp -r "$work/spread" "$work/held-$scene"
+    "$build/brainwheel" --headless --monkey "$held" --seed "$seed" --scene "$scene" \
+      --prefs "$work/held-$scene/prefs.json" >"$work/held-$scene.log" 2>&1 &
+    runs[$scene]=$!
   done
+  status=0
+  for scene in $scenes; do
+    run_status=0
+    wait "${runs[$scene]}" || run_status=$?
+    echo "-- held on scene $scene"
+    cat "$work/held-$scene.log"
+    if [ "$run_status" -ne 0 ]; then
+      echo "the monkey held on scene $scene failed (exit $run_status)" >&2
+      status=1
+    fi
+  done
+  exit "$status"
   ;;
 *)
   sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'

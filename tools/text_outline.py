@@ -9,22 +9,33 @@ the legacy kern table when the font has one) and needs nothing beyond Python 3.
 
 prints the path data for TEXT with its baseline starting at (x, y) (or centred
 on x with --anchor middle, ended at x with --anchor end). The default font is
-DejaVu Sans Bold, the one font of the game's art.
+DejaVu Sans Bold, the one font of the game's art; Chinese words come from the
+WenQuanYi Micro Hei collection (a .ttc: --font-index picks its face).
 """
 import argparse
 import struct
 
 DEFAULT_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+CHINESE_FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
 
 
 class Font:
-    def __init__(self, path):
+    def __init__(self, path, index=0):
         with open(path, "rb") as f:
             self.data = f.read()
-        num_tables = struct.unpack_from(">H", self.data, 4)[0]
+        directory = 0
+        if self.data[:4] == b"ttcf":  # a collection: a list of faces, each with its own table directory
+            faces = struct.unpack_from(">I", self.data, 8)[0]
+            if not 0 <= index < faces:
+                raise ValueError(f"{path}: has {faces} faces, no face {index}")
+            directory = struct.unpack_from(">I", self.data, 12 + 4 * index)[0]
+        elif index:
+            raise ValueError(f"{path}: a single font, no face {index}")
+        num_tables = struct.unpack_from(">H", self.data, directory + 4)[0]
         self.tables = {}
         for i in range(num_tables):
-            tag, _, offset, length = struct.unpack_from(">4sIII", self.data, 12 + 16 * i)
+            # a collection's table offsets count from the file's start too
+            tag, _, offset, length = struct.unpack_from(">4sIII", self.data, directory + 12 + 16 * i)
             self.tables[tag.decode("latin-1")] = (offset, length)
         for needed in ("head", "hhea", "hmtx", "cmap", "loca", "glyf"):
             if needed not in self.tables:
@@ -88,6 +99,9 @@ class Font:
                     pairs[(left, right)] = value
             at += length
         return pairs
+
+    def has(self, ch):
+        return self.cmap.get(ord(ch), 0) != 0
 
     def advance(self, glyph):
         hmtx = self.tables["hmtx"][0]
@@ -214,8 +228,9 @@ def main():
     parser.add_argument("--y", type=float, default=0, help="baseline")
     parser.add_argument("--anchor", choices=("start", "middle", "end"), default="start")
     parser.add_argument("--font", default=DEFAULT_FONT)
+    parser.add_argument("--font-index", type=int, default=0, help="the face of a font collection (.ttc)")
     args = parser.parse_args()
-    d, _ = text_path(Font(args.font), args.text, args.size, args.x, args.y, args.anchor)
+    d, _ = text_path(Font(args.font, args.font_index), args.text, args.size, args.x, args.y, args.anchor)
     print(d)
 
 

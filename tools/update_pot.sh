@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes po/brainwheel.pot, the template of every text a player reads, from the source (the texts the
-# code marks with tr, trn and translatable), the web page's own texts (pageText in page.js) and the words
-# of the voice clips (their CAPTION= header, which screen readers are told), then brings each
+# code marks with tr, trn and translatable), the web page's own texts (pageText in page.js), the words
+# of the voice clips (their CAPTION= header, which screen readers are told) and the words drawn in the
+# art (tools/word_art.py's list, which the art's generators draw from), then brings each
 # po/LANG.po up to date with it (msgmerge). Run it after changing a text; translators then fill in what
 # `msgfmt --statistics` reports as untranslated or fuzzy.
 # Needs: gettext (xgettext, msgmerge, msgcat), python3.
@@ -17,10 +18,11 @@ xgettext --from-code=UTF-8 --language=C++ -k -ktr -ktrn:1,2 -ktranslatable -ktra
 xgettext --from-code=UTF-8 --language=JavaScript -k -kpageText --add-comments=TRANSLATORS: \
   src/platform/web/site/page.js -o "$WORK/page.pot"
 python3 tools/voice_captions.py assets/sounds "$WORK/voices.pot"
+python3 tools/word_art.py --pot "$WORK/art.pot"
 
 inputs=("$WORK/code.pot")
 [[ -s $WORK/page.pot ]] && inputs+=("$WORK/page.pot") # xgettext writes nothing when the page has no text
-inputs+=("$WORK/voices.pot")
+inputs+=("$WORK/voices.pot" "$WORK/art.pot")
 msgcat --use-first "${inputs[@]}" -o "$WORK/all.pot"
 # No creation date: the template changes only when a text does.
 grep -v '^"POT-Creation-Date:' "$WORK/all.pot" >po/brainwheel.pot

@@ -33,7 +33,8 @@ constexpr float kTopLine = 550.0f;
 void buildButtons(Engine& engine, SceneObject& ui, ButtonMenuController& menu) {
     // The title on the back button's line, as on every game screen, in the two-word title's size.
     SceneObject& title = engine.createObject("Title", &ui);
-    placeCentred(title, {0.0f, kTopLine}, {520.0f, 100.0f});
+    // as wide as the room between the back button and its mirror, with 10 px of air on each side
+    placeCentred(title, {0.0f, kTopLine}, {480.0f, 100.0f});
     auto& heading = title.addComponent<TextLabel>();
     heading.text = engine.tr("ALL GAMES");
     heading.fontSize = 62.0f;
