@@ -3,8 +3,9 @@
 // the program while it arrives, starts game.js once the assets are in, waits for the game's fonts
 // before the first frame, fetches the own art and voices of the language in use (lang/CODE.data, and
 // another language's when the player chooses it), starts the game once it is loaded (on the player's
-// first touch where sound needs one), offers the hooks that tests and benchmarks use (window.brainwheel), and registers the
-// service worker that keeps the game playable offline after the first visit.
+// first touch where sound needs one), offers the hooks that tests and benchmarks use
+// (window.brainwheel), and registers the service worker that keeps the game playable offline after the
+// first visit.
 (function () {
   var hooks = window.brainwheel = window.brainwheel || {trace: [], log: []};
   hooks.verbose = /[?&]verbose\b/.test(location.search);
