@@ -21,11 +21,14 @@ add_custom_command(OUTPUT ${WEB_ASSETS}/settings.json
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${WEB_ASSETS}/lang
   DEPENDS ${ASSET_FILES}
   COMMENT "Gathering the web site's assets")
+# The list of the assets' files, rewritten only when it changes: a file taken away packs the languages again.
+set(ASSET_FILE_LIST ${CMAKE_BINARY_DIR}/asset_files.txt)
+file(CONFIGURE OUTPUT ${ASSET_FILE_LIST} CONTENT "${ASSET_FILES}")
 set(LANGUAGE_PACKS_MADE ${CMAKE_BINARY_DIR}/language_packs.stamp)
 add_custom_command(OUTPUT ${LANGUAGE_PACKS_MADE}
   COMMAND ${SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web_lang_packs.py ${CMAKE_SOURCE_DIR}/assets ${SITE}/lang
   COMMAND ${CMAKE_COMMAND} -E touch ${LANGUAGE_PACKS_MADE}
-  DEPENDS ${ASSET_FILES} ${CMAKE_SOURCE_DIR}/tools/web_lang_packs.py
+  DEPENDS ${ASSET_FILES} ${ASSET_FILE_LIST} ${CMAKE_SOURCE_DIR}/tools/web_lang_packs.py
   COMMENT "Packing each language's own art and voices")
 # The Chinese face keeps the characters of the texts: the catalogue and the source.
 file(GLOB_RECURSE GAME_TEXT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/game/*.cpp)
