@@ -14,16 +14,16 @@ endif()
 set(WEB_ASSETS ${CMAKE_BINARY_DIR}/web_assets)
 file(GLOB_RECURSE ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 list(FILTER ASSET_FILES EXCLUDE REGEX "README\\.md$")
+# The list of the assets' files, rewritten only when it changes: a file taken away gathers and packs them again.
+set(ASSET_FILE_LIST ${CMAKE_BINARY_DIR}/asset_files.txt)
+file(CONFIGURE OUTPUT ${ASSET_FILE_LIST} CONTENT "${ASSET_FILES}")
 add_custom_command(OUTPUT ${WEB_ASSETS}/settings.json
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${WEB_ASSETS}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets ${WEB_ASSETS}
   COMMAND ${CMAKE_COMMAND} -E rm -f ${WEB_ASSETS}/README.md
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${WEB_ASSETS}/lang
-  DEPENDS ${ASSET_FILES}
+  DEPENDS ${ASSET_FILES} ${ASSET_FILE_LIST}
   COMMENT "Gathering the web site's assets")
-# The list of the assets' files, rewritten only when it changes: a file taken away packs the languages again.
-set(ASSET_FILE_LIST ${CMAKE_BINARY_DIR}/asset_files.txt)
-file(CONFIGURE OUTPUT ${ASSET_FILE_LIST} CONTENT "${ASSET_FILES}")
 set(LANGUAGE_PACKS_MADE ${CMAKE_BINARY_DIR}/language_packs.stamp)
 add_custom_command(OUTPUT ${LANGUAGE_PACKS_MADE}
   COMMAND ${SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web_lang_packs.py ${CMAKE_SOURCE_DIR}/assets ${SITE}/lang
@@ -44,7 +44,7 @@ add_executable(site)
 target_link_libraries(site PRIVATE web_entry)
 add_dependencies(site web_assets catalogues)
 set_target_properties(site PROPERTIES OUTPUT_NAME game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
-  LINK_DEPENDS "${CATALOGUE_SOURCES};${CATALOGUE_FILES};${WEB}/library_brainwheel.js;${WEB}/library_brainwheel_draw.js;${ASSET_FILES};${PAGE_FILES};${CMAKE_SOURCE_DIR}/tools/web_site.py;${LANGUAGE_PACKS_MADE}")
+  LINK_DEPENDS "${CATALOGUE_SOURCES};${CATALOGUE_FILES};${WEB}/library_brainwheel.js;${WEB}/library_brainwheel_draw.js;${ASSET_FILES};${PAGE_FILES};${CMAKE_SOURCE_DIR}/tools/web_site.py;${LANGUAGE_PACKS_MADE};${ASSET_FILE_LIST}")
 target_link_options(site PRIVATE
   -sENVIRONMENT=web
   # SHELL: keeps the two flags apart (CMake folds repeated options into one).
