@@ -4,43 +4,84 @@
 #   phrase/0..7.opus    voice phrases, spoken by festival and polished with sox
 #   name/0..5.opus      the spoken game names, by wheel position
 #   menu_name.opus      the menu's own name clip
+# and, with --lang, a language's own phrase/ and name/ clips under assets/lang/<code>/sounds/, which the
+# game plays in that language instead of the English ones (the menu's name is the game's own, in English).
 # Each clip is first made as plain PCM (16-bit signed, mono, 22050 Hz), then encoded as Ogg Opus at
 # 32 kbit/s, a tenth of the size, which both the desktop (SDL_mixer) and the browser (WebAudio) decode.
 # The game waits on each clip's length, so the length in samples of the PCM clip goes into the Opus
 # file's comment header as LENGTH=<samples>/<rate> (an encoded stream's own end is rounded to its 48 kHz
 # frames), and a voice clip carries its words as CAPTION=..., which the browser's page announces to
-# screen readers when it plays.
-# Needs: opusenc (opus-tools) and python3; to synthesise, also festival, festvox-us-slt-hts and sox.
-# Usage: tools/make_sounds.sh [--from-wav DIR] [output-dir]
+# screen readers when it plays. A language's clip keeps the English clip's length to the sample, and its
+# words are the catalogue's (po/<code>.po) translation of the English words.
+# Needs: opusenc (opus-tools) and python3; to synthesise, also festival, festvox-us-slt-hts and sox; for
+# --lang, also msgfmt (gettext), iconv and the language's voice: festvox-ru (ru), festvox-italp16k (it),
+# festvox-czech-dita (cs).
+# Usage: tools/make_sounds.sh [--lang CODE] [--from-wav DIR] [output-dir]
+#   --lang CODE      the voice lines in that language, into assets/lang/CODE/sounds (no effects)
 #   --from-wav DIR   encode the PCM clips already made under DIR (same names, .wav) instead of
 #                    synthesising them again (no festival or sox needed); their lengths are checked
 set -euo pipefail
 
 FROM=
-if [[ ${1:-} == --from-wav ]]; then
-  FROM=$(cd "$2" && pwd)
-  shift 2
-fi
+CODE=
+while [[ $# -gt 0 ]]; do
+  case $1 in
+    --from-wav) FROM=$(cd "${2:?--from-wav needs a folder}" && pwd); shift 2 ;;
+    --lang) CODE=${2:?--lang needs a language code}; shift 2 ;;
+    -*) echo "make_sounds: unknown option $1" >&2; exit 1 ;;
+    *) break ;;
+  esac
+done
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-OUT=${1:-$ROOT/assets/sounds}
 RATE=22050
 
 # The game's voice: festival with the HTS voice of a young American woman
 # (festvox-us-slt-hts), far more natural than a formant voice; same text, same bytes.
 FESTIVAL_VOICE=voice_cmu_us_slt_arctic_hts
 VOICE_PEAK=-2    # dBFS; the voice stands out, with room for an effect under it
+CODING=UTF-8     # what the voice reads its text in
+SAYS=()          # WORD=SAY: words the voice is told respelt (tools/voice_words.py)
+# How silence is cut from a take: around it, and (for the other languages' voices, whose pause after an
+# exclamation is twice the English one) inside it, down to 0.2 s, so the words keep their own pace.
+TRIM=(1 0.01 0.2%)
+# Past this, a voice fitted into its clip sounds hurried: a clip that would need more is an error, and the
+# catalogue's wording of it wants to be shorter.
+MAX_SPEEDUP=1.25
+
+# Each language's best festival voice, in the text encoding it reads; the respellings fix the words it
+# stresses wrongly (Russian marks stress with + before the vowel, Italian with a grave accent) and say a
+# borrowed "puzzle" as children there do.
+case $CODE in
+  "") ;;
+  ru) FESTIVAL_VOICE=voice_msu_ru_nsh_clunits
+      SAYS=(Пары=П+ары Молодец=Молод+ец Ой=+Ой) ;;
+  it) FESTIVAL_VOICE=voice_lp_diphone CODING=ISO-8859-1
+      SAYS=(Ripeti=Rìpeti Aprili=Àprili Puzzle=Pàsol) ;;
+  cs) FESTIVAL_VOICE=voice_czech_dita CODING=ISO-8859-2
+      SAYS=(puzzle=pazl) ;;
+  *) echo "make_sounds: no voice for the language '$CODE' (ru, it, cs have one): the game speaks English there" >&2
+     exit 1 ;;
+esac
+[[ -z $CODE ]] || TRIM=(-l 1 0.01 0.2% -1 0.2 0.2%)
+OUT=${1:-$ROOT/assets${CODE:+/lang/$CODE}/sounds}
 
 tools=(opusenc python3)
-[[ -n $FROM ]] || tools+=(text2wave sox soxi)
+[[ -n $FROM ]] || tools+=(text2wave festival sox soxi)
+[[ -z $CODE ]] || tools+=(msgfmt iconv)
 for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "make_sounds: $tool is not installed" >&2; exit 1; }
 done
+if [[ -z $FROM ]] && ! festival -b "($FESTIVAL_VOICE)" 2>/dev/null; then
+  echo "make_sounds: festival has no $FESTIVAL_VOICE (install the voice's package, see Needs above)" >&2
+  exit 1
+fi
 
 TMP=$(mktemp -d)
 trap 'rm -rf "$TMP"' EXIT
 # The PCM clips, before encoding.
 WAV=$TMP/wav
-mkdir -p "$WAV/effect" "$WAV/phrase" "$WAV/name" "$OUT/effect" "$OUT/phrase" "$OUT/name"
+mkdir -p "$WAV/effect" "$WAV/phrase" "$WAV/name" "$OUT/phrase" "$OUT/name"
+[[ -n $CODE ]] || mkdir -p "$OUT/effect"
 
 # The voice lines: file, length in samples at 22050 Hz (the game's timings expect them), tempo, words.
 # Names by wheel position are said a little slower, like a presenter.
@@ -61,6 +102,19 @@ VOICES=(
   "name/5|27029|0.9|Picture puzzle!"
   "menu_name|22874|0.9|Brain Wheel!"
 )
+
+# LINES: each line to make, "file|samples|tempo|caption|words the voice says": in English the words as
+# above; in another language the catalogue's, without the game's name, which stays the English clip.
+LINES=()
+if [[ -z $CODE ]]; then
+  for voice in "${VOICES[@]}"; do LINES+=("$voice|${voice##*|}"); done
+else
+  english=()
+  for voice in "${VOICES[@]}"; do [[ $voice == menu_name\|* ]] || english+=("$voice"); done
+  mapfile -t words < <(printf '%s\n' "${english[@]##*|}" | python3 "$ROOT/tools/voice_words.py" "$ROOT/po/$CODE.po" "${SAYS[@]}")
+  [[ ${#words[@]} -eq ${#english[@]} ]] || { echo "make_sounds: po/$CODE.po gave no words for every line" >&2; exit 1; }
+  for i in "${!english[@]}"; do LINES+=("${english[i]%|*}|${words[i]}"); done
+fi
 
 # ---------------------------------------------------------------- synthesis (not with --from-wav)
 if [[ -z $FROM ]]; then
@@ -125,7 +179,8 @@ finish() {
   "${SOX[@]}" "$TMP/$in" "${FINAL[@]}" "$target" norm "$peak" fade t 0.002 0 0.01
 }
 
-# ---------------------------------------------------------------- effects
+# ---------------------------------------------------------------- effects (English only: no words)
+if [[ -z $CODE ]]; then
 E=$WAV/effect
 
 # 0: a soft tick, a tiny high blip with a breath of noise.
@@ -218,10 +273,11 @@ tone e12a 0.06 sine 660-520 -- fade l 0.002 0.06 0.055
 tone e12b 0.06 sine 1320-1040 -- fade l 0.002 0.06 0.058 gain -12
 mix e12 e12a e12b
 finish e12 "$E/12.wav" -10
+fi
 
 # ---------------------------------------------------------------- voices
 
-# speak TARGET SAMPLES TEXT [TEMPO]: festival's HTS voice says TEXT; sox trims the
+# speak TARGET SAMPLES TEXT [TEMPO]: festival's voice says TEXT; sox trims the
 # silence around it, clears the rumble, warms it slightly, and fits it to exactly
 # SAMPLES samples (the game waits on each clip's length, so a new take keeps the
 # old length to the sample): 0.02 s of lead-in, then the voice, sped up just
@@ -229,18 +285,33 @@ finish e12 "$E/12.wav" -10
 # TEMPO above 1 speaks faster, below 1 slower (before the fitting).
 LEAD=441   # samples, 0.02 s
 TAIL=1323  # samples, 0.06 s
+# A take shorter than this a letter has lost words: the voice skips what its encoding does not hold.
+MIN_SECONDS_A_LETTER=0.03
 speak() {
   local target=$1 samples=$2 text=$3 tempo=${4:-1}
-  printf '%s\n' "$text" >"$TMP/line.txt"
-  text2wave -eval "($FESTIVAL_VOICE)" "$TMP/line.txt" -o "$TMP/raw.wav" >/dev/null
+  printf '%s\n' "$text" | iconv -f UTF-8 -t "$CODING" >"$TMP/line.txt"
+  text2wave -eval "($FESTIVAL_VOICE)" "$TMP/line.txt" -o "$TMP/said.wav" >/dev/null
+  python3 "$ROOT/tools/unwrap_voice.py" "$TMP/said.wav" "$TMP/raw.wav"
   "${SOX[@]}" "$TMP/raw.wav" "${WORK[@]}" "$TMP/voice" \
-    silence 1 0.01 0.2% reverse silence 1 0.01 0.2% reverse \
+    silence "${TRIM[@]}" reverse silence 1 0.01 0.2% reverse \
     highpass 80 bass +1.5 200 treble +1 5000 tempo -s "$tempo"
-  local room=$((samples - LEAD - TAIL)) have
+  local room=$((samples - LEAD - TAIL)) have letters
   have=$(soxi -s "$TMP/voice")
+  letters=$(printf '%s' "$text" | python3 -c 'import sys; print(sum(c.isalnum() for c in sys.stdin.read()))')
+  if awk "BEGIN{exit !($have * $tempo < $letters * $MIN_SECONDS_A_LETTER * $RATE)}"; then
+    echo "make_sounds: $FESTIVAL_VOICE said only $(awk "BEGIN{print $have * $tempo / $RATE}") s of \"$text\"" >&2
+    exit 1
+  fi
+  # the speed-up against the voice's own pace (a slower TEMPO is taken back first)
+  if awk "BEGIN{exit !($have * $tempo > $room * $MAX_SPEEDUP)}"; then
+    echo "make_sounds: \"$text\" is $(awk "BEGIN{printf \"%.2f\", $have * $tempo / $room}")x too fast for" \
+      "its $samples samples (at most ${MAX_SPEEDUP}x): it wants shorter words" >&2
+    exit 1
+  fi
   if ((have > room)); then
     "${SOX[@]}" "$TMP/voice" "${WORK[@]}" "$TMP/fit" tempo -s "$(awk "BEGIN{printf \"%.6f\", $have / $room}")"
     mv "$TMP/fit" "$TMP/voice"
+    awk "BEGIN{if ($have * $tempo > $room) printf \"make_sounds: %s is said %.2fx its voice's pace\\n\", \"${target#"$WAV"/}\", $have * $tempo / $room}" >&2
   fi
   "${SOX[@]}" "$TMP/voice" "${WORK[@]}" "$TMP/level" norm "$VOICE_PEAK" fade t 0.01 -0 0.03
   local tail=$((samples - LEAD - $(soxi -s "$TMP/level")))
@@ -249,9 +320,9 @@ speak() {
   [[ $(soxi -s "$target") -eq $samples ]] || { echo "make_sounds: $target is not $samples samples" >&2; exit 1; }
 }
 
-for voice in "${VOICES[@]}"; do
-  IFS='|' read -r name samples tempo text <<<"$voice"
-  speak "$WAV/$name.wav" "$samples" "$text" "$tempo"
+for line in "${LINES[@]}"; do
+  IFS='|' read -r name samples tempo caption said <<<"$line"
+  speak "$WAV/$name.wav" "$samples" "$said" "$tempo"
 done
 
 else
@@ -277,12 +348,12 @@ encode() {
     "$WAV/$name.wav" "$OUT/$name.opus"
 }
 
-for i in $(seq 0 12); do encode "effect/$i"; done
-for voice in "${VOICES[@]}"; do
-  IFS='|' read -r name samples tempo text <<<"$voice"
+[[ -n $CODE ]] || for i in $(seq 0 12); do encode "effect/$i"; done
+for line in "${LINES[@]}"; do
+  IFS='|' read -r name samples tempo caption said <<<"$line"
   read -r have rate < <(samples_of "$WAV/$name.wav")
   [[ $have -eq $samples ]] || { echo "make_sounds: $name.wav is $have samples, not $samples" >&2; exit 1; }
-  encode "$name" "$text"
+  encode "$name" "$caption"
 done
 
 echo "make_sounds: wrote clips under $OUT"

@@ -1,8 +1,9 @@
 #!/usr/bin/env node
 // Lighthouse's audit of the web build (its default mobile preset: a mid-range phone, a slow 4G link and
 // a 4x slower CPU, all simulated), run against the site served on 127.0.0.1 in the system's headless
-// Chromium, so no network is needed. Saves each run's report (HTML and JSON) and prints the scores and
-// the figures behind the performance one; exits 1 when performance or accessibility is under 90 in any run.
+// Chromium, so no network is needed. Saves each run's report (HTML and JSON) and prints the scores, the
+// figures behind the performance one and the long tasks behind its blocking time; exits 1 when
+// performance or accessibility is under 90 in any run.
 // Run after tools/build_web.sh and, in this folder, npm ci:
 //   node bench/web/lighthouse.mjs [runs] [site folder ...]     (reports in build-web/lighthouse/)
 import {mkdirSync, writeFileSync} from 'node:fs';
@@ -40,6 +41,10 @@ try {
                     `best practices ${scores.bestPractices}; first contentful paint ${ms('first-contentful-paint')} ms, ` +
                     `largest ${ms('largest-contentful-paint')} ms, total blocking time ${ms('total-blocking-time')} ms, ` +
                     `speed index ${ms('speed-index')} ms, main thread busy ${ms('mainthread-work-breakdown')} ms`);
+        // The long tasks behind the blocking time (their length as the simulated phone would take them).
+        const tasks = lhr.audits['long-tasks'].details?.items || [];
+        console.log(`  long tasks: ${tasks.map((t) => `${Math.round(t.duration)} ms at ${Math.round(t.startTime)} ` +
+                                                      `(${t.url.replace(/^https?:\/\/[^/]+/, '')})`).join(', ') || 'none'}`);
         for (const [category, value] of Object.entries(scores)) {
           if (category === 'bestPractices' || value >= kMinimum) continue;
           failed = true;

@@ -247,6 +247,16 @@ const Image& AssetLoader::image(const std::string& path) {
     return *known->second;
 }
 
+const Image& AssetLoader::inLanguage(const Image& image) {
+    const std::string lookup = language_ + '/' + image.path;
+    if (auto known = lookups_.find(lookup); known != lookups_.end()) return *known->second;
+    try {
+        return *lookups_.emplace(lookup, &loadImage(image.path)).first->second;
+    } catch (const AssetError&) {
+        return image; // the scene that shows it says what is wrong with it
+    }
+}
+
 const Image& AssetLoader::loadImage(const std::string& path) {
     const std::string chosen = chooseFile(path, {".svg", ".png"});
     if (chosen.empty()) throw AssetError("missing asset: " + (fs::path(root_) / path).string() + ".svg");

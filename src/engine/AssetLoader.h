@@ -40,6 +40,9 @@ public:
     /// The image at `path` under the assets folder, without extension ("art/ui/panel"): .svg or .png.
     const Image& image(const std::string& path);
     SpritePtr sprite(const std::string& path) { return wholeSprite(image(path)); }
+    /// `image` as the language in use has it (its own copy where it has one), not counted as asked for by
+    /// the scene being built; `image` itself when that copy cannot be read.
+    const Image& inLanguage(const Image& image);
     /// Every image in the folder `path` ("Numbers"), in the numeric order of their file names.
     std::vector<SpritePtr> spritesIn(const std::string& path);
     /// The Ogg Opus clip at `path` under the assets folder, without extension (.opus), carrying the id `id`.

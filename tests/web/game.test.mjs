@@ -55,8 +55,17 @@ test('from the intro to the menu, the wheel turned by taps, into the number fift
   await sleep(1500);
   // On a tall phone the frame fills the width, and its backdrop runs on above and below it.
   assertFramed(await screenFigures(page, await shot(page, 'menu.png'), 'top-bottom'), 'menu');
-  // The drawing buffer has two pixels a CSS pixel on this phone of three.
+  // The drawing buffer has two pixels a CSS pixel on this phone of three; the canvas took that size with
+  // the frames drawn, and the game draws with the context the page made while it downloaded, with the
+  // game's attributes (an opaque canvas of premultiplied colours, nothing kept between frames).
   assert.deepEqual((await page.evaluate(() => window.brainwheel.stats(false))).canvas, [780, 1688]);
+  assert.deepEqual(await page.evaluate(() => {
+    const canvas = document.getElementById('game'), context = canvas.getContext('webgl');
+    const {alpha, antialias, depth, stencil, premultipliedAlpha, preserveDrawingBuffer} = context.getContextAttributes();
+    return {size: [canvas.width, canvas.height], pages: context === window.brainwheel.drawingContext,
+            attributes: {alpha, antialias, depth, stencil, premultipliedAlpha, preserveDrawingBuffer}};
+  }), {size: [780, 1688], pages: true, attributes: {alpha: false, antialias: false, depth: false, stencil: false,
+                                                    premultipliedAlpha: true, preserveDrawingBuffer: false}});
 
   // The clips (Ogg Opus) decode in the browser, and the voice lines' words go to the live region.
   assert.ok(await page.evaluate(() => window.brainwheel.clipsDecoded) > 0, 'clips decoded');

@@ -257,7 +257,11 @@ int run(int argc, char** argv, const SceneSource& source) {
     if (frameStatsFile.is_open()) driver.setFrameStats(&frameStatsFile);
     driver.boot();
     if (!options.date.empty()) driver.engine().record({{"type", "date"}, {"day", options.date}});
-    window.rasteriseAhead(checks.laterSceneImages()); // for a window size whose art was not made at build time
+    // For a window size whose art was not made at build time: the later scenes' art, in the language
+    // the game now speaks (the checks read the plain tree before it was known).
+    std::vector<const Image*> ahead;
+    for (const Image* image : checks.laterSceneImages()) ahead.push_back(&assets.inLanguage(*image));
+    window.rasteriseAhead(ahead);
     if (!options.scene.empty() && !requestScene(driver.engine(), options.scene))
         return fail("no scene " + echoed(options.scene) + " in the scene list", 2);
 

@@ -1,6 +1,19 @@
 #include "game/common/SoundPlayer.h"
 
+#include "engine/AssetLoader.h"
 #include "engine/Engine.h"
+
+#include <string>
+
+namespace {
+void loadList(AssetLoader& assets, std::vector<SoundClip>& list, const std::string& kind, int count) {
+    list.clear();
+    for (int i = 0; i < count; ++i) {
+        std::string slot = kind + "/" + std::to_string(i);
+        list.push_back(assets.clip("sounds/" + slot, slot));
+    }
+}
+} // namespace
 
 const char* SoundPlayer::textOf(GameName name) {
     switch (name) {
@@ -18,7 +31,21 @@ void SoundPlayer::awake() {
     object().keepOnSceneLoad();
 }
 
-void SoundPlayer::start() {
+void SoundPlayer::start() { mapPhrases(); }
+
+void SoundPlayer::loadClips(AssetLoader& assets) {
+    loadList(assets, effects, "effect", kEffectCount);
+    loadVoices(assets);
+    menuName = assets.clip("sounds/menu_name", "clip/Name");
+}
+
+void SoundPlayer::loadVoices(AssetLoader& assets) {
+    loadList(assets, phrases, "phrase", kPhraseCount);
+    loadList(assets, gameNames, "name", kNameCount);
+    mapPhrases();
+}
+
+void SoundPlayer::mapPhrases() {
     for (int v = 0; v <= 5; ++v)
         if (v < static_cast<int>(phrases.size())) phrasesByGame[textOf(static_cast<GameName>(v))] = phrases[v];
 }

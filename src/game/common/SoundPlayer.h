@@ -1,6 +1,7 @@
 // The sound player: holds every clip of the game (effects, voice phrases, spoken game names and the
 // menu's name) and plays them at the camera. It survives scene loads; every scene finds it through the
-// engine by its type.
+// engine by its type. The voice lines are in the player's language where it has its own (read again
+// when the player picks another); the effects and the menu's name are the same in every language.
 #pragma once
 
 #include "engine/Audio.h"
@@ -9,6 +10,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+class AssetLoader;
 
 class SoundPlayer final : public Component {
 public:
@@ -30,6 +33,8 @@ public:
         tap = 12,      ///< back and menu buttons in games
     };
     static constexpr int kEffectCount = 13;
+    static constexpr int kPhraseCount = 8;
+    static constexpr int kNameCount = 6;
     static const char* textOf(GameName name);
 
 
@@ -42,6 +47,12 @@ public:
     void awake() override;
     void start() override;
 
+    /// Reads every clip from `assets`: the effects, the menu's name and the voice lines.
+    void loadClips(AssetLoader& assets);
+    /// Reads the phrases and the spoken names from `assets` in its language as it is now: a language's
+    /// own clip where it has one, the English one otherwise.
+    void loadVoices(AssetLoader& assets);
+
     /// Plays the phrase of `name` at the camera.
     void playGamePhrase(GameName name);
     /// Plays spoken name `number` at the camera and returns its length in seconds.
@@ -50,4 +61,7 @@ public:
 
     /// Plays `effect` at the camera when `engine` has a sound player with that effect.
     static void playEffect(Engine& engine, Effect effect, float volume = 1.0f);
+
+private:
+    void mapPhrases();
 };

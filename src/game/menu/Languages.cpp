@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/text/Translator.h"
+#include "game/common/SoundPlayer.h"
 #include "game/rating/RateUsWindow.h"
 
 namespace languages {
@@ -41,7 +42,8 @@ void applyChosen(Engine& engine) {
 void choose(Engine& engine, const Language& language) {
     engine.prefs().setInt(kChoiceKey, static_cast<int>(&language - all().data()));
     engine.setLanguage(language.code);
-    // The rate-us window outlives scenes: it takes the new language now.
+    // The sound player and the rate-us window outlive scenes: they take the new language now.
+    if (auto* sound = engine.findComponent<SoundPlayer>()) sound->loadVoices(engine.assets());
     if (auto* window = engine.findComponent<rating::RateUsWindow>()) {
         window->language(rating::RateUsWindow::languageOf(engine));
         window->applyLanguage();

@@ -56,7 +56,7 @@ void WebCanvas::fitCanvas() {
     int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
     int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
     if (width != pixelWidth_ || height != pixelHeight_) {
-        emscripten_set_canvas_element_size(kCanvas, width, height);
+        // The canvas takes this size with the next frame drawn (bw_draw).
         pixelWidth_ = width;
         pixelHeight_ = height;
         frame_.outdate();

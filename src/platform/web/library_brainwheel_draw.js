@@ -3,9 +3,10 @@
 
 var LibraryBrainWheelDraw = {
   bw_gl_open: function () {
-    BW.page();
     var canvas = BW.canvas = document.getElementById('game');
-    var gl = canvas.getContext('webgl', {alpha: false, antialias: false, depth: false, stencil: false,
+    // The page made the context while the game downloaded (page.js, with these attributes).
+    var gl = BW.page().drawingContext ||
+             canvas.getContext('webgl', {alpha: false, antialias: false, depth: false, stencil: false,
                                          premultipliedAlpha: true, preserveDrawingBuffer: false});
     if (!gl) return 0;
     BW.gl = gl;
@@ -57,6 +58,12 @@ var LibraryBrainWheelDraw = {
   bw_draw: function (width, height, vertices, vertexBytes, runs, runCount, clipX, clipY, clipW, clipH) {
     var gl = BW.gl;
     if (!gl) return;
+    // The canvas takes the frame's size as it is drawn: resized before, it would be handed to the page's
+    // compositor blank (a copy of the whole buffer, where the browser composites without a GPU).
+    if (BW.canvas.width !== width || BW.canvas.height !== height) {
+      BW.canvas.width = width;
+      BW.canvas.height = height;
+    }
     gl.viewport(0, 0, width, height);
     gl.uniform2f(BW.viewSize, width, height);
     gl.disable(gl.SCISSOR_TEST);

@@ -175,6 +175,21 @@
   var assets = painted.then(function () { return fetchCounted('game.data'); })
     .then(function (response) { return response.arrayBuffer(); });
 
+  // The game's WebGL context is made while the program downloads: without a GPU that takes tens of
+  // milliseconds, which would otherwise hold the game's start. The game draws with this one
+  // (hooks.drawingContext) and makes its own where the page could not; the attributes are the game's
+  // (library_brainwheel_draw.js), as the browser keeps those the context was first made with.
+  function openDrawingContext() {
+    try {
+      hooks.drawingContext = document.getElementById('game').getContext('webgl', {
+        alpha: false, antialias: false, depth: false, stencil: false, premultipliedAlpha: true,
+        preserveDrawingBuffer: false});
+    } catch (error) {
+      hooks.drawingContext = null; // the game says so when it starts
+    }
+  }
+  painted.then(openDrawingContext);
+
   window.Module = {
     canvas: document.getElementById('game'),
     instantiateWasm: function (imports, receive) {
