@@ -159,8 +159,8 @@ test('a switch to German in the game\'s language list fetches German\'s pack, an
   await page.close();
 });
 
-test('offline after a first visit in Russian, a reload plays in Russian; a language never fetched plays on in English art', async () => {
-  // A site of its own, gone once the first visit is over: offline for the page and its worker alike.
+test('offline after a first visit in Russian, a reload plays in Russian; a pack fetched on a switch is kept too; a language never fetched plays on in English art', async () => {
+  // A site of its own, gone once the packs are fetched: offline for the page and its worker alike.
   const site = await serveSite();
   const page = await pageIn(['ru']);
   await openGame(page, site.url);
@@ -169,10 +169,24 @@ test('offline after a first visit in Russian, a reload plays in Russian; a langu
   const kept = () => page.evaluate(async () => {
     const names = [];
     for (const key of await caches.keys()) for (const request of await (await caches.open(key)).keys()) names.push(new URL(request.url).pathname);
-    return names.filter((path) => path.startsWith('/lang/'));
+    return names.filter((path) => path.startsWith('/lang/')).sort();
   });
-  for (let waited = 0; waited < 10000 && !(await kept()).length; waited += 200) await sleep(200);
-  assert.deepEqual(await kept(), ['/lang/ru.data'], 'the worker keeps the pack the first visit fetched, and no other');
+  const keptWithin = async (count) => {
+    for (let waited = 0; waited < 10000 && (await kept()).length < count; waited += 200) await sleep(200);
+    return kept();
+  };
+  assert.deepEqual(await keptWithin(1), ['/lang/ru.data'], 'the worker keeps the pack the first visit fetched, and no other');
+  /** Chooses `code` in the game's list and waits for the menu built again. */
+  const switchTo = async (code) => {
+    const scenes = (await trace(page)).filter(isScene('Main')).length;
+    await chooseLanguageWhenMenuIsUp(page, code);
+    for (let waited = 0; waited < 15000 && (await trace(page)).filter(isScene('Main')).length === scenes; waited += 100) await sleep(100);
+    await sleep(500);
+  };
+  // German, chosen while online, is kept once fetched; back to Russian for the offline start.
+  await switchTo('de');
+  assert.deepEqual(await keptWithin(2), ['/lang/de.data', '/lang/ru.data']);
+  await switchTo('ru');
 
   site.stop();
   await page.setOfflineMode(true);
@@ -180,16 +194,14 @@ test('offline after a first visit in Russian, a reload plays in Russian; a langu
   await page.waitForFunction(() => window.brainwheel.ready && window.brainwheel.firstFrame !== undefined, {timeout: 30000});
   await waitForEvent(page, menuOpened, 20000);
   assertNamesIn(await wheelNames(page), 'ru');
-  await sleep(2500);
+  await switchTo('de');
+  assertNamesIn(await wheelNames(page), 'de');
 
-  // Offline, German's pack cannot come: the menu is built again in German words and English art, said once.
-  const scenes = (await trace(page)).filter(isScene('Main')).length;
-  await chooseLanguage(page, 'de');
-  for (let waited = 0; waited < 15000 && (await trace(page)).filter(isScene('Main')).length === scenes; waited += 100) await sleep(100);
-  await sleep(500);
+  // Offline, French's pack cannot come: the menu is built again in French words and English art, said once.
+  await switchTo('fr');
   assert.deepEqual((await wheelNames(page)).map(([, file]) => file), Array(6).fill('plain'));
   assert.equal((await trace(page)).filter(standIns).length, 1);
-  assert.deepEqual(page.faults.filter((f) => !/ERR_INTERNET_DISCONNECTED|Failed to fetch|FetchEvent|net::ERR_FAILED/.test(f)), []);
+  assert.deepEqual(page.faults.filter((f) => !/ERR_INTERNET_DISCONNECTED|Failed to fetch|FetchEvent|net::ERR_FAILED|ERR_CONNECTION_REFUSED/.test(f)), []);
   await page.setOfflineMode(false);
   await page.close();
 });
