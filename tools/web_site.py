@@ -2,12 +2,14 @@
 """Finishes the web site in SITE from the page's files in PAGE, after the game is linked:
 
 - page.js with the page's own texts in every language of po/ (the entries of po/LANG.po whose
-  references name page.js), for the loading screen and the upright hint;
+  references name page.js), for the loading screen and the upright hint, and the byte counts of the
+  languages' own packs (lang/CODE.data, tools/web_lang_packs.py), fetched only for the language in use;
 - index.html with its Content-Security-Policy (a hash for each inline style, no inline script) and the
   byte counts the loading screen's progress bar counts against;
 - sw.js, the service worker, with the build's own list of files and the SHA-256 of each (so it keeps
-  exactly this build, and takes what the browser already fetched only when it is that file), and a
-  version made from them, so a new build replaces the old one in players' browsers;
+  exactly this build, and takes what the browser already fetched only when it is that file), those
+  only some players need (a language's pack, the Chinese font) likewise, and a version made from them
+  all, so a new build replaces the old one in players' browsers;
 - _headers, the headers a host sends with every file: the same policy plus what only a header can
   carry (frame-ancestors), the referrer policy and the like (tools/serve_web.mjs reads it).
 
@@ -25,7 +27,8 @@ from pathlib import Path
 KEPT = ['index.html', 'page.js', 'game.js', 'game.wasm', 'game.data', 'manifest.webmanifest', 'icon.svg',
         'icon-192.png', 'icon-512.png', 'icon-maskable-512.png', 'apple-touch-icon.png',
         'fonts/DejaVuSans.ttf', 'fonts/DejaVuSans-Bold.ttf']
-# The build's files that only some players need (Chinese texts): kept once the page has fetched them.
+# The build's files that only some players need (Chinese texts; each language's own art and voices,
+# lang/CODE.data, found in the site): kept once the page has fetched them.
 LATER = ['fonts/wqy-microhei.ttf']
 # What the loading screen's progress bar counts: the program and its assets.
 LOADED = ['game.wasm', 'game.data']
@@ -87,10 +90,14 @@ def main():
             shutil.copyfile(source, site / source.name)
     script = (page / 'page.js').read_text(encoding='utf-8')
     texts = json.dumps(page_texts(page.parents[3] / 'po'), ensure_ascii=False, sort_keys=True)
-    if '/*@PAGE_TEXTS@*/{}' not in script:
-        sys.exit('web_site: page.js lacks the place of its texts')
-    (site / 'page.js').write_text(script.replace('/*@PAGE_TEXTS@*/{}', texts), encoding='utf-8')
-    for name in KEPT + LATER:
+    packs = {pack.stem: pack.stat().st_size for pack in sorted((site / 'lang').glob('*.data'))}
+    for place in ('/*@PAGE_TEXTS@*/{}', '/*@LANGUAGE_PACKS@*/{}'):
+        if place not in script:
+            sys.exit('web_site: page.js lacks the place ' + place)
+    script = script.replace('/*@PAGE_TEXTS@*/{}', texts).replace('/*@LANGUAGE_PACKS@*/{}', json.dumps(packs))
+    (site / 'page.js').write_text(script, encoding='utf-8')
+    later = LATER + ['lang/%s.data' % code for code in packs]
+    for name in KEPT + later:
         if name != 'index.html' and not (site / name).is_file():
             sys.exit('web_site: the web site lacks ' + name)
 
@@ -103,13 +110,20 @@ def main():
     html = html.replace('@CSP@', csp).replace('@LOAD_BYTES@', json.dumps(sizes).replace('"', '&quot;'))
     if '@' in re.sub(r'@font-face|@media|@keyframes|@supports', '', html):
         sys.exit('web_site: index.html keeps a placeholder')
+    # Without script the page cannot know the player's language: its <noscript> says it in each one.
+    noscript = ''.join(re.findall(r'<noscript>(.*?)</noscript>', html, re.S))
+    missing = [code for code in ['en'] + sorted(page_texts(page.parents[3] / 'po'))
+               if '<p lang="%s">' % code not in noscript]
+    if missing:
+        sys.exit('web_site: index.html\'s <noscript> lacks a line in ' + ', '.join(missing))
     (site / 'index.html').write_text(html, encoding='utf-8')
 
-    files = {name: hashlib.sha256((site / name).read_bytes()).hexdigest() for name in KEPT}
-    version = hashlib.sha256(''.join(files[name] for name in KEPT).encode()).hexdigest()[:16]
+    digest = lambda names: {name: hashlib.sha256((site / name).read_bytes()).hexdigest() for name in names}
+    files, later_files = digest(KEPT), digest(later)
+    version = hashlib.sha256(''.join(list(files.values()) + list(later_files.values())).encode()).hexdigest()[:16]
     worker = (page / 'sw.js.in').read_text(encoding='utf-8')
     worker = (worker.replace('@VERSION@', version).replace('@FILES@', json.dumps(files, indent=2))
-              .replace('@LATER@', json.dumps(LATER)))
+              .replace('@LATER@', json.dumps(later_files, indent=2)))
     (site / 'sw.js').write_text(worker, encoding='utf-8')
 
     (site / '_headers').write_text(

@@ -4,7 +4,9 @@
 // it measures them in turns in one run, so that they compare under the same load of the machine:
 //   first frame   ms from navigation to the first drawn frame, median of cold loads (fresh profile,
 //                 nothing cached); under 400 ms
-//   first visit   bytes transferred, compressed as the server sends them; under 900 KB, each file once
+//   first visit   bytes transferred, compressed as the server sends them; under 900 KB, each file once;
+//                 and in Russian and Chinese (a page whose browser prefers them) until the menu is up,
+//                 their language's own pack of art and voices included, likewise under 900 KB
 //   slow link     1.6 Mbit/s with 150 ms latency and a 4x slower CPU: ms to the loading screen's first
 //                 paint (its bar) and to the bar's first step; the bar within 1 s
 //   frame costs   ms of script (engine and drawing) per animation frame in the menu at rest and during
@@ -12,7 +14,7 @@
 // Run after tools/build_web.sh and the tests' npm ci:
 //   node bench/web/bench_web.mjs [cold loads] [site folder ...]     (exits 1 when a check fails)
 import {resolve} from 'node:path';
-import {dump, launchBrowser, openGame, phone, serveSite, siteFolder, sleep, tap, trace, worldToPage} from '../../tests/web/support.mjs';
+import {dump, launchBrowser, openGame, phone, serveSite, siteFolder, sleep, tap, trace, waitForEvent, worldToPage} from '../../tests/web/support.mjs';
 
 const runs = Number(process.argv[2] || 7);
 const sites = process.argv.length > 3 ? process.argv.slice(3).map((folder) => resolve(folder)) : [siteFolder];
@@ -28,14 +30,20 @@ async function freshPage(browser) {
   return page;
 }
 
-async function coldLoad(browser, url) {
+async function coldLoad(browser, url, language) {
   const page = await freshPage(browser);
+  if (language) await page.evaluateOnNewDocument((code) => Object.defineProperty(navigator, 'languages', {get: () => [code]}), language);
   const client = await page.createCDPSession();
   await client.send('Network.enable');
   const files = new Map();
   let bytes = 0;
   const paths = new Map();
   client.on('Network.requestWillBeSent', (event) => paths.set(event.requestId, new URL(event.request.url).pathname));
+  // What the service worker fetched for the page once it took over (the Chinese font, say) reaches the
+  // page as 0 bytes transferred: the response's own count is what came over the network.
+  client.on('Network.responseReceived', (event) => {
+    if (event.response.fromServiceWorker) bytes += event.response.encodedDataLength;
+  });
   client.on('Network.loadingFinished', (event) => {
     bytes += event.encodedDataLength;
     const path = paths.get(event.requestId);
@@ -43,6 +51,8 @@ async function coldLoad(browser, url) {
   });
   await openGame(page, url);
   const firstFrame = await page.evaluate(() => window.brainwheel.firstFrame);
+  // In a language, until the menu is up: its words (and the Chinese font) are drawn by then.
+  if (language) await waitForEvent(page, (e) => e.type === 'sound' && e.clip === 'clip/Name', 20000);
   await sleep(500);
   await page.closeAll();
   return {firstFrame, bytes, fetchedTwice: [...files].filter(([, count]) => count > 1).map(([path]) => path)};
@@ -116,7 +126,9 @@ async function frameCosts(browser, url) {
 }
 
 const f = (v) => (v === undefined ? 'none' : v.toFixed(1));
-const results = new Map(sites.map((site) => [site, {firstFrames: [], bytes: [], fetchedTwice: new Set(), slow: []}]));
+const LANGUAGES = ['ru', 'zh']; // first visits in a language with a pack of its own, besides English
+const results = new Map(sites.map((site) => [site, {firstFrames: [], bytes: [], fetchedTwice: new Set(), slow: [],
+                                                    languageBytes: Object.fromEntries(LANGUAGES.map((code) => [code, []]))}]));
 const servers = new Map();
 for (const site of sites) servers.set(site, await serveSite(site));
 const browser = await launchBrowser();
@@ -136,6 +148,9 @@ try {
     }
   }
   for (let run = 0; run < 3; ++run)
+    for (const code of LANGUAGES)
+      for (const site of sites) results.get(site).languageBytes[code].push((await coldLoad(browser, servers.get(site).url, code)).bytes);
+  for (let run = 0; run < 3; ++run)
     for (const site of sites) results.get(site).slow.push(await slowLoad(browser, servers.get(site).url));
   for (const site of sites) results.get(site).frames = await frameCosts(browser, servers.get(site).url);
 
@@ -149,6 +164,11 @@ try {
     check(bytes < 900 * 1024 && r.fetchedTwice.size === 0,
           `first visit transferred ${(bytes / 1024).toFixed(0)} KiB, fetched more than once: ` +
           `${[...r.fetchedTwice].join(', ') || 'nothing'}; under 900 KiB, each file once`);
+    for (const code of LANGUAGES) {
+      const inLanguage = median(r.languageBytes[code]);
+      check(inLanguage < 900 * 1024, `first visit in ${code} transferred ${(inLanguage / 1024).toFixed(0)} KiB ` +
+                                     `(median of 3), its pack included; under 900 KiB`);
+    }
     const paint = median(r.slow.map((s) => s.paint ?? Infinity));
     const step = median(r.slow.map((s) => s.barStep ?? Infinity));
     check(paint < 1000, `slow link: loading screen with its bar painted after ${f(paint)} ms, the bar's first step ` +

@@ -265,6 +265,8 @@ const Image& AssetLoader::loadImage(const std::string& path) {
     auto image = std::make_unique<Image>();
     image->path = path;
     image->file = chosen;
+    if (!language_.empty() && chosen.rfind((fs::path(root_) / "lang" / language_).string() + "/", 0) == 0)
+        image->language = language_;
     readImageSize(image->file, image->width, image->height);
     return *images_.emplace(chosen, std::move(image)).first->second;
 }

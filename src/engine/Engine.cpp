@@ -48,6 +48,12 @@ void Engine::boot() {
         return;
     }
     if (scenes_.beforeFirstScene) scenes_.beforeFirstScene(*this);
+    firstSceneHeld_ = !languageAssetsAtHand();
+    if (!firstSceneHeld_) buildFirstScene();
+}
+
+void Engine::buildFirstScene() {
+    const SceneEntry* first = scenes_.byIndex(0);
     sceneIndex_ = first->index;
     sceneName_ = first->names.empty() ? std::string() : first->names.front();
     record({{"type", "scene"}, {"index", sceneIndex_}, {"name", sceneName_}});

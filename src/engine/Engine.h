@@ -11,7 +11,9 @@
 //   6. trigger contacts that began this frame
 //   7. objects marked for destruction are destroyed
 //   8. a requested scene load: every object not kept on loads goes, the new scene is built (awake); a kept
-//      object whose own scene loads again is not made twice: the new root of that name goes before its awake
+//      object whose own scene loads again is not made twice: the new root of that name goes before its awake.
+//      A load (the first scene's build too) waits while the language's own art and voices are still on their
+//      way (Platform::languageAssets), the scene before it playing on, for a few seconds at most
 //   9. the history and the stored preferences are saved if anything was written; the focus follows its
 //      control; the frame's events are ready to drain
 // Time: frame n lasts dt and its time is n * dt (kept in double). A wait of s seconds begun in frame f
@@ -87,7 +89,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     // --- running
-    /// Builds scene 0; its components start in the first frame.
+    /// Builds scene 0; its components start in the first frame (or, while the language's own assets
+    /// are on their way, in the frame after the one that builds it).
     void boot();
     void runFrame(const InputFrame& input);
     /// Destroys every object, the kept ones too (a restart or the end of the game).
@@ -239,6 +242,10 @@ private:
     void runUpdates();
     void destroyMarked();
     void performSceneLoad();
+    void buildFirstScene();
+    /// Whether a scene may be built now in the player's language: its own assets are at hand, cannot
+    /// come, or were waited for long enough (then the English ones stand in, said once in the log).
+    bool languageAssetsAtHand();
     void buildScene(const SceneEntry& entry);
     void dropCopiesOfKeptObjects(int sceneIndex, std::size_t firstBuilt);
     void awakePending();
@@ -268,6 +275,9 @@ private:
     int buildDepth_ = 0;
     bool destroyPending_ = false;
     std::optional<int> requestedScene_;
+    bool firstSceneHeld_ = false;   ///< boot waits for the language's assets
+    long long languageWaits_ = 0;   ///< frames the load in hand has waited for them
+    std::string languageGivenUp_;   ///< the language whose assets did not come (its English stand-ins said)
     int sceneIndex_ = -1;
     std::string sceneName_;
     bool quitRequested_ = false;

@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+namespace {
+/// The longest a scene waits for its language's own art and voices before the English ones stand in.
+constexpr double kLanguageWaitSeconds = 10.0;
+} // namespace
+
 bool Engine::loadScene(int index) {
     const SceneEntry* entry = scenes_.byIndex(index);
     if (!entry) {
@@ -28,15 +33,45 @@ bool Engine::loadScene(std::string_view name) {
 
 void Engine::checkScene(const SceneEntry& entry, EngineServices services) {
     SceneList none;
-    Engine scratch(EngineConfig{}, services, none);
+    // In the loader's language, which a check in the middle of a game (the web page's, in idle time) must
+    // leave as it was, for the loader and for the platform.
+    EngineConfig config;
+    if (services.assets && !services.assets->language().empty()) config.language = services.assets->language();
+    Engine scratch(config, services, none);
     ++scratch.buildDepth_;
     entry.build(scratch); // throws what the scene's content lacks (a missing asset)
     --scratch.buildDepth_;
     scratch.awaitingAwake_.clear();
 }
 
+bool Engine::languageAssetsAtHand() {
+    const std::string& language = translator_.catalogueLanguage();
+    const LanguageAssets state = platform().languageAssets(language);
+    if (state == LanguageAssets::ready) {
+        languageWaits_ = 0;
+        return true;
+    }
+    // Once a language's assets failed to come, later loads go on at once rather than wait again.
+    const bool waitedEnough = static_cast<double>(languageWaits_) * config_.frameSeconds >= kLanguageWaitSeconds;
+    if (state == LanguageAssets::coming && languageGivenUp_ != language && !waitedEnough) {
+        ++languageWaits_;
+        return false;
+    }
+    languageWaits_ = 0;
+    if (languageGivenUp_ != language) {
+        languageGivenUp_ = language;
+        log("language " + language + ": its own art and voices are not at hand; the English ones stand in");
+    }
+    return true;
+}
+
 void Engine::performSceneLoad() {
-    if (!requestedScene_) return;
+    if (firstSceneHeld_) {
+        firstSceneHeld_ = !languageAssetsAtHand();
+        if (!firstSceneHeld_) buildFirstScene();
+        return;
+    }
+    if (!requestedScene_ || !languageAssetsAtHand()) return;
     const SceneEntry* entry = scenes_.byIndex(*requestedScene_);
     requestedScene_.reset();
     if (!entry) return;

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 long long Engine::framesUntilDue(long long limit) const {
-    if (requestedScene_ || destroyPending_ || !awaitingAwake_.empty()) return 0;
+    if (requestedScene_ || firstSceneHeld_ || destroyPending_ || !awaitingAwake_.empty()) return 0;
     for (const Component* component : awaitingStart_)
         if (!component->destroyed_ && component->awoken_ && component->isActiveAndEnabled()) return 0;
     const long long next = scheduler_.nextDueFrame(frame_, frame_ + limit, config_.frameSeconds);

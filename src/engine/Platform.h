@@ -9,6 +9,13 @@
 #include <iostream>
 #include <string>
 
+/// Whether a language's own art and voices are at hand.
+enum class LanguageAssets {
+    ready,   ///< in the assets folder (or the language has none of its own)
+    coming,  ///< on their way (being fetched)
+    missing, ///< cannot come (offline, never fetched before): the English ones stand in
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -24,6 +31,9 @@ public:
     /// The language the game's texts now read in ("ru"; "en" for English), for what the platform shows
     /// around the game (a web page's own texts and its language).
     virtual void languageChanged(const std::string& /*language*/) {}
+    /// Whether the art and voices of `language` (a catalogue code, "ru") are in the assets folder. A
+    /// backend that fetches them (a web page) starts fetching when first asked; on a disk they are there.
+    virtual LanguageAssets languageAssets(const std::string& /*language*/) { return LanguageAssets::ready; }
     /// Lets go of loaded art and sounds that nothing holds any more.
     virtual void releaseUnusedAssets() {}
     /// The platform log: diagnostics nobody reads in play.

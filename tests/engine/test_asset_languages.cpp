@@ -42,12 +42,15 @@ TEST_F(AssetLanguages, ALanguagesCopyIsReadWhereItHasOne) {
     const Image& russian = assets_.image("art/names/1");
     EXPECT_EQ(russian.file, scratch_ / "lang/ru/art/names/1.svg");
     EXPECT_EQ(russian.path, "art/names/1");  // what the dump names stays the asked-for path
+    EXPECT_EQ(russian.language, "ru");       // and the dump names the file of a language's copy
+    EXPECT_EQ(english.language, "");
     // The art planned ahead of later scenes is turned into the language's copies without counting as the
     // current scene's.
     assets_.beginScene();
     EXPECT_EQ(&assets_.inLanguage(english), &russian);
     EXPECT_TRUE(assets_.sceneImages().empty());
     EXPECT_EQ(assets_.image("art/plain").file, scratch_ / "art/plain.svg");
+    EXPECT_EQ(assets_.image("art/plain").language, "") << "a plain picture read in Russian is no copy of its";
     // A folder's pictures are the plain tree's, each read from the language's copy where there is one.
     std::vector<SpritePtr> names = assets_.spritesIn("art/names");
     ASSERT_EQ(names.size(), 2u);

@@ -35,6 +35,7 @@ bool WebGame::start(std::string& error) {
     }
     WebPlatform& platform = canvas_.platform();
     platform.setStoreWebHost(settings_.storeWebHost);
+    platform.setAssetsRoot(kAssets);
     store_ = std::make_unique<WebPreferenceStore>(
         settings_.appStoreId + ".prefs", [&platform](const std::string& line) { platform.writeError(line); });
     stored_values::dropOddValues(*store_, settings_.rateKey,
@@ -88,6 +89,12 @@ void WebGame::checkWhenIdle() {
     runWhenIdle([this] {
         std::string error;
         if (failed_) return;
+        // While the language's own art is on its way, a check would read the English pictures in its place
+        // (and the loader would keep them for that language): it waits for the pack.
+        if (canvas_.platform().languageAssets(assets_->language()) == LanguageAssets::coming) {
+            checkWhenIdle();
+            return;
+        }
         if (!checkNextScene(error)) {
             failed_ = true;
             showPageFailure("Brain Wheel cannot go on: " + error);

@@ -13,6 +13,7 @@ struct Image {
     std::string file; ///< the file on disk
     int width = 0;    ///< logical pixels
     int height = 0;
+    std::string language; ///< the language whose own copy `file` is ("ru"); empty: the plain tree's
 };
 
 struct PixelRect {

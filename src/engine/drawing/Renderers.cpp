@@ -62,6 +62,8 @@ void SpriteView::collect(DrawList& list) const {
 void SpriteView::describe(nlohmann::ordered_json& entry) const {
     nlohmann::ordered_json section;
     section["name"] = sprite ? sprite->name() : std::string();
+    // A language's own copy of the picture names its file (an English one never does).
+    if (sprite && sprite->image && !sprite->image->language.empty()) section["file"] = sprite->image->file;
     section["color"] = jsonColor(color);
     section["visible"] = visible && enabled();
     describeLayer(section);

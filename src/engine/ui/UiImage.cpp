@@ -28,4 +28,6 @@ void UiImage::describe(nlohmann::ordered_json& entry) const {
     ui["fill"] = jsonNumber(fill_);
     ui["color"] = jsonColor(color);
     if (sprite) ui["sprite"] = sprite->name();
+    // A language's own copy of the picture names its file (an English one never does).
+    if (sprite && sprite->image && !sprite->image->language.empty()) ui["spriteFile"] = sprite->image->file;
 }

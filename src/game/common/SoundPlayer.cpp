@@ -40,9 +40,16 @@ void SoundPlayer::loadClips(AssetLoader& assets) {
 }
 
 void SoundPlayer::loadVoices(AssetLoader& assets) {
+    voicesComing_ = engine().platform().languageAssets(assets.language()) == LanguageAssets::coming;
     loadList(assets, phrases, "phrase", kPhraseCount);
     loadList(assets, gameNames, "name", kNameCount);
     mapPhrases();
+}
+
+void SoundPlayer::update() {
+    if (!voicesComing_) return;
+    AssetLoader& assets = engine().assets();
+    if (engine().platform().languageAssets(assets.language()) != LanguageAssets::coming) loadVoices(assets);
 }
 
 void SoundPlayer::mapPhrases() {

@@ -46,6 +46,9 @@ public:
 
     void awake() override;
     void start() override;
+    /// Reads the voice lines again once the language's own ones are in, where they were still on their
+    /// way when the language changed (a web page fetches them).
+    void update() override;
 
     /// Reads every clip from `assets`: the effects, the menu's name and the voice lines.
     void loadClips(AssetLoader& assets);
@@ -64,4 +67,6 @@ public:
 
 private:
     void mapPhrases();
+
+    bool voicesComing_ = false; ///< read while the language's own voices were on their way
 };

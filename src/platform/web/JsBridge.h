@@ -45,6 +45,9 @@ void bw_when_idle(void);
 void bw_announce(const char* text);
 /// The page speaks the game's language ("ru") from now on, and in the next visit's loading screen.
 void bw_page_language(const char* language);
+/// Whether a language's own assets ("ru") are under the assets folder `root`: 0 yes (or it has none of
+/// its own), 1 on their way (the page fetches them), 2 they cannot come.
+int bw_language_assets(const char* language, const char* root);
 /// The browser's preferred languages (navigator.languages), colon-separated; the caller frees it.
 char* bw_language(void);
 void bw_watch_back(void);

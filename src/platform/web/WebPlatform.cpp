@@ -29,6 +29,14 @@ void WebPlatform::languageChanged(const std::string& language) {
     bw_page_language(language.c_str());
 }
 
+LanguageAssets WebPlatform::languageAssets(const std::string& language) {
+    switch (bw_language_assets(language.c_str(), assetsRoot_.c_str())) {
+    case 0: return LanguageAssets::ready;
+    case 1: return LanguageAssets::coming;
+    default: return LanguageAssets::missing;
+    }
+}
+
 void WebPlatform::releaseUnusedAssets() {
     if (release_) release_();
 }

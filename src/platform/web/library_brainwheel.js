@@ -102,7 +102,8 @@ var LibraryBrainWheel = {
     askFallback: function (text) {
       if (BW.fallbackAsked || !/[\u2e80-\u9fff\uac00-\ud7af\uf900-\ufaff\uff00-\uffef]/.test(text) || !document.fonts) return;
       BW.fallbackAsked = true;
-      document.fonts.load(BW.font(32, false), text).then(function () { BW.fontsGeneration++; });
+      // Offline before the font was ever fetched, the text stays in the browser's own face.
+      document.fonts.load(BW.font(32, false), text).then(function () { BW.fontsGeneration++; }, function () {});
     }
   },
 
@@ -199,6 +200,33 @@ var LibraryBrainWheel = {
   bw_page_language: function (language) {
     var code = UTF8ToString(language);
     if (window.brainwheel && window.brainwheel.useLanguage) window.brainwheel.useLanguage(code);
+  },
+
+  // A language's own art and voices: 0 in the file system (or the language has none of its own), 1 on
+  // their way, 2 they cannot come. The page (page.js) fetches and reads the language's pack; its files
+  // are written under the assets folder `root` here, the first time they are asked for once in.
+  bw_language_assets: function (language, root) {
+    var page = BW.page(), code = UTF8ToString(language);
+    var pack = typeof page.languagePack === 'function' ? page.languagePack(code) : null;
+    if (!pack || pack.written) return 0;
+    if (pack.failed) return 2;
+    if (!pack.files) return 1;
+    var folder = UTF8ToString(root);
+    try {
+      pack.files.forEach(function (file) {
+        var path = folder + '/' + file.path;
+        FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+        FS.writeFile(path, file.bytes);
+      });
+    } catch (error) {
+      console.error('lang/' + code + '.data: cannot be written: ' + error);
+      pack.failed = true;
+      return 2;
+    }
+    pack.files = null;
+    pack.written = true;
+    page.languagesIn = (page.languagesIn || []).concat([code]);
+    return 0;
   },
 
   bw_announce: function (text) {

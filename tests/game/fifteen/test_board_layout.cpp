@@ -93,7 +93,7 @@ TEST(BoardLayout, PictureBoardCutsCentredSquaresAndLaysEachOverItsOwnPiece) {
         SCOPED_TRACE(cut.label);
         SliceFixture fixture;
         Engine& engine = fixture.engine();
-        Image texture{"test/picture", "", cut.width, cut.height};
+        Image texture{"test/picture", "", cut.width, cut.height, {}};
         Board board;
         BoardLayout::slice(engine, &texture, 4, 4, board.sprite, board.pos, board.pos2, false);
         fixture.frames(1);

@@ -110,7 +110,7 @@ TEST(PictureGame, SolvingThePictureLogsEveryMoveAndShowsTheLastPiece) {
 }
 
 TEST(PictureGame, MovedTilesKeepTheirCellSizeOnABoardScaledToCover) {
-    static const Image wide{"test/wide", "", 1000, 800}; // lower than the screen: cover scale 1.6
+    static const Image wide{"test/wide", "", 1000, 800, {}}; // lower than the screen: cover scale 1.6
     PictureBoardScene fixture(&wide);
     PictureGame& game = fixture.game();
     const float cell = 1.8f * 1.6f;

@@ -1,9 +1,11 @@
 // The page around the game: once the loading screen is up, fetches the program (game.wasm), its assets
 // (game.data) and the game's fonts, showing the bytes received on the loading screen's bar, compiles
 // the program while it arrives, starts game.js once the assets are in, waits for the game's fonts
-// before the first frame, starts the game once it is loaded (on the player's first touch where sound
-// needs one), offers the hooks that tests and benchmarks use (window.brainwheel), and registers the
-// service worker that keeps the game playable offline after the first visit.
+// before the first frame, fetches the own art and voices of the language in use (lang/CODE.data, and
+// another language's when the player chooses it), starts the game once it is loaded (on the player's
+// first touch where sound needs one), offers the hooks that tests and benchmarks use
+// (window.brainwheel), and registers the service worker that keeps the game playable offline after the
+// first visit.
 (function () {
   var hooks = window.brainwheel = window.brainwheel || {trace: [], log: []};
   hooks.verbose = /[?&]verbose\b/.test(location.search);
@@ -22,6 +24,9 @@
     var bar = document.getElementById('bar'), hint = document.querySelector('#turn p');
     if (bar) bar.setAttribute('aria-label', pageText('Loading')); // gone once the game is up
     if (hint) hint.textContent = pageText('Turn your phone upright to play');
+    var play = document.getElementById('play'), help = document.getElementById('how-to-play');
+    if (play) play.textContent = pageText('Tap to play');
+    if (help) help.textContent = pageText('Six brain-training games on a wheel. Tab and the arrow keys move between the controls, Enter or Space presses the one chosen, Escape or Backspace goes back. In the fifteen puzzles the arrows slide the tiles. With a game pad, the D-pad moves, A presses and B goes back.');
     try { localStorage.setItem(LANGUAGE_ITEM, code); } catch (e) {} // a page without storage keeps it for the visit
   };
   (function () {
@@ -150,6 +155,7 @@
     requestAnimationFrame(function () { setTimeout(resolve, 0); });
     setTimeout(resolve, 200);
   });
+  var startPack = painted.then(function () { return fetchStartPack(document.documentElement.lang); });
   var fonts = painted.then(function () {
     // The game's fonts come beside the program, not after it; game.js too, for when the assets are in.
     var script = document.createElement('link');
@@ -198,6 +204,9 @@
       hooks.assetBytes = null; // in the program's file system now
       Module.addRunDependency('fonts');
       fonts.then(function () { Module.removeRunDependency('fonts'); });
+      // The first scene is built in the page's language: its pack is in (or cannot come) first.
+      Module.addRunDependency('language');
+      startPack.then(function () { Module.removeRunDependency('language'); });
     }],
     onRuntimeInitialized: function () {
       var text = function (name, types, values) { return Module.ccall(name, 'string', types, values); };
@@ -218,7 +227,71 @@
     script.onerror = function () { fail(pageText('Brain Wheel cannot start: ') + 'game.js'); };
     document.body.appendChild(script);
   }).catch(function (error) { fail(pageText('Brain Wheel cannot start: ') + error.message); });
-  compiled.catch(function (error) { fail('Brain Wheel cannot start: ' + error.message); });
+  compiled.catch(function (error) { fail(pageText('Brain Wheel cannot start: ') + error.message); });
+
+  // Each language's own art and voices (the words drawn in the menu's art, the spoken names) are a pack
+  // of their own, lang/CODE.data, fetched only for the language in use: the page's language at start,
+  // beside game.data, and a language the player chooses in the game. The game asks for a language's
+  // pack through hooks.languagePack before it builds a scene in it, and writes its files into its file
+  // system once they are in; a pack that cannot come leaves the game in the English art.
+  var LANGUAGE_PACKS = /*@LANGUAGE_PACKS@*/{}; // code -> bytes, written in by the build
+  var languagePacks = {}; // code -> {files: [{path, bytes}] once read, failed, written, settled: Promise}
+  /** The pack of `code` as it stands (fetching it when first asked); null when the language has none. */
+  hooks.languagePack = function (code) {
+    if (!Object.prototype.hasOwnProperty.call(LANGUAGE_PACKS, code)) return null;
+    if (!languagePacks[code]) languagePacks[code] = fetchLanguagePack(code);
+    return languagePacks[code];
+  };
+  function fetchLanguagePack(code) {
+    var name = 'lang/' + code + '.data', pack = {files: null, failed: false, written: false};
+    if (!hooks.ready) sizes[name] = LANGUAGE_PACKS[code]; // fetched while the game loads: on the bar too
+    pack.settled = fetchCounted(name).then(function (response) { return response.arrayBuffer(); })
+      .then(function (bytes) {
+        try {
+          pack.files = hooks.readLanguagePack(bytes, code);
+        } catch (error) {
+          console.error(error.message); // a pack the build did not make
+          pack.failed = true;
+        }
+      }, function (error) {
+        pack.failed = true; // offline, never fetched before: the game says so in its log
+        if (hooks.verbose) console.log(name + ': ' + error.message);
+      });
+    return pack;
+  }
+  function fetchStartPack(code) {
+    var pack = hooks.languagePack(code);
+    return pack && pack.settled;
+  }
+  // Refuses a pack whose index does not match its bytes or names a file outside its own language's folder.
+  var PACK_PATH = /^lang\/[a-z]{2,3}(\/[A-Za-z0-9_.-]+)+$/;
+  /** The files of a language pack (tools/web_lang_packs.py writes them): [{path, bytes}]; throws what is wrong. */
+  hooks.readLanguagePack = function (buffer, code) {
+    var all = new Uint8Array(buffer), name = 'lang/' + code + '.data';
+    var fault = function (what) { throw new Error(name + ': ' + what); };
+    if (all.length < 8 || String.fromCharCode(all[0], all[1], all[2], all[3]) !== 'BWLP') fault('not a language pack');
+    var indexEnd = 8 + new DataView(buffer).getUint32(4, true);
+    if (indexEnd > all.length) fault('its index runs past its end');
+    var index;
+    try {
+      index = JSON.parse(new TextDecoder().decode(all.subarray(8, indexEnd)));
+    } catch (error) {
+      fault('its index is not JSON');
+    }
+    if (!Array.isArray(index)) fault('its index is not a list');
+    var at = indexEnd, files = [];
+    index.forEach(function (entry) {
+      var path = Array.isArray(entry) ? entry[0] : undefined, size = Array.isArray(entry) ? entry[1] : undefined;
+      var parts = typeof path === 'string' ? path.split('/') : [];
+      if (!PACK_PATH.test(path) || parts[1] !== code || parts.indexOf('..') >= 0 || parts.indexOf('.') >= 0)
+        fault('a file outside its language\'s folder: ' + JSON.stringify(path));
+      if (!Number.isInteger(size) || size < 0 || at + size > all.length) fault(path + ' runs past its end');
+      files.push({path: path, bytes: all.subarray(at, at + size)});
+      at += size;
+    });
+    if (at !== all.length) fault('bytes after its last file');
+    return files;
+  };
 
   // The service worker keeps what this first visit fetched (it asks the browser's cache first), so the
   // game is downloaded once; it is registered once the game runs, not to compete with its download.
@@ -228,7 +301,7 @@
         console.error('Brain Wheel plays online only here: ' + error);
       });
     };
-    Promise.all([compiled, assets]).then(function () {
+    Promise.all([compiled, assets, startPack]).then(function () {
       if (document.readyState === 'complete') register();
       else window.addEventListener('load', register);
     }, function () {});
