@@ -21,7 +21,7 @@ from text_outline import text_path  # noqa: E402
 
 from palette import (BERRY, BERRY_DARK, BERRY_LIGHT, CLOUD, GRAPE, GRAPE_LIGHT, INK, LEAF, MIST,  # noqa: E402
                      OCEAN, SKY, SKY_LIGHT, SUN, SUN_LIGHT, TANGERINE)
-from word_art import FONT, Words, centred_lines, language_argument, text, write  # noqa: E402
+from word_art import FONT, Words, centred_lines, language_argument, text, write, write_language  # noqa: E402
 from shapes import arc_segment, disc, sparkle, star_points, svg  # noqa: E402
 
 # Wheel position k: the game's colour and its name as the spoken clip says it.
@@ -422,9 +422,7 @@ def main():
     codes, argv = language_argument(sys.argv)
     for code in codes:
         if code != "en":
-            out = os.path.join(Words(code).art_folder(), "menu")
-            write(out, worded(Words(code)), os.path.join(Words().art_folder(), "menu"))
-            print(f"make_menu_art: wrote the worded pictures under {out}")
+            write_language("make_menu_art", code, worded, os.path.join("art", "menu"))
             continue
         root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
         out = argv[1] if len(argv) > 1 else os.path.join(root, "assets", "art", "menu")

@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_menu_art import GAMES, badge_icon, fitted_size  # noqa: E402
 from shapes import disc, sparkle, star_points, svg  # noqa: E402
 from palette import BERRY, CLOUD, GRAPE, GRAPE_LIGHT, INK, LEAF, OCEAN, SKY, SKY_LIGHT, SUN, SUN_LIGHT  # noqa: E402
-from word_art import Words, centred_lines, language_argument, write  # noqa: E402
+from word_art import Words, centred_lines, language_argument, write, write_language  # noqa: E402
 
 LEAF_DARK = "#4D9C56"
 
@@ -214,9 +214,7 @@ def main():
     codes, argv = language_argument(sys.argv)
     for code in codes:
         if code != "en":
-            out = os.path.dirname(Words(code).art_folder())
-            write(out, worded(Words(code)), os.path.dirname(Words().art_folder()))
-            print(f"make_rating_art: wrote the worded pictures under {out}")
+            write_language("make_rating_art", code, worded)
             continue
         root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
         out = argv[1] if len(argv) > 1 else os.path.join(root, "assets")

@@ -221,6 +221,18 @@ def write(folder, files, english_folder=None):
             f.write(content)
 
 
+def write_language(tool, code, worded, folder=None):
+    """Writes language `code`'s pictures with words (`worded(words)`: name -> content) under that
+    language's own assets folder (or its `folder` under it), leaving out those that come out as the
+    English ones."""
+    def under(words):
+        root = os.path.dirname(words.art_folder())
+        return os.path.join(root, folder) if folder else root
+    out = under(Words(code))
+    write(out, worded(Words(code)), under(Words()))
+    print(f"{tool}: wrote the worded pictures under {out}")
+
+
 def language_argument(argv):
     """The languages a generator writes: English alone by default, `--lang CODE` one, `--lang all`
     every language but English; the rest of argv is left as it was."""
